@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Morvilo and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+build="${MORVILO_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Morvilo is built, but there is no display to show it on." >&2
+    echo "Start it on a desktop, or without one under a virtual X server:" >&2
+    echo "    xvfb-run -a $build/morvilo" >&2
+    exit 2
+fi
+exec "$build/morvilo" "$@"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Morvilo with warnings as errors and runs every test headless.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+build="${MORVILO_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVILO_WERROR=ON >/dev/null
+cmake --build "$build"
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

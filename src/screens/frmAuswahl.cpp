@@ -1,0 +1,3 @@
+#include "shell/Fluss.h"
+
+void AuswahlZuruecksetzen() {}

@@ -1,0 +1,7 @@
+#include "shell/Hilfefenster.h"
+
+namespace Hilfefenster {
+
+void zeigen(const QString&) {}
+
+} // namespace Hilfefenster

@@ -1,0 +1,33 @@
+#include "ui/Dateien.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace ui {
+
+std::optional<QByteArray> dateiLesen(const QString& pfad) {
+    if (pfad.isEmpty())
+        return std::nullopt;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return inhalt;
+}
+
+bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    if (pfad.isEmpty())
+        return false;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(inhalt) != inhalt.size()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+} // namespace ui

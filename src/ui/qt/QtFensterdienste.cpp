@@ -1,0 +1,86 @@
+#include "ui/qt/QtFensterdienste.h"
+
+#include "shell/Hilfefenster.h"
+#include "ui/Dateien.h"
+#include "ui/qt/Formular.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTime>
+
+namespace ui {
+
+QStringList namensfilter(const QString& filter) {
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList ergebnis;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2)
+        ergebnis << QStringLiteral("%1 (%2)").arg(teile.at(i), teile.at(i + 1));
+    return ergebnis;
+}
+
+namespace {
+
+std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe, QFileDialog::AcceptMode modus) {
+    QFileDialog dialog(besitzer, vorgabe.titel, vorgabe.startordner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(modus);
+    // A typed name of a file that does not exist is accepted; the reader decides.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !vorgabe.ueberschreibenFragen);
+    dialog.setNameFilters(namensfilter(vorgabe.filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString pfad = dialog.selectedFiles().constFirst();
+    return Dateiwahl{pfad, QFileInfo(pfad).fileName()};
+}
+
+} // namespace
+
+QtFensterdienste::QtFensterdienste()
+    : generator_(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay())) {}
+
+int QtFensterdienste::frage(QWidget* besitzer, const QString& text, const QString& titel) {
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Ja : Nein;
+}
+
+void QtFensterdienste::hinweis(QWidget* besitzer, const QString& text, const QString& titel) {
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, besitzer);
+    box.exec();
+}
+
+void QtFensterdienste::modalZeigen(QDialog& fenster) { fenster.exec(); }
+
+std::optional<Dateiwahl> QtFensterdienste::oeffnen(QWidget* besitzer, const Dateidialog& dialog) {
+    return dateidialog(besitzer, dialog, QFileDialog::AcceptOpen);
+}
+
+std::optional<Dateiwahl> QtFensterdienste::speichern(QWidget* besitzer, const Dateidialog& dialog) {
+    return dateidialog(besitzer, dialog, QFileDialog::AcceptSave);
+}
+
+std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget*) { return nullptr; }
+
+std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
+
+bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+    return dateiSchreiben(pfad, inhalt);
+}
+
+double QtFensterdienste::zufall() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
+
+void QtFensterdienste::hilfe(const QString& thema) { Hilfefenster::zeigen(thema); }
+
+void QtFensterdienste::ende() {
+    Formular::setzeProgrammende();
+    const auto fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster)
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace ui

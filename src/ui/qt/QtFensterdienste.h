@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/Fensterdienste.h"
+
+#include <random>
+
+namespace ui {
+
+// The windowing services on Qt: real dialogs, the real printer and the help window.
+class QtFensterdienste final : public Fensterdienste {
+public:
+    QtFensterdienste();
+
+    int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void modalZeigen(QDialog& fenster) override;
+    std::optional<Dateiwahl> oeffnen(QWidget* besitzer, const Dateidialog& dialog) override;
+    std::optional<Dateiwahl> speichern(QWidget* besitzer, const Dateidialog& dialog) override;
+    std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) override;
+    std::optional<QByteArray> lesen(const QString& pfad) override;
+    bool schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    double zufall() override;
+    void hilfe(const QString& thema) override;
+    void ende() override;
+
+private:
+    std::mt19937 generator_;
+};
+
+// "*.mvl|*.mvl" (description|pattern pairs) as a Qt name filter list.
+QStringList namensfilter(const QString& filter);
+
+} // namespace ui

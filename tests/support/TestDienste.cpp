@@ -1,0 +1,113 @@
+#include "TestDienste.h"
+
+#include "ui/Dateien.h"
+
+#include <QDialog>
+
+namespace {
+
+// Records the printout page by page.
+class AufzeichnenderDrucker final : public ui::Drucker {
+public:
+    explicit AufzeichnenderDrucker(TestDienste::Druck& druck) : druck_(druck) { druck_.seiten << QString(); }
+
+    void skalieren(double, double) override {}
+    void schrift(const QString&, double) override {}
+    double x() const override { return x_; }
+    double y() const override { return y_; }
+    void setzeX(double x) override { x_ = x; }
+    void setzeY(double y) override { y_ = y; }
+    void zeichen(QChar c) override {
+        if (druck_.seiten.last().isEmpty() && druck_.anfaenge.size() < druck_.seiten.size())
+            druck_.anfaenge << QPointF(x_, y_);
+        druck_.seiten.last() += c;
+        if (c == QLatin1Char('\r')) {
+            x_ = 0;
+            y_ += zeilenhoehe;
+        } else {
+            x_ += zeichenbreite;
+        }
+    }
+    void neueSeite() override {
+        druck_.seiten << QString();
+        x_ = 0;
+        y_ = 0;
+    }
+    bool beenden() override {
+        druck_.beendet = true;
+        return true;
+    }
+
+    // A fixed pitch keeps page breaks predictable: 5 units a line, 2 units a character.
+    static constexpr double zeilenhoehe = 5;
+    static constexpr double zeichenbreite = 2;
+
+private:
+    TestDienste::Druck& druck_;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+} // namespace
+
+TestDienste::TestDienste() { ui::setzeDienste(this); }
+
+TestDienste::~TestDienste() { ui::setzeDienste(nullptr); }
+
+int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
+    fragen << Frage{text, titel};
+    if (antworten.empty())
+        return ui::Nein;
+    const int antwort = antworten.front();
+    antworten.pop_front();
+    return antwort;
+}
+
+void TestDienste::hinweis(QWidget*, const QString& text, const QString&) { hinweise << text; }
+
+void TestDienste::modalZeigen(QDialog& fenster) {
+    modal << (fenster.objectName().isEmpty() ? QString::fromLatin1(fenster.metaObject()->className())
+                                             : fenster.objectName());
+    fenster.show();
+    if (beiModal)
+        beiModal(fenster);
+    fenster.hide();
+}
+
+std::optional<ui::Dateiwahl> TestDienste::oeffnen(QWidget*, const ui::Dateidialog& dialog) {
+    dateidialoge << dialog;
+    if (dateiwahlen.empty())
+        return std::nullopt;
+    auto wahl = dateiwahlen.front();
+    dateiwahlen.pop_front();
+    return wahl;
+}
+
+std::optional<ui::Dateiwahl> TestDienste::speichern(QWidget* besitzer, const ui::Dateidialog& dialog) {
+    return oeffnen(besitzer, dialog);
+}
+
+std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
+    if (druckAbbrechen)
+        return nullptr;
+    drucke.emplace_back();
+    return std::make_unique<AufzeichnenderDrucker>(drucke.back());
+}
+
+std::optional<QByteArray> TestDienste::lesen(const QString& pfad) { return ui::dateiLesen(pfad); }
+
+bool TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+    return !schreibenScheitert && ui::dateiSchreiben(pfad, inhalt);
+}
+
+double TestDienste::zufall() {
+    if (zufallszahlen.empty())
+        return generator_.generateDouble();
+    const double u = zufallszahlen.front();
+    zufallszahlen.pop_front();
+    return u;
+}
+
+void TestDienste::hilfe(const QString& thema) { hilfethemen << thema; }
+
+void TestDienste::ende() { ++endeAufrufe; }

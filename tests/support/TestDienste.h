@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/Fensterdienste.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// The scripted windowing services of the tests: answers questions and dialogs from queues,
+// records what the windows asked for, and never waits for a real dialog.
+class TestDienste final : public ui::Fensterdienste {
+public:
+    TestDienste();  // installs itself
+    ~TestDienste() override;
+
+    struct Frage {
+        QString text;
+        QString titel;
+    };
+    struct Druck {
+        QStringList seiten;       // the characters printed on each page, in order
+        QList<QPointF> anfaenge;  // the position of the first character of every page
+        bool beendet = false;
+    };
+
+    // --- Script ---
+    std::deque<int> antworten;  // for frage(); an empty queue answers Nein
+    std::deque<std::optional<ui::Dateiwahl>> dateiwahlen;  // for oeffnen() and speichern(); empty: cancel
+    bool druckAbbrechen = false;
+    bool schreibenScheitert = false;
+    std::deque<double> zufallszahlen;  // scripted random numbers; afterwards a fixed-seed generator
+    // Runs while a window is shown modally; the window is hidden afterwards if still visible.
+    std::function<void(QDialog&)> beiModal;
+
+    // --- Record ---
+    QList<Frage> fragen;
+    QStringList hinweise;
+    QStringList modal;  // objectName or class name of every window shown modally
+    QList<ui::Dateidialog> dateidialoge;
+    std::deque<Druck> drucke;  // a deque: the printer keeps a reference to its record
+    QStringList hilfethemen;
+    int endeAufrufe = 0;
+
+    int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void modalZeigen(QDialog& fenster) override;
+    std::optional<ui::Dateiwahl> oeffnen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
+    std::optional<ui::Dateiwahl> speichern(QWidget* besitzer, const ui::Dateidialog& dialog) override;
+    std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
+    std::optional<QByteArray> lesen(const QString& pfad) override;
+    bool schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    double zufall() override;
+    void hilfe(const QString& thema) override;
+    void ende() override;
+
+private:
+    QRandomGenerator generator_{20261212};
+};
