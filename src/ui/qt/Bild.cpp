@@ -31,6 +31,13 @@ QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
     return pixmap;
 }
 
+QIcon fenstersymbol() {
+    QIcon symbol;
+    symbol.addFile(QStringLiteral(":/bilder/icon16.svg"), QSize(16, 16));
+    symbol.addFile(QStringLiteral(":/bilder/icon.svg"), QSize(64, 64));
+    return symbol;
+}
+
 Bildfeld::Bildfeld(const QString& bild, QWidget* parent) : QWidget(parent), bild_(bild) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

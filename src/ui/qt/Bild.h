@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,9 @@ namespace ui {
 // An SVG picture of the resources rendered for a logical size at a device pixel ratio, so it
 // stays sharp on HiDPI screens; null when the picture does not exist. Results are cached.
 QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis);
+
+// The window icon: a hand-tuned 16-pixel picture and the scalable one for larger sizes.
+QIcon fenstersymbol();
 
 // An image control: shows its picture stretched over its whole rectangle.
 class Bildfeld : public QWidget {

@@ -10,6 +10,9 @@ class QKeyEvent;
 
 namespace ui {
 
+// The slogan of the windows' headers.
+inline const QString slogan = QStringLiteral("Richtig schreiben macht Spaß!");
+
 // Key code of F1 as the windows' key handlers see it.
 constexpr int vbKeyF1 = 112;
 
