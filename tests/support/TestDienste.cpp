@@ -1,8 +1,11 @@
 #include "TestDienste.h"
 
 #include "ui/Dateien.h"
+#include "ui/qt/QtDrucker.h"
 
 #include <QDialog>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace {
 
@@ -50,9 +53,13 @@ private:
 
 } // namespace
 
-TestDienste::TestDienste() { ui::setzeDienste(this); }
+TestDienste::TestDienste() {
+    ui::setzeDienste(this);
+}
 
-TestDienste::~TestDienste() { ui::setzeDienste(nullptr); }
+TestDienste::~TestDienste() {
+    ui::setzeDienste(nullptr);
+}
 
 int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     fragen << Frage{text, titel};
@@ -63,7 +70,9 @@ int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     return antwort;
 }
 
-void TestDienste::hinweis(QWidget*, const QString& text, const QString&) { hinweise << text; }
+void TestDienste::hinweis(QWidget*, const QString& text, const QString&) {
+    hinweise << text;
+}
 
 void TestDienste::modalZeigen(QDialog& fenster) {
     modal << (fenster.objectName().isEmpty() ? QString::fromLatin1(fenster.metaObject()->className())
@@ -90,11 +99,20 @@ std::optional<ui::Dateiwahl> TestDienste::speichern(QWidget* besitzer, const ui:
 std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
     if (druckAbbrechen)
         return nullptr;
+    if (!druckPdf.isEmpty()) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(druckPdf);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return std::make_unique<ui::QtDrucker>(std::move(printer));
+    }
     drucke.emplace_back();
     return std::make_unique<AufzeichnenderDrucker>(drucke.back());
 }
 
-std::optional<QByteArray> TestDienste::lesen(const QString& pfad) { return ui::dateiLesen(pfad); }
+std::optional<QByteArray> TestDienste::lesen(const QString& pfad) {
+    return ui::dateiLesen(pfad);
+}
 
 bool TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return !schreibenScheitert && ui::dateiSchreiben(pfad, inhalt);
@@ -108,6 +126,10 @@ double TestDienste::zufall() {
     return u;
 }
 
-void TestDienste::hilfe(const QString& thema) { hilfethemen << thema; }
+void TestDienste::hilfe(const QString& thema) {
+    hilfethemen << thema;
+}
 
-void TestDienste::ende() { ++endeAufrufe; }
+void TestDienste::ende() {
+    ++endeAufrufe;
+}

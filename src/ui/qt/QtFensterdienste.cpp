@@ -3,12 +3,15 @@
 #include "shell/Hilfefenster.h"
 #include "ui/Dateien.h"
 #include "ui/qt/Formular.h"
+#include "ui/qt/QtDrucker.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTime>
 
 namespace ui {
@@ -23,7 +26,8 @@ QStringList namensfilter(const QString& filter) {
 
 namespace {
 
-std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe, QFileDialog::AcceptMode modus) {
+std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe,
+                                     QFileDialog::AcceptMode modus) {
     QFileDialog dialog(besitzer, vorgabe.titel, vorgabe.startordner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(modus);
@@ -53,7 +57,9 @@ void QtFensterdienste::hinweis(QWidget* besitzer, const QString& text, const QSt
     box.exec();
 }
 
-void QtFensterdienste::modalZeigen(QDialog& fenster) { fenster.exec(); }
+void QtFensterdienste::modalZeigen(QDialog& fenster) {
+    fenster.exec();
+}
 
 std::optional<Dateiwahl> QtFensterdienste::oeffnen(QWidget* besitzer, const Dateidialog& dialog) {
     return dateidialog(besitzer, dialog, QFileDialog::AcceptOpen);
@@ -63,17 +69,31 @@ std::optional<Dateiwahl> QtFensterdienste::speichern(QWidget* besitzer, const Da
     return dateidialog(besitzer, dialog, QFileDialog::AcceptSave);
 }
 
-std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget*) { return nullptr; }
+std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), besitzer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtDrucker>(std::move(printer));
+}
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
+std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) {
+    return dateiLesen(pfad);
+}
 
 bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return dateiSchreiben(pfad, inhalt);
 }
 
-double QtFensterdienste::zufall() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
+double QtFensterdienste::zufall() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+}
 
-void QtFensterdienste::hilfe(const QString& thema) { Hilfefenster::zeigen(thema); }
+void QtFensterdienste::hilfe(const QString& thema) {
+    Hilfefenster::zeigen(thema);
+}
 
 void QtFensterdienste::ende() {
     Formular::setzeProgrammende();
