@@ -15,7 +15,8 @@ const QString& codeSeite() {
         QByteArray alleBytes(256, '\0');
         for (int i = 0; i < 256; ++i)
             alleBytes[i] = static_cast<char>(i);
-        return QStringDecoder(zeichensatz).decode(alleBytes);
+        QStringDecoder dekodierer(zeichensatz);
+        return QString(dekodierer.decode(alleBytes));
     }();
     return tabelle;
 }
