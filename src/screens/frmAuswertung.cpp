@@ -43,7 +43,10 @@ frmAuswertung::frmAuswertung() {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     setWindowIcon(ui::fenstersymbol());
     setzeTastenvorschau(true);
-    ui::setzeFarbe(this, hintergrundfarbe);
+    // Only the window's own colour: the text box keeps its white ground.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, hintergrundfarbe);
+    setPalette(farben);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswertung.svg"));
 
     txtProtokoll = new QPlainTextEdit(this);
