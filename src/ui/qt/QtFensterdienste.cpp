@@ -2,6 +2,7 @@
 
 #include "shell/Hilfefenster.h"
 #include "ui/Dateien.h"
+#include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
 #include "ui/qt/QtDrucker.h"
 
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 #include <QTime>
 
 namespace ui {
@@ -26,8 +28,7 @@ QStringList namensfilter(const QString& filter) {
 
 namespace {
 
-std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe,
-                                     QFileDialog::AcceptMode modus) {
+std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe, QFileDialog::AcceptMode modus) {
     QFileDialog dialog(besitzer, vorgabe.titel, vorgabe.startordner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(modus);
@@ -35,6 +36,12 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !vorgabe.ueberschreibenFragen);
     dialog.setNameFilters(namensfilter(vorgabe.filter));
+    // Teachers and children find the example exercises next to their own folders.
+    QList<QUrl> orte = dialog.sidebarUrls();
+    const QString beispiele = datenpfad(QStringLiteral("examples"));
+    if (!beispiele.isEmpty())
+        orte << QUrl::fromLocalFile(beispiele);
+    dialog.setSidebarUrls(orte);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString pfad = dialog.selectedFiles().constFirst();
@@ -57,9 +64,7 @@ void QtFensterdienste::hinweis(QWidget* besitzer, const QString& text, const QSt
     box.exec();
 }
 
-void QtFensterdienste::modalZeigen(QDialog& fenster) {
-    fenster.exec();
-}
+void QtFensterdienste::modalZeigen(QDialog& fenster) { fenster.exec(); }
 
 std::optional<Dateiwahl> QtFensterdienste::oeffnen(QWidget* besitzer, const Dateidialog& dialog) {
     return dateidialog(besitzer, dialog, QFileDialog::AcceptOpen);
@@ -79,21 +84,15 @@ std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
     return std::make_unique<QtDrucker>(std::move(printer));
 }
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) {
-    return dateiLesen(pfad);
-}
+std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
 
 bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return dateiSchreiben(pfad, inhalt);
 }
 
-double QtFensterdienste::zufall() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
-}
+double QtFensterdienste::zufall() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
 
-void QtFensterdienste::hilfe(const QString& thema) {
-    Hilfefenster::zeigen(thema);
-}
+void QtFensterdienste::hilfe(const QString& thema) { Hilfefenster::zeigen(thema); }
 
 void QtFensterdienste::ende() {
     Formular::setzeProgrammende();
