@@ -71,7 +71,7 @@ public:
         QHelpContentWidget* inhalt = hilfe_->contentWidget();
         teiler->addWidget(inhalt);
         teiler->addWidget(seiten_);
-        teiler->setStretchFactor(1, 3);
+        teiler->setSizes({290, 570});
         layout->addWidget(teiler);
         connect(inhalt, &QHelpContentWidget::linkActivated, seiten_,
                 [this](const QUrl& url) { seiten_->setSource(url); });
