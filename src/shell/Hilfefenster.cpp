@@ -1,9 +1,9 @@
 #include "shell/Hilfefenster.h"
 
+#include "ui/Datenordner.h"
 #include "ui/qt/Bild.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
@@ -111,14 +111,8 @@ QPointer<Fenster>& offen() {
 } // namespace
 
 QString hilfedatei(const QString& programmordner) {
-    const QDir ordner(programmordner);
-    for (const QString& pfad :
-         {ordner.filePath(hilfedateiname),
-          ordner.filePath(QStringLiteral("../" MORVILO_DATADIR "/") + hilfedateiname)}) {
-        if (QFileInfo(pfad).isFile())
-            return QDir::cleanPath(pfad);
-    }
-    return {};
+    const QString pfad = ui::datenpfad(hilfedateiname, programmordner);
+    return QFileInfo(pfad).isFile() ? pfad : QString();
 }
 
 void setzeProgrammordner(const QString& ordner) {
