@@ -58,7 +58,6 @@ frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
     setObjectName(QStringLiteral("frmRichtig"));
     gestalten(QString(), 7290, 6045, ui::Rahmen::OhneTitel);
     setzeTastenvorschau(true);
-    setWindowIcon(ui::fenstersymbol());
     setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
     ui::setzeFarbe(this, QColor(192, 255, 192));
 
