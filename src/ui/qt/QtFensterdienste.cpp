@@ -2,13 +2,18 @@
 
 #include "shell/Hilfefenster.h"
 #include "ui/Dateien.h"
+#include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
+#include "ui/qt/QtDrucker.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
 #include <QTime>
 
 namespace ui {
@@ -31,6 +36,12 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !vorgabe.ueberschreibenFragen);
     dialog.setNameFilters(namensfilter(vorgabe.filter));
+    // Teachers and children find the example exercises next to their own folders.
+    QList<QUrl> orte = dialog.sidebarUrls();
+    const QString beispiele = datenpfad(QStringLiteral("examples"));
+    if (!beispiele.isEmpty())
+        orte << QUrl::fromLocalFile(beispiele);
+    dialog.setSidebarUrls(orte);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString pfad = dialog.selectedFiles().constFirst();
@@ -63,7 +74,15 @@ std::optional<Dateiwahl> QtFensterdienste::speichern(QWidget* besitzer, const Da
     return dateidialog(besitzer, dialog, QFileDialog::AcceptSave);
 }
 
-std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget*) { return nullptr; }
+std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), besitzer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtDrucker>(std::move(printer));
+}
 
 std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
 
