@@ -231,6 +231,10 @@ void frmUebung::aufgabeZeigen() {
     anzeige_->zeigen();
 }
 
+frmAnzeige* frmUebung::Anzeige() const {
+    return anzeige_;
+}
+
 frmAnzeige& frmUebung::anzeigeLaden() {
     // A child of the practice window: unloading the practice also closes a template still shown.
     if (!anzeige_)

@@ -57,7 +57,7 @@ public:
     QTimer* tmrAnzeige;
 
     // The template window while it is loaded, otherwise null.
-    frmAnzeige* Anzeige() const { return anzeige_; }
+    frmAnzeige* Anzeige() const;
 
     void Form_Load();
     void cmdStart_Click();
