@@ -1,7 +1,8 @@
 #include "TestDienste.h"
-#include "practice/Tastatur.h"
+#include "exercise/Tastatur.h"
 #include "screens/Uebungsfarben.h"
 #include "screens/frmAnzeige.h"
+#include "screens/frmAuswertung.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "shell/Fluss.h"
@@ -39,7 +40,7 @@ void inDateireihenfolge(TestDienste& dienste, int n) {
 }
 
 int taste(QChar zeichen) {
-    return static_cast<int>(practice::tastenzeichen.indexOf(zeichen));
+    return static_cast<int>(exercise::tastenzeichen.indexOf(zeichen));
 }
 
 // Drops the letters of the current task one after the other, as a child would.
@@ -93,6 +94,7 @@ private slots:
     void init() { variablen() = Variablen{}; }
     void cleanup() {
         formulare().Uebung.entladen();
+        formulare().Auswertung.entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -140,7 +142,7 @@ private slots:
     void tilesLieOverSlots() {
         TestDienste dienste;
         frmUebung f;
-        for (int i = 0; i < practice::feldzahl; ++i) {
+        for (int i = 0; i < exercise::stellenzahl; ++i) {
             QCOMPARE(f.cmdL.at(i)->geometry(), f.pctZ.at(i)->geometry());
             QVERIFY(f.cmdL.at(i)->isHidden());
             QCOMPARE(f.cmdL.at(i)->text(), QStringLiteral("?"));
@@ -303,6 +305,7 @@ private slots:
         const QPointer<frmAnzeige> vorgabe = formulare().Uebung.geladen()->Anzeige();
         QVERIFY(vorgabe);
         formulare().Uebung.entladen();
+        formulare().Auswertung.entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!vorgabe);
     }
@@ -327,6 +330,7 @@ private slots:
         QCOMPARE(v.intFehlerfrei, qint16(1));
         QCOMPARE(v.intMitFehler, qint16(0));
         QCOMPARE(f.lblAufgnr->text(), QStringLiteral("1. Aufgabe"));
+        QVERIFY(formulare().Auswertung.geladen());
     }
 
     void passWithoutLimitEndsAfterEveryTask() {
@@ -381,6 +385,7 @@ private slots:
         QCOMPARE(f.lblZeit->text(), knappDavor);
         aufgabeLoesen(f);
         QCOMPARE(f.lblAufgnr->text(), QStringLiteral("2. Aufgabe"));
+        QVERIFY(!formulare().Auswertung.geladen());
         f.Timer1_Timer();
         QCOMPARE(f.lblZeit->text(), grenze);
         aufgabeLoesen(f);
@@ -390,6 +395,7 @@ private slots:
         QCOMPARE(v.intFehlerfrei, qint16(2));
         QCOMPARE(f.lblAufgnr->text(), QStringLiteral("2. Aufgabe"));
         QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Ohr"));
+        QVERIFY(formulare().Auswertung.geladen());
     }
 
     void newPassUnderLimit() {
@@ -550,6 +556,7 @@ private slots:
         QCOMPARE(variablen().intAufgabenNr, aufgabenNr);
         QCOMPARE(f.Timer1->interval(), starten ? 1000 : 0);
         QCOMPARE(dienste.endeAufrufe, 0);
+        QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Ja);
     }
 
     void closeByUser_data() {

@@ -1,3 +1,4 @@
+#include "exercise/Tastatur.h"
 #include "practice/Aufgabenfolge.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
@@ -187,7 +188,7 @@ private slots:
         QFETCH(bool, fertig);
         QStringList beschriftungen;
         QList<bool> sichtbar;
-        for (int i = 0; i < practice::feldzahl; ++i) {
+        for (int i = 0; i < exercise::stellenzahl; ++i) {
             const QChar c = i < kacheln.size() ? kacheln.at(i) : QLatin1Char('_');
             beschriftungen << (c == QLatin1Char('_') ? QStringLiteral("?") : QString(c));
             sichtbar << (c != QLatin1Char('_'));

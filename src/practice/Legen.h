@@ -4,9 +4,6 @@
 
 namespace practice {
 
-// The slot row: 20 slots with a letter tile on each, so a task has at most 20 characters.
-inline constexpr int feldzahl = 20;
-
 enum class Urteil {
     Richtig,   // the expected letter on the slot to be filled next
     Ignoriert, // another slot, or no task started yet: nothing happens

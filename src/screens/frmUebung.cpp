@@ -1,6 +1,7 @@
 #include "screens/frmUebung.h"
 
 #include "practice/Aufgabenfolge.h"
+#include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "practice/Uhr.h"
 #include "screens/Uebungsfarben.h"
@@ -104,8 +105,8 @@ frmUebung::frmUebung() {
         ui::setzeTextfarbe(kopf, grau);
     }
 
-    for (int k = 0; k < practice::tastenzahl; ++k) {
-        cmdB[k] = new ui::Zugtaste(k, practice::tastenzeichen.mid(k, 1).toString(), this);
+    for (int k = 0; k < exercise::tastenzahl; ++k) {
+        cmdB[k] = new ui::Zugtaste(k, exercise::tastenzeichen.mid(k, 1), this);
         cmdB[k]->setGeometry(tastenplatz(k));
         cmdB[k]->setFont(courier());
         ui::setzeFarbe(cmdB[k], tastengelb);
@@ -114,7 +115,7 @@ frmUebung::frmUebung() {
     // Under the slots, so it takes no drop.
     Image1 = new ui::Bildfeld(QString(), this);
     Image1->setGeometry(ui::twipsRect(1200, 4440, 9615, 1215));
-    for (int i = 0; i < practice::feldzahl; ++i) {
+    for (int i = 0; i < exercise::stellenzahl; ++i) {
         pctZ[i] = new ui::Ablagefeld(i, this);
         pctZ[i]->setGeometry(feldplatz(i));
         pctZ[i]->setFont(courier());
@@ -122,7 +123,7 @@ frmUebung::frmUebung() {
         connect(pctZ[i], &ui::Ablagefeld::DragDrop, this, &frmUebung::pctZ_DragDrop);
     }
     // Over the slots: a shown tile covers its slot, so nothing can be dropped there.
-    for (int i = 0; i < practice::feldzahl; ++i) {
+    for (int i = 0; i < exercise::stellenzahl; ++i) {
         cmdL[i] = new QPushButton(QStringLiteral("?"), this);
         cmdL[i]->setGeometry(feldplatz(i));
         cmdL[i]->setFont(courier());
@@ -193,7 +194,7 @@ void frmUebung::Form_Load() {
         ui::setzeFarbe(rahmen, farbe::hellgelb);
     for (QPushButton* knopf : {cmdAbbrechen, cmdAnzeige, cmdStart})
         ui::setzeFarbe(knopf, farbe::orange);
-    for (v.intZaehler = 0; v.intZaehler <= practice::tastenzahl - 1; ++v.intZaehler)
+    for (v.intZaehler = 0; v.intZaehler <= exercise::tastenzahl - 1; ++v.intZaehler)
         ui::setzeFarbe(cmdB[v.intZaehler], farbe::orange);
     lblZeitbegrenzung->setText(practice::zeitbegrenzungText(v.intUebungszeit, v.intAufgabenzahl));
 }
@@ -223,7 +224,7 @@ void frmUebung::aufgabeZeigen() {
     for (QPushButton* kachel : cmdL)
         kachel->hide();
     // Tiles after the task keep the captions of earlier tasks; they stay hidden.
-    for (int j = 0; j < aufgabe.size() && j < practice::feldzahl; ++j)
+    for (int j = 0; j < aufgabe.size() && j < exercise::stellenzahl; ++j)
         cmdL[j]->setText(aufgabe.at(j));
     anzeigeLaden().lblAnzeige->setText(aufgabe);
     v.intAnzeigedauer = practice::anzeigedauer(aufgabe);
@@ -356,7 +357,7 @@ void frmUebung::cmdAnzeige_Click() {
     lblHilfsklick->setText(QString::number(v.intHilfen) + QStringLiteral(" mal benutzt"));
     v.intStelle = static_cast<qint16>(practice::stelleZurueck(aufgabe, v.intStelle));
     // Only a task longer than the slot row can leave the position beyond the last tile.
-    if (v.intStelle < practice::feldzahl)
+    if (v.intStelle < exercise::stellenzahl)
         cmdL[v.intStelle]->hide();
     anzeigeLaden().lblAnzeige->setText(aufgabe);
     anzeige_->zeigen();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "practice/Legen.h"
-#include "practice/Tastatur.h"
+#include "exercise/Tastatur.h"
 #include "ui/qt/Formular.h"
 
 #include <QPointer>
@@ -29,10 +28,10 @@ public:
     QLabel* Label1;
     QLabel* Label5;
     QLabel* Label4;
-    std::array<ui::Zugtaste*, practice::tastenzahl> cmdB{};
+    std::array<ui::Zugtaste*, exercise::tastenzahl> cmdB{};
     ui::Bildfeld* Image1;
-    std::array<ui::Ablagefeld*, practice::feldzahl> pctZ{};
-    std::array<QPushButton*, practice::feldzahl> cmdL{};
+    std::array<ui::Ablagefeld*, exercise::stellenzahl> pctZ{};
+    std::array<QPushButton*, exercise::stellenzahl> cmdL{};
 
     QGroupBox* fraStart;
     QLabel* Label2;

@@ -1,6 +1,6 @@
 #include "ui/qt/Ziehen.h"
 
-#include "practice/Tastatur.h"
+#include "exercise/Tastatur.h"
 #include "ui/qt/Formular.h"
 
 #include <QDrag>
@@ -32,7 +32,7 @@ std::optional<int> Zugtaste::tasteAus(const QMimeData* daten) {
         return std::nullopt;
     bool ok = false;
     const int index = daten->data(tastenMime).toInt(&ok);
-    if (!ok || index < 0 || index >= practice::tastenzahl)
+    if (!ok || index < 0 || index >= exercise::tastenzahl)
         return std::nullopt;
     return index;
 }
