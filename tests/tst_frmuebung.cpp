@@ -284,12 +284,13 @@ private slots:
         frmUebung f;
         f.cmdStart_Click();
         const QPointer<frmAnzeige> vorgabe = f.Anzeige();
-        QTest::qWait(200);
-        const int rest = f.tmrAnzeige->remainingTime();
+        // Stands for a countdown that has nearly run out.
+        f.tmrAnzeige->start(50);
         f.cmdAnzeige_Click();
         QCOMPARE(f.Anzeige(), vorgabe.data());
         QVERIFY(vorgabe->isVisible());
-        QVERIFY(f.tmrAnzeige->remainingTime() > rest);
+        QCOMPARE(f.tmrAnzeige->interval(), 1400);
+        QVERIFY(f.tmrAnzeige->remainingTime() > 50);
         f.tmrAnzeige_Timer();
         f.cmdAnzeige_Click();
         QVERIFY(f.Anzeige());
