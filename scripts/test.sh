@@ -4,7 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="${MORVILO_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVILO_WERROR=ON >/dev/null
+# MORVILO_CMAKE_ARGS adds options, e.g. -DMORVILO_SANITIZE=ON for the sanitizer build.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVILO_WERROR=ON ${MORVILO_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
