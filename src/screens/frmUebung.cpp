@@ -1,9 +1,5 @@
 #include "shell/Fluss.h"
 
 void UebungOeffnen() {}
-QString UebungZeitanzeige() {
-    return QStringLiteral("00:00");
-}
-QStringList UebungFehlerliste() {
-    return {};
-}
+QString UebungZeitanzeige() { return QStringLiteral("00:00"); }
+QStringList UebungFehlerliste() { return {}; }
