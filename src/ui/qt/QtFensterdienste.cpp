@@ -2,6 +2,7 @@
 
 #include "shell/Hilfefenster.h"
 #include "ui/Dateien.h"
+#include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 #include <QTime>
 
 namespace ui {
@@ -31,6 +33,12 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !vorgabe.ueberschreibenFragen);
     dialog.setNameFilters(namensfilter(vorgabe.filter));
+    // Teachers and children find the example exercises next to their own folders.
+    QList<QUrl> orte = dialog.sidebarUrls();
+    const QString beispiele = datenpfad(QStringLiteral("examples"));
+    if (!beispiele.isEmpty())
+        orte << QUrl::fromLocalFile(beispiele);
+    dialog.setSidebarUrls(orte);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString pfad = dialog.selectedFiles().constFirst();

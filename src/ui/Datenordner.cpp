@@ -1,0 +1,22 @@
+#include "ui/Datenordner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ui {
+
+QString datenpfad(const QString& name) {
+    const QDir programm(QCoreApplication::applicationDirPath());
+    const QString orte[] = {
+        programm.filePath(name),
+        programm.filePath(QStringLiteral("../" MORVILO_DATADIR "/") + name),
+    };
+    for (const QString& ort : orte) {
+        if (QFileInfo::exists(ort))
+            return QFileInfo(ort).canonicalFilePath();
+    }
+    return {};
+}
+
+} // namespace ui
