@@ -33,6 +33,10 @@ QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) 
     feld->setGeometry(lage);
     feld->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
     feld->setToolTip(tipp);
+    // White like every text box, not the window's back colour.
+    QPalette weiss = feld->palette();
+    weiss.setColor(QPalette::Base, Qt::white);
+    feld->setPalette(weiss);
     return feld;
 }
 

@@ -119,6 +119,9 @@ frmZeit::frmZeit() {
                           this);
     txtMinuten = new QLineEdit(this);
     txtMinuten->setGeometry(ui::twipsRect(3600, 6360, 615, 375));
+    QPalette weiss = txtMinuten->palette();
+    weiss.setColor(QPalette::Base, Qt::white);
+    txtMinuten->setPalette(weiss);
     // Only digits reach the box: a typed letter, a pasted sign or fraction is refused whole
     // and the minutes rule does not run. Deleting stays possible.
     txtMinuten->setValidator(
