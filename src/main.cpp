@@ -1,4 +1,5 @@
 #include "shell/Formulare.h"
+#include "shell/Hilfefenster.h"
 #include "shell/frmBegruessung.h"
 #include "ui/qt/Formular.h"
 #include "ui/qt/QtFensterdienste.h"
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
 
     const int ergebnis = QApplication::exec();
     formulare().alleEntladen();
+    Hilfefenster::schliessen();
     return ergebnis;
 }

@@ -64,9 +64,9 @@ private slots:
         QTest::addColumn<QByteArray>("klartext");
         QTest::addColumn<QString>("anzahl");
         QTest::newRow("two tasks") << QByteArray("Haus\r\nBaum") << QStringLiteral("2");
-        QTest::newRow("line break after the last task")
-            << QByteArray("Haus\r\nBaum\r\n") << QStringLiteral("3");
-        QTest::newRow("empty file") << QByteArray() << QStringLiteral("1");
+        QTest::newRow("three tasks and a line break after the last")
+            << QByteArray("Haus\r\nBaum\r\nMaus\r\n") << QStringLiteral("3");
+        QTest::newRow("one task") << QByteArray("Sonne") << QStringLiteral("1");
     }
     void readShowsCount() {
         QFETCH(QByteArray, klartext);
@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("missing file after a good one") << true << QByteArray();
         QTest::newRow("byte below the offset after a good one") << true << QByteArray("\x41\x01\x41", 3);
         QTest::newRow("missing file as the first") << false << QByteArray();
+        QTest::newRow("only empty lines after a good one") << true << uebungsdateien::verwuerfelt("\r\n\r\n");
     }
     void failedReadKeepsTaskList() {
         QFETCH(bool, vorherGelesen);

@@ -1,6 +1,69 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
-// Reads an exercise file into the task list; on failure nothing is changed.
+// Exercise files: one task per line, every byte the Windows-1252 code of a character plus the
+// scrambling offset.
+namespace exercise {
+
+// Added to every character when a file is written, subtracted when it is read.
+inline constexpr int Verschiebung = 2;
+// The reader's counters are 16-bit: longer stored texts are not loaded.
+inline constexpr int hoechstzeichen = 32766;
+
+// Why a line of an exercise cannot be practised.
+enum class Mangel {
+    OhneTaste,        // a character the letter keyboard has no key for
+    Leerzeichen,      // a space at the start or after another space: no letter carries it
+    ZuLang,           // more characters than slots
+    NichtWindows1252, // cannot be stored in an exercise file at all (word lists only)
+    KeinUtf8,         // the line of a word list is not valid UTF-8 (word lists only)
+};
+
+struct Befund {
+    Mangel mangel;
+    QString zeichen; // the offending character, for OhneTaste and NichtWindows1252
+};
+
+// Whether a task can be practised: 1 to 20 characters, each a key of the letter keyboard or a
+// single space directly after one. An empty text is no task and has no finding.
+std::optional<Befund> aufgabePruefen(const QString& aufgabe);
+
+// A non-empty line that is no task, numbered from 1 in the order of the lines.
+struct Auslassung {
+    int zeile;
+    QString text;
+    Befund befund;
+};
+
+enum class Lesefehler {
+    ZuLang,            // more than hoechstzeichen stored characters
+    UnterVerschiebung, // a stored byte below the scrambling offset
+    KeineAufgabe,      // not one practisable task
+};
+
+struct Leseergebnis {
+    std::optional<Lesefehler> fehler;
+    qsizetype gespeicherteZeichen = 0; // length of the stored text after the line reader
+    qsizetype fehlerstelle = -1;       // UnterVerschiebung: position of the byte in the file, from 0
+    QStringList aufgaben;              // the practisable tasks in file order
+    QList<Auslassung> ausgelassen;
+
+    bool gelesen() const { return !fehler.has_value(); }
+};
+
+// Reads the bytes of an exercise file as the program does: every byte 13 and a byte 10 directly
+// after it are removed, the rest is unscrambled and split at carriage returns; line feeds are
+// dropped, nothing is trimmed, empty lines are no tasks, and lines that cannot be practised are
+// skipped.
+Leseergebnis aufgabenLesen(const QByteArray& datei);
+
+} // namespace exercise
+
+// Reads an exercise file into the task list of the shared state. On success intAufgabenzahl,
+// strAufgabe and intReihenfolge are replaced; on failure nothing changes. Shows no message.
 bool UebungsdateiLesen(const QString& pfad);

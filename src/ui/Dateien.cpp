@@ -23,7 +23,8 @@ bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    if (datei.write(inhalt) != inhalt.size()) {
+    // QSaveFile buffers: a write that fails while flushing (a full disk) must not be committed.
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         datei.cancelWriting();
         return false;
     }

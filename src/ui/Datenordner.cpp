@@ -7,7 +7,11 @@
 namespace ui {
 
 QString datenpfad(const QString& name) {
-    const QDir programm(QCoreApplication::applicationDirPath());
+    return datenpfad(name, QCoreApplication::applicationDirPath());
+}
+
+QString datenpfad(const QString& name, const QString& programmordner) {
+    const QDir programm(programmordner);
     const QString orte[] = {
         programm.filePath(name),
         programm.filePath(QStringLiteral("../" MORVILO_DATADIR "/") + name),

@@ -8,5 +8,7 @@ namespace ui {
 
 // Absolute path of a file or folder of the program's data, or the empty text if there is none.
 QString datenpfad(const QString& name);
+// The same for a program in the given folder.
+QString datenpfad(const QString& name, const QString& programmordner);
 
 } // namespace ui

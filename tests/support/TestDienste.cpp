@@ -1,8 +1,11 @@
 #include "TestDienste.h"
 
 #include "ui/Dateien.h"
+#include "ui/qt/QtDrucker.h"
 
 #include <QDialog>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace {
 
@@ -90,6 +93,13 @@ std::optional<ui::Dateiwahl> TestDienste::speichern(QWidget* besitzer, const ui:
 std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
     if (druckAbbrechen)
         return nullptr;
+    if (!druckPdf.isEmpty()) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(druckPdf);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return std::make_unique<ui::QtDrucker>(std::move(printer));
+    }
     drucke.emplace_back();
     return std::make_unique<AufzeichnenderDrucker>(drucke.back());
 }

@@ -31,6 +31,8 @@ public:
     std::deque<int> antworten;  // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen;  // for oeffnen() and speichern(); empty: cancel
     bool druckAbbrechen = false;
+    // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
+    QString druckPdf;
     bool schreibenScheitert = false;
     std::deque<double> zufallszahlen;  // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.

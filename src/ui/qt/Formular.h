@@ -11,7 +11,7 @@ class QKeyEvent;
 namespace ui {
 
 // The slogan of the windows' headers.
-inline const QString slogan = QStringLiteral("Richtig schreiben macht Spaß!");
+inline const QString slogan = QStringLiteral("Üben macht Spaß!");
 
 // Key code of F1 as the windows' key handlers see it.
 constexpr int vbKeyF1 = 112;

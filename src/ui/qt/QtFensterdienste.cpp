@@ -4,12 +4,15 @@
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
+#include "ui/qt/QtDrucker.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 #include <QTime>
 
@@ -71,7 +74,15 @@ std::optional<Dateiwahl> QtFensterdienste::speichern(QWidget* besitzer, const Da
     return dateidialog(besitzer, dialog, QFileDialog::AcceptSave);
 }
 
-std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget*) { return nullptr; }
+std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), besitzer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtDrucker>(std::move(printer));
+}
 
 std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
 

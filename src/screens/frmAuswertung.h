@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/qt/Formular.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The evaluation at the end of a practice: the protocol in an editable box, printing and
+// saving it, the way back to the selection window and the end of the program.
+class frmAuswertung : public ui::Formular {
+    Q_OBJECT
+public:
+    frmAuswertung();
+
+    QPlainTextEdit* txtProtokoll;
+    QPushButton* cmdDrucken;
+    QPushButton* cmdSpeichern;
+    QPushButton* cmdAuswahl;
+    QPushButton* cmdEnde;
+    QLabel* Label1;
+    QLabel* Label5;
+    QLabel* Label4;
+
+    void Form_Load();
+    void cmdDrucken_Click();
+    void cmdSpeichern_Click();
+    void cmdAuswahl_Click();
+    void cmdEnde_Click();
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+
+private:
+    // The box's content as the protocol holds it, lines separated by CR LF.
+    QString Protokolltext() const;
+
+    // The save dialog starts at the file chosen last while the window is open.
+    QString letzteDatei_;
+};

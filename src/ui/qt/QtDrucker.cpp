@@ -1,0 +1,69 @@
+#include "ui/qt/QtDrucker.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+namespace ui {
+
+QtDrucker::QtDrucker(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+    maler_.begin(printer_.get());
+    hoehe_ = maler_.viewport().height();
+}
+
+QtDrucker::~QtDrucker() {
+    if (maler_.isActive())
+        maler_.end();
+}
+
+void QtDrucker::skalieren(double breite, double hoehe) {
+    if (!maler_.isActive())
+        return;
+    // The window spans the printable area, which is the painter's viewport.
+    maler_.setWindow(0, 0, qRound(breite), qRound(hoehe));
+    hoehe_ = hoehe;
+    schriftAnpassen();
+}
+
+void QtDrucker::schrift(const QString& name, double punkte) {
+    font_.setFamily(name);
+    punkte_ = punkte;
+    schriftAnpassen();
+}
+
+// The painter scales the font together with the page units, so the point size is given in
+// page units: a point is 1/72 inch, and the printable height holds hoehe_ units.
+void QtDrucker::schriftAnpassen() {
+    if (!maler_.isActive() || punkte_ <= 0)
+        return;
+    const double hoeheInZoll = maler_.viewport().height() / static_cast<double>(printer_->logicalDpiY());
+    const double einheitenJeZoll = hoehe_ / hoeheInZoll;
+    font_.setPointSizeF(punkte_ * einheitenJeZoll / printer_->logicalDpiY());
+    maler_.setFont(font_);
+}
+
+void QtDrucker::zeichen(QChar c) {
+    if (!maler_.isActive())
+        return;
+    const QFontMetricsF masse(font_, printer_.get());
+    if (c == QLatin1Char('\r')) {
+        x_ = 0;
+        y_ += masse.lineSpacing();
+        return;
+    }
+    // y is the top of the line, as the page's position means it; Qt draws on the baseline.
+    maler_.drawText(QPointF(x_, y_ + masse.ascent()), QString(c));
+    x_ += masse.horizontalAdvance(c);
+}
+
+void QtDrucker::neueSeite() {
+    if (maler_.isActive())
+        printer_->newPage();
+    x_ = 0;
+    y_ = 0;
+}
+
+bool QtDrucker::beenden() {
+    return maler_.isActive() && maler_.end();
+}
+
+} // namespace ui

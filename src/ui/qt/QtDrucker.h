@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/Fensterdienste.h"
+
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace ui {
+
+// A chosen printer: a page coordinate system over the printable area, a font in points of
+// the page, and a position that advances with every printed character.
+class QtDrucker final : public Drucker {
+public:
+    // Starts the document on the printer.
+    explicit QtDrucker(std::unique_ptr<QPrinter> printer);
+    ~QtDrucker() override;
+
+    void skalieren(double breite, double hoehe) override;
+    void schrift(const QString& name, double punkte) override;
+    double x() const override { return x_; }
+    double y() const override { return y_; }
+    void setzeX(double x) override { x_ = x; }
+    void setzeY(double y) override { y_ = y; }
+    void zeichen(QChar c) override;
+    void neueSeite() override;
+    bool beenden() override;
+
+private:
+    void schriftAnpassen();
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter maler_;
+    QFont font_;
+    double punkte_ = 0;
+    double hoehe_ = 0;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+} // namespace ui

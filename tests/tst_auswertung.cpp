@@ -1,0 +1,454 @@
+#include "TestDienste.h"
+#include "screens/frmAuswertung.h"
+#include "shell/Fluss.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The end of a practice by Lisa of class 3 b: 12 tasks, 3 of them with errors.
+void lisasUebung() {
+    Variablen& v = variablen();
+    v.strName = u"Lisa"_s;
+    v.strKlasse = u"3 b"_s;
+    v.strProtokoll = u"Lisa 3 b\r\n"_s;
+    v.intUebungszeit = 10;
+    v.intAufgabenNr = 12;
+    v.intFehlerfrei = 9;
+    v.intMitFehler = 3;
+    v.intGesamtfehler = 4;
+    v.intZusatzanzeigen = 2;
+}
+
+// As the box shows it; the practice window's clock reads "00:00" here.
+const QString lisasProtokoll =
+    u"Lisa 3 b\n\nÜbungszeit: 00:00\n\nAufgabenanzahl: 12\n\n- davon fehlerfrei: 9\n"
+    u"- davon mit Fehler: 3\n\nGesamtfehler: 4\n\nZahl der Zusatzanzeigen: 2\n\n"_s;
+
+QByteArray dateiinhalt(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+// The pages of a PDF file as pdftotext reads them; empty when it cannot.
+QStringList pdfSeiten(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(u"pdftotext"_s), {pdf, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
+}
+
+// The words of a PDF file with their boxes in points, as pdftotext -bbox reads them.
+struct Wort {
+    int seite;
+    double links;
+    double oben;
+    double unten;
+    QString text;
+};
+
+QList<Wort> pdfWoerter(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(u"pdftotext"_s), {u"-bbox"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression muster(
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    QList<Wort> woerter;
+    int seite = 0;
+    for (auto it = muster.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).isEmpty())
+            ++seite;
+        else
+            woerter.append({seite, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                            m.captured(3).toDouble(), m.captured(4)});
+    }
+    return woerter;
+}
+
+// Every field of the shared state, to compare two states field by field.
+QStringList felder(const Variablen& v) {
+    QStringList reihenfolge;
+    for (const qint16 k : v.intReihenfolge)
+        reihenfolge << QString::number(k);
+    return {u"strDatei="_s + v.strDatei,
+            u"intAufgabenzahl=%1"_s.arg(v.intAufgabenzahl),
+            u"strAufgabe="_s + v.strAufgabe.join(u'|'),
+            u"intReihenfolge="_s + reihenfolge.join(u'|'),
+            u"intPosition=%1"_s.arg(v.intPosition),
+            u"intAufgabenNr=%1"_s.arg(v.intAufgabenNr),
+            u"intStelle=%1"_s.arg(v.intStelle),
+            u"intAnzeigedauer=%1"_s.arg(v.intAnzeigedauer),
+            u"intFehler=%1"_s.arg(v.intFehler),
+            u"intFehlerMarke=%1"_s.arg(v.intFehlerMarke),
+            u"intHilfen=%1"_s.arg(v.intHilfen),
+            u"intFehlerfrei=%1"_s.arg(v.intFehlerfrei),
+            u"intMitFehler=%1"_s.arg(v.intMitFehler),
+            u"intGesamtfehler=%1"_s.arg(v.intGesamtfehler),
+            u"intZusatzanzeigen=%1"_s.arg(v.intZusatzanzeigen),
+            u"varSekunden=%1"_s.arg(v.varSekunden),
+            u"varMinuten=%1"_s.arg(v.varMinuten),
+            u"strName="_s + v.strName,
+            u"strKlasse="_s + v.strKlasse,
+            u"strProtokoll="_s + v.strProtokoll,
+            u"intUebungszeit=%1"_s.arg(v.intUebungszeit),
+            u"intZaehler=%1"_s.arg(v.intZaehler)};
+}
+
+// Lets writing files fail with "file too large" beyond a size, as on a full disk.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit neu{bytes, alt_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, alterHandler_);
+    }
+
+private:
+    rlimit alt_{};
+    void (*alterHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestAuswertung : public QObject {
+    Q_OBJECT
+
+    std::optional<TestDienste> dienste;
+    std::optional<QTemporaryDir> ordner;
+
+    frmAuswertung& fenster() {
+        AuswertungZeigen();
+        return *formulare().Auswertung.geladen();
+    }
+    QString pfad(const QString& name) const { return ordner->filePath(name); }
+
+private slots:
+    void init() {
+        variablen() = Variablen{};
+        dienste.emplace();
+        ordner.emplace();
+    }
+    void cleanup() {
+        formulare().Auswertung.entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dienste.reset();
+        ordner.reset();
+    }
+
+    void protocolAfterFinishedPractice() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.isModal());
+        QCOMPARE(f.windowTitle(), u"Form1"_s);
+        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll);
+        QCOMPARE(f.focusWidget(), f.cmdAuswahl);
+        for (const QPushButton* button : {f.cmdAuswahl, f.cmdDrucken, f.cmdEnde, f.cmdSpeichern})
+            QCOMPARE(ui::farbe(button), QColor(247, 185, 66));
+    }
+
+    void noTaskSolved_data() {
+        QTest::addColumn<int>("aufgabenNr");
+        QTest::newRow("aborted during the first task") << 0;
+        QTest::newRow("aborted before START") << -1;
+    }
+    void noTaskSolved() {
+        QFETCH(int, aufgabenNr);
+        lisasUebung();
+        variablen().intAufgabenNr = static_cast<qint16>(aufgabenNr);
+        frmAuswertung& f = fenster();
+        QVERIFY(f.txtProtokoll->toPlainText().isEmpty());
+
+        // An empty box opens neither dialog.
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"p.txt"_s), u"p.txt"_s}};
+        f.cmdSpeichern_Click();
+        f.cmdDrucken_Click();
+        QVERIFY(dienste->dateidialoge.isEmpty());
+        QVERIFY(dienste->drucke.empty());
+        QVERIFY(QDir(ordner->path()).isEmpty());
+    }
+
+    void saveWritesTheBox() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s}};
+        f.cmdSpeichern_Click();
+
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        const ui::Dateidialog& dialog = dienste->dateidialoge.first();
+        QCOMPARE(dialog.filter, u"*.txt (Text)|*.txt"_s);
+        QCOMPARE(dialog.titel, u"Protokoll speichern"_s);
+        QVERIFY(dialog.ueberschreibenFragen);
+        QCOMPARE(dateiinhalt(pfad(u"lisa.txt"_s)),
+                 QByteArray("Lisa 3 b\r\n\r\n\xDC"
+                            "bungszeit: 00:00\r\n\r\nAufgabenanzahl: 12\r\n\r\n- davon fehlerfrei: 9\r\n"
+                            "- davon mit Fehler: 3\r\n\r\nGesamtfehler: 4\r\n\r\nZahl der Zusatzanzeigen: "
+                            "2\r\n\r\n\r\n"));
+        QVERIFY(dienste->hinweise.isEmpty());
+    }
+
+    void saveTakesEdits() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->moveCursor(QTextCursor::End);
+        f.txtProtokoll->insertPlainText(u"Gut gemacht, Łukasz!"_s);
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s}};
+        f.cmdSpeichern_Click();
+        QVERIFY(
+            dateiinhalt(pfad(u"lisa.txt"_s)).endsWith("Zusatzanzeigen: 2\r\n\r\nGut gemacht, ?ukasz!\r\n"));
+    }
+
+    void nameWithoutExtensionKept() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"lisa"_s), u"lisa"_s}};
+        f.cmdSpeichern_Click();
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"lisa"_s});
+    }
+
+    void secondSaveReplacesFirst() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        const ui::Dateiwahl wahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s};
+        dienste->dateiwahlen = {wahl, wahl};
+        f.cmdSpeichern_Click();
+        f.txtProtokoll->setPlainText(u"Lisa 3 b"_s);
+        f.cmdSpeichern_Click();
+        QCOMPARE(dateiinhalt(wahl.dateiname), QByteArray("Lisa 3 b\r\n"));
+        // The dialog opens again at the file chosen before.
+        QCOMPARE(dienste->dateidialoge.at(1).startordner, wahl.dateiname);
+    }
+
+    void cancelSavesNothing() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.cmdSpeichern_Click();
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QVERIFY(QDir(ordner->path()).isEmpty());
+        QVERIFY(dienste->hinweise.isEmpty());
+    }
+
+    void failedWriteKeepsOldFile_data() {
+        QTest::addColumn<bool>("dateiZuGross");
+        QTest::newRow("the services report a failure") << false;
+        QTest::newRow("the disk takes no more bytes") << true;
+    }
+    void failedWriteKeepsOldFile() {
+        QFETCH(bool, dateiZuGross);
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        const QString datei = pfad(u"tom.txt"_s);
+        schreibeDatei(datei, "Tom 4a\r\n");
+        f.txtProtokoll->setPlainText(QString(5000, u'x'));
+        dienste->schreibenScheitert = !dateiZuGross;
+        dienste->dateiwahlen = {ui::Dateiwahl{datei, u"tom.txt"_s}};
+        {
+            std::optional<Dateigrenze> grenze;
+            if (dateiZuGross)
+                grenze.emplace(1024);
+            f.cmdSpeichern_Click();
+        }
+        QCOMPARE(dateiinhalt(datei), QByteArray("Tom 4a\r\n"));
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"tom.txt"_s});
+        QCOMPARE(dienste->hinweise, QStringList{u"Das Protokoll konnte nicht gespeichert werden."_s});
+        QCOMPARE(f.txtProtokoll->toPlainText(), QString(5000, u'x'));
+    }
+
+    void printToPdf() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f.txtProtokoll, u"Gut gemacht!"_s);
+        dienste->druckPdf = pfad(u"lisa.pdf"_s);
+        f.cmdDrucken_Click();
+
+        const QStringList seiten = pdfSeiten(dienste->druckPdf);
+        QCOMPARE(seiten.size(), 1);
+        QCOMPARE(seiten.first().split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{u"Lisa 3 b"_s, u"Übungszeit: 00:00"_s, u"Aufgabenanzahl: 12"_s,
+                              u"- davon fehlerfrei: 9"_s, u"- davon mit Fehler: 3"_s, u"Gesamtfehler: 4"_s,
+                              u"Zahl der Zusatzanzeigen: 2"_s, u"Gut gemacht!"_s}));
+    }
+
+    void longProtocolContinuesOnPageTwo() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        QStringList zeilen;
+        for (int i = 1; i <= 80; ++i)
+            zeilen << u"Zeile %1"_s.arg(i);
+        f.txtProtokoll->setPlainText(zeilen.join(u'\n'));
+        dienste->druckPdf = pfad(u"lang.pdf"_s);
+        f.cmdDrucken_Click();
+
+        const QStringList seiten = pdfSeiten(dienste->druckPdf);
+        QCOMPARE(seiten.size(), 2);
+        const QStringList erste = seiten.at(0).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList zweite = seiten.at(1).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(erste + zweite, zeilen);
+        // 11 point lines between y = 20 and 270 of a 297 mm page: somewhat over fifty.
+        QVERIFY2(erste.size() > 50 && erste.size() < 60, qPrintable(QString::number(erste.size())));
+
+        // Every line starts at the same left margin, page 2 from its top, in 11 point.
+        const QList<Wort> woerter = pdfWoerter(dienste->druckPdf);
+        QList<Wort> anfaenge;
+        for (const Wort& w : woerter)
+            if (w.text == u"Zeile")
+                anfaenge << w;
+        QCOMPARE(anfaenge.size(), 80);
+        for (const Wort& w : anfaenge) {
+            QCOMPARE(w.links, anfaenge.first().links);
+            QVERIFY2(w.unten - w.oben > 10 && w.unten - w.oben < 14, "Arial 11 point");
+        }
+        const Wort& obenAufSeite2 = anfaenge.at(erste.size());
+        QCOMPARE(obenAufSeite2.seite, 2);
+        // 20 units of a page that holds 297 of them down its printable area.
+        QVERIFY(anfaenge.first().oben - obenAufSeite2.oben > 50);
+        QVERIFY(anfaenge.first().oben - obenAufSeite2.oben < 60);
+    }
+
+    void cancelPrintsNothing() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        dienste->druckAbbrechen = true;
+        dienste->druckPdf = pfad(u"lisa.pdf"_s);
+        f.cmdDrucken_Click();
+        QVERIFY(QDir(ordner->path()).isEmpty());
+        QVERIFY(dienste->hinweise.isEmpty());
+    }
+
+    void printHandsOverTheLines() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.cmdDrucken_Click();
+        QCOMPARE(dienste->drucke.size(), 1u);
+        const TestDienste::Druck& druck = dienste->drucke.front();
+        QVERIFY(druck.beendet);
+        QCOMPARE(druck.seiten.size(), 1);
+        QVERIFY(druck.seiten.first().startsWith(u"Lisa 3 b\r\r\u00DCbungszeit: 00:00\r\r"_s));
+        QCOMPARE(druck.anfaenge.first(), QPointF(25, 20));
+    }
+
+    void backToSelection() {
+        lisasUebung();
+        Variablen& v = variablen();
+        v.strDatei = u"/home/lisa/Tiere.mvl"_s;
+        v.intAufgabenzahl = 3;
+        v.strAufgabe = {QString(), u"Haus"_s, u"Maus"_s, u"Fuß"_s};
+        v.intReihenfolge = {0, 2, 3, 1};
+        v.intPosition = 3;
+        v.intStelle = 2;
+        v.intAnzeigedauer = 1400;
+        v.intFehler = 1;
+        v.intFehlerMarke = 1;
+        v.intHilfen = 2;
+        v.varSekunden = 35;
+        v.varMinuten = 7;
+        v.intZaehler = 62;
+        Variablen erwartet = v;
+        erwartet.intAufgabenNr = 0;
+        erwartet.intPosition = 0;
+        erwartet.intFehlerMarke = 0;
+        erwartet.intHilfen = 0;
+        erwartet.intFehlerfrei = 0;
+        erwartet.intMitFehler = 0;
+        erwartet.intGesamtfehler = 0;
+        erwartet.intZusatzanzeigen = 0;
+        erwartet.varSekunden = 0;
+        erwartet.varMinuten = 0;
+        erwartet.strProtokoll.clear();
+        erwartet.intAufgabenzahl = 0;
+
+        frmAuswertung& f = fenster();
+        f.cmdAuswahl_Click();
+        QCOMPARE(felder(variablen()), felder(erwartet));
+        QVERIFY(f.txtProtokoll->toPlainText().isEmpty());
+        QVERIFY(!f.isVisible());
+        QVERIFY(dienste->fragen.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!formulare().Auswertung.geladen());
+    }
+
+    void beenden_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("ende");
+        QTest::newRow("Ja ends the program") << int(ui::Ja) << 1;
+        QTest::newRow("Nein keeps the edited protocol") << int(ui::Nein) << 0;
+    }
+    void beenden() {
+        QFETCH(int, antwort);
+        QFETCH(int, ende);
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->setPlainText(u"Lisa 3 b\nSuper!"_s);
+        dienste->antworten = {antwort};
+        f.cmdEnde->click();
+        QCOMPARE(dienste->endeAufrufe, ende);
+        QCOMPARE(dienste->fragen.size(), 1);
+        QCOMPARE(dienste->fragen.first().text, u"Soll das Programm wirklich beendet werden?"_s);
+        QCOMPARE(dienste->fragen.first().titel, u"Sicherheitsabfrage"_s);
+        QCOMPARE(f.txtProtokoll->toPlainText(), u"Lisa 3 b\nSuper!"_s);
+        QVERIFY(formulare().Auswertung.geladen());
+    }
+
+    void closeByUserAsks() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.close();
+        QCOMPARE(dienste->fragen.size(), 1);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll);
+    }
+
+    void helpKeyInTheBox() {
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->setFocus();
+        f.txtProtokoll->moveCursor(QTextCursor::End);
+        QTest::keyClick(f.txtProtokoll, Qt::Key_F1);
+        QTest::keyClick(f.txtProtokoll, Qt::Key_X);
+        QCOMPARE(dienste->hilfethemen, QStringList{themaProgrammablauf});
+        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll + u"x"_s);
+    }
+};
+
+QTEST_MAIN(TestAuswertung)
+#include "tst_auswertung.moc"

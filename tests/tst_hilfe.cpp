@@ -1,0 +1,147 @@
+#include "shell/Hilfefenster.h"
+#include "shell/mdlHilfe.h"
+#include "ui/qt/QtFensterdienste.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHelpContentWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+const QString bauordner = QStringLiteral(MORVILO_BUILDDIR);
+
+QTextBrowser* seiten() {
+    return Hilfefenster::fenster() ? Hilfefenster::fenster()->findChild<QTextBrowser*>() : nullptr;
+}
+
+// The help files as installed: share/morvilo beside the program's bin folder.
+bool installieren(const QTemporaryDir& wurzel) {
+    QDir ziel(wurzel.path());
+    if (!ziel.mkpath(QStringLiteral("bin")) || !ziel.mkpath(QStringLiteral("share/morvilo")))
+        return false;
+    for (const QString& name : {QStringLiteral("ZUMIK_Hilfe.qhc"), QStringLiteral("ZUMIK_Hilfe.qch")}) {
+        if (!QFile::copy(bauordner + QLatin1Char('/') + name,
+                         wurzel.filePath(QStringLiteral("share/morvilo/") + name)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Hilfefenster::setzeProgrammordner(bauordner); }
+    void cleanupTestCase() { Hilfefenster::schliessen(); }
+
+    void findsHelpFile() {
+        QCOMPARE(Hilfefenster::hilfedatei(bauordner), bauordner + QStringLiteral("/ZUMIK_Hilfe.qhc"));
+        QTemporaryDir wurzel;
+        QVERIFY(installieren(wurzel));
+        QCOMPARE(Hilfefenster::hilfedatei(wurzel.filePath(QStringLiteral("bin"))),
+                 wurzel.filePath(QStringLiteral("share/morvilo/ZUMIK_Hilfe.qhc")));
+        QCOMPARE(Hilfefenster::hilfedatei(wurzel.path()), QString());
+    }
+
+    void opensTopic_data() {
+        QTest::addColumn<QString>("thema");
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("ueberschrift");
+        QTest::newRow("program flow")
+            << themaProgrammablauf << themaProgrammablauf << QStringLiteral(u"So läuft das Programm ab");
+        QTest::newRow("welcome") << themaWillkommen << themaWillkommen
+                                 << QStringLiteral("Willkommen bei Morvilo!");
+        QTest::newRow("empty topic opens start page")
+            << QString() << themaWillkommen << QStringLiteral("Willkommen bei Morvilo!");
+        QTest::newRow("unknown topic opens start page") << QStringLiteral("gibtsnicht.htm") << themaWillkommen
+                                                        << QStringLiteral("Willkommen bei Morvilo!");
+        QTest::newRow("teachers' page")
+            << QStringLiteral("_Lehrkraefte/werkzeug.htm") << QStringLiteral("_Lehrkraefte/werkzeug.htm")
+            << QStringLiteral("morvilo-mvl encode woerter.txt woerter.mvl");
+    }
+    void opensTopic() {
+        QFETCH(QString, thema);
+        QFETCH(QString, seite);
+        QFETCH(QString, ueberschrift);
+        Hilfefenster::zeigen(thema);
+        QVERIFY(seiten());
+        QCOMPARE(seiten()->source(), QUrl(QStringLiteral("qthelp://de.morvilo.hilfe/hilfe/") + seite));
+        QVERIFY2(seiten()->toPlainText().contains(ueberschrift), qPrintable(seiten()->toPlainText()));
+        QVERIFY(Hilfefenster::fenster()->isVisible());
+    }
+
+    void servicesOpenTheHelpWindow() {
+        ui::QtFensterdienste dienste;
+        dienste.hilfe(themaProgrammablauf);
+        QVERIFY(seiten());
+        QVERIFY(seiten()->source().toString().endsWith(themaProgrammablauf));
+    }
+
+    void contentsListFollowsThePage() {
+        Hilfefenster::zeigen(themaProgrammablauf);
+        auto* inhalt = Hilfefenster::fenster()->findChild<QHelpContentWidget*>();
+        QVERIFY(inhalt);
+        QTRY_VERIFY(inhalt->currentIndex().isValid());
+        QCOMPARE(inhalt->currentIndex().data().toString(), QStringLiteral(u"So läuft das Programm ab"));
+        Hilfefenster::zeigen(QStringLiteral("_Programminformationen/protokoll.htm"));
+        QCOMPARE(inhalt->currentIndex().data().toString(), QStringLiteral("Das Protokoll"));
+    }
+
+    void secondCallReusesWindow() {
+        Hilfefenster::zeigen(themaWillkommen);
+        QWidget* erstes = Hilfefenster::fenster();
+        Hilfefenster::zeigen(themaProgrammablauf);
+        QCOMPARE(Hilfefenster::fenster(), erstes);
+        QVERIFY(seiten()->source().toString().endsWith(themaProgrammablauf));
+        int hilfefenster = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            hilfefenster += w->isVisible() && w->findChild<QTextBrowser*>() ? 1 : 0;
+        QCOMPARE(hilfefenster, 1);
+    }
+
+    void helpFromModalWindowTakesInput() {
+        QWidget* besitzer = nullptr;
+        {
+            QDialog dialog;
+            QTimer::singleShot(0, &dialog, [&] {
+                Hilfefenster::zeigen(themaProgrammablauf);
+                besitzer = Hilfefenster::fenster()->parentWidget();
+                dialog.accept();
+            });
+            dialog.exec();
+            QCOMPARE(besitzer, &dialog);
+        }
+        Hilfefenster::zeigen(themaWillkommen);
+        QVERIFY(Hilfefenster::fenster()->isVisible());
+        QVERIFY(!Hilfefenster::fenster()->parentWidget());
+    }
+
+    void installedCopyOpens() {
+        QTemporaryDir wurzel;
+        QVERIFY(installieren(wurzel));
+        Hilfefenster::setzeProgrammordner(wurzel.filePath(QStringLiteral("bin")));
+        Hilfefenster::zeigen(themaProgrammablauf);
+        QVERIFY(seiten()->toPlainText().contains(QStringLiteral(u"So läuft das Programm ab")));
+        Hilfefenster::schliessen();
+    }
+
+    void missingFileShowsNote() {
+        QTemporaryDir leer;
+        Hilfefenster::setzeProgrammordner(leer.path());
+        Hilfefenster::zeigen(themaProgrammablauf);
+        QVERIFY(seiten());
+        QVERIFY(Hilfefenster::fenster()->isVisible());
+        QVERIFY(seiten()->toPlainText().contains(QStringLiteral("Die Hilfe fehlt")));
+        QVERIFY(seiten()->toPlainText().contains(QStringLiteral("ZUMIK_Hilfe.qhc")));
+        QVERIFY(!Hilfefenster::fenster()->findChild<QHelpContentWidget*>());
+    }
+};
+
+QTEST_MAIN(TestHilfe)
+#include "tst_hilfe.moc"

@@ -1,0 +1,192 @@
+#include "exercise/Uebungsdatei.h"
+#include "exercise/Wortliste.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf mvl(const QStringList& argumente) {
+    QProcess prozess;
+    prozess.start(QStringLiteral(MORVILO_MVL), argumente);
+    if (!prozess.waitForFinished(30000) || prozess.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
+            QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+bool ablegen(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+QByteArray inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestWerkzeug : public QObject {
+    Q_OBJECT
+private slots:
+    void encodeRefusesLine_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<exercise::Mangel>("mangel");
+        QTest::newRow("leading space") << QByteArray(" Haus") << exercise::Mangel::Leerzeichen;
+        QTest::newRow("doubled space") << QByteArray("Guten  Tag") << exercise::Mangel::Leerzeichen;
+        QTest::newRow("digit") << QByteArray("3 Hasen") << exercise::Mangel::OhneTaste;
+        QTest::newRow("Windows-1252 character without key")
+            << QByteArray("\xE2\x82\xAC") << exercise::Mangel::OhneTaste;
+        QTest::newRow("21 characters") << QByteArray("Donaudampfschifffahrt") << exercise::Mangel::ZuLang;
+        QTest::newRow("outside Windows-1252") << QByteArray("\xC5\x91") << exercise::Mangel::NichtWindows1252;
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80") << exercise::Mangel::NichtWindows1252;
+        QTest::newRow("invalid UTF-8") << QByteArray("Stra\xDF"
+                                                     "e")
+                                       << exercise::Mangel::KeinUtf8;
+    }
+    void encodeRefusesLine() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(exercise::Mangel, mangel);
+        const exercise::Kodierergebnis ergebnis =
+            exercise::wortlisteKodieren("Haus\n\n" + zeile + "\nBaum\n");
+        QVERIFY(!ergebnis.gelungen());
+        QCOMPARE(ergebnis.abgelehnt.size(), 1);
+        QCOMPARE(ergebnis.abgelehnt.first().zeile, 3);
+        QCOMPARE(ergebnis.abgelehnt.first().befund.mangel, mangel);
+    }
+
+    void encodeRefusesWholeList_data() {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::newRow("no task") << QByteArray("\r\n\n");
+        QTest::newRow("more than 32766 stored characters") << QByteArray("Igel\n").repeated(5462);
+    }
+    void encodeRefusesWholeList() {
+        QFETCH(QByteArray, liste);
+        const exercise::Kodierergebnis ergebnis = exercise::wortlisteKodieren(liste);
+        QVERIFY(!ergebnis.gelungen());
+        QVERIFY(ergebnis.abgelehnt.isEmpty());
+    }
+
+    void encodeThenShow() {
+        QTemporaryDir ordner;
+        const QString woerter = ordner.filePath(QStringLiteral("woerter.txt"));
+        const QString mvlDatei = ordner.filePath(QStringLiteral("woerter.mvl"));
+        QVERIFY(ablegen(woerter, "\xEF\xBB\xBFHaus\r\n\r\nStra\xC3\x9F"
+                                 "e\r\nGuten Tag!\r\n"));
+
+        const Lauf kodiert = mvl({QStringLiteral("encode"), woerter, mvlDatei});
+        QCOMPARE(kodiert.status, 0);
+        // Windows-1252 codes plus 2, CR LF between tasks, none after the last.
+        QCOMPARE(inhalt(mvlDatei), QByteArray("Jcwu\x0f\x0cUvtc\xE1g\x0f\x0cIwvgp\"Vci#"));
+
+        const Lauf gezeigt = mvl({QStringLiteral("show"), mvlDatei});
+        QCOMPARE(gezeigt.status, 0);
+        QCOMPARE(gezeigt.aus, QStringLiteral(u"3 tasks:\nHaus\nStraße\nGuten Tag!\n"));
+    }
+
+    void encodeRefusesWithLineNumbers() {
+        QTemporaryDir ordner;
+        const QString woerter = ordner.filePath(QStringLiteral("woerter.txt"));
+        const QString mvlDatei = ordner.filePath(QStringLiteral("woerter.mvl"));
+        QVERIFY(ablegen(woerter, "Haus\n 2 Baum\nBaum\nDonaudampfschifffahrt\n"));
+        QVERIFY(ablegen(mvlDatei, "alt"));
+
+        const Lauf lauf = mvl({QStringLiteral("encode"), woerter, mvlDatei});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(woerter + QStringLiteral(":2: \" 2 Baum\": it begins with a space")),
+                 qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(woerter +
+                                      QStringLiteral(":4: \"Donaudampfschifffahrt\": it has 21 characters")),
+                 qPrintable(lauf.fehler));
+        QVERIFY(!lauf.fehler.contains(QStringLiteral(":3:")));
+        QCOMPARE(inhalt(mvlDatei), QByteArray("alt"));
+    }
+
+    void showJson() {
+        QTemporaryDir ordner;
+        const QString mvlDatei = ordner.filePath(QStringLiteral("liste.mvl"));
+        // "Ähre" CR LF "3 Igel" CR LF "süß!"
+        QVERIFY(ablegen(mvlDatei, "\xC6jtg\x0f\x0c\x35\"Kign\x0f\x0cu\xFE\xE1#"));
+
+        const Lauf lauf = mvl({QStringLiteral("show"), mvlDatei, QStringLiteral("--json")});
+        QCOMPARE(lauf.status, 0);
+        const QJsonObject wurzel = QJsonDocument::fromJson(lauf.aus.toUtf8()).object();
+        QCOMPARE(wurzel.value(QStringLiteral("count")).toInt(), 2);
+        QCOMPARE(wurzel.value(QStringLiteral("tasks")).toArray(),
+                 QJsonArray({QStringLiteral(u"Ähre"), QStringLiteral(u"süß!")}));
+        const QJsonArray ausgelassen = wurzel.value(QStringLiteral("skipped")).toArray();
+        QCOMPARE(ausgelassen.size(), 1);
+        QCOMPARE(ausgelassen.at(0).toObject().value(QStringLiteral("line")).toInt(), 2);
+        QCOMPARE(ausgelassen.at(0).toObject().value(QStringLiteral("text")).toString(),
+                 QStringLiteral("3 Igel"));
+    }
+
+    void showRefusesFile_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("too long") << QByteArray(32767, 'c')
+                                  << QStringLiteral("too long: 32767 stored characters");
+        QTest::newRow("byte below the offset")
+            << QByteArray("Jc\x01wu")
+            << QStringLiteral("byte 2 has the value 1, below the scrambling offset 2");
+        QTest::newRow("no practisable task")
+            << QByteArray("\x0f\x0c\x33") << QStringLiteral("holds no practisable task");
+    }
+    void showRefusesFile() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString mvlDatei = ordner.filePath(QStringLiteral("kaputt.mvl"));
+        QVERIFY(ablegen(mvlDatei, datei));
+        const Lauf lauf = mvl({QStringLiteral("show"), mvlDatei});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(mvlDatei + QStringLiteral(": ") + grund), qPrintable(lauf.fehler));
+        QVERIFY(lauf.aus.isEmpty());
+    }
+
+    void showRefusesMissingFile() {
+        const Lauf lauf = mvl({QStringLiteral("show"), QStringLiteral("/nirgends/da.mvl")});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY(lauf.fehler.contains(QStringLiteral("/nirgends/da.mvl: does not exist")));
+    }
+
+    void helpAndWrongUse_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                              << QStringLiteral("encode WORDS.txt OUT.mvl");
+        QTest::newRow("encode help") << QStringList{QStringLiteral("encode"), QStringLiteral("--help")} << 0
+                                     << QStringLiteral("Any line that breaks these rules");
+        QTest::newRow("show help") << QStringList{QStringLiteral("show"), QStringLiteral("--help")} << 0
+                                   << QStringLiteral("--json");
+        QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("no command given");
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("mix")} << 2 << QStringLiteral("unknown command \"mix\"");
+        QTest::newRow("missing output") << QStringList{QStringLiteral("encode"), QStringLiteral("a.txt")} << 2
+                                        << QStringLiteral("encode needs a word list and an output file");
+    }
+    void helpAndWrongUse() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        const Lauf lauf = mvl(argumente);
+        QCOMPARE(lauf.status, status);
+        QVERIFY2((lauf.aus + lauf.fehler).contains(text), qPrintable(lauf.aus + lauf.fehler));
+    }
+};
+
+QTEST_MAIN(TestWerkzeug)
+#include "tst_werkzeug.moc"
