@@ -1,0 +1,119 @@
+#include "screens/frmRichtig.h"
+
+#include "practice/Wertung.h"
+#include "screens/Uebungsfarben.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+#include "ui/Twips.h"
+#include "ui/qt/Bild.h"
+#include "ui/qt/Zeitgeber.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// A shape of the traffic light, solid filled.
+class Figur : public QWidget {
+public:
+    enum Art { Rechteck, Kreis };
+    Figur(Art art, QColor fuellung, QRect lage, QWidget* parent)
+        : QWidget(parent), art_(art), fuellung_(fuellung) {
+        setGeometry(lage);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::black);
+        maler.setBrush(fuellung_);
+        const QRectF innen = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (art_ == Kreis)
+            maler.drawEllipse(innen);
+        else
+            maler.drawRect(innen);
+    }
+
+private:
+    Art art_;
+    QColor fuellung_;
+};
+
+QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage, double punkte) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(lage);
+    label->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), punkte));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+const QColor grau{128, 128, 128};
+
+} // namespace
+
+frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
+    setObjectName(QStringLiteral("frmRichtig"));
+    gestalten(QString(), 7290, 6045, ui::Rahmen::OhneTitel);
+    setzeTastenvorschau(true);
+    setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
+    ui::setzeFarbe(this, QColor(192, 255, 192));
+
+    Image1 = new ui::Bildfeld(QStringLiteral(":/bilder/richtig.svg"), this);
+    Image1->setGeometry(ui::twipsRect(360, 1440, 5040, 4650));
+    Label1 = beschriftung(this, QStringLiteral("Richtig!"), ui::twipsRect(4560, 600, 1335, 495), 18);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblFehler = beschriftung(this, QStringLiteral("0 Fehler"), ui::twipsRect(4080, 1080, 2055, 375), 12);
+    lblAnzeigen = beschriftung(this, QStringLiteral("keine zusätzlichen Anzeigen"),
+                               ui::twipsRect(3720, 1440, 3255, 375), 12);
+    lblWertung = beschriftung(this, QStringLiteral("Spitze!"), ui::twipsRect(3600, 1800, 3255, 375), 13.5);
+    ui::setzeTextfarbe(lblWertung, QColor(255, 0, 0));
+
+    Shape2 = new Figur(Figur::Rechteck, QColor(192, 192, 255), ui::twipsRect(6120, 4200, 615, 1575), this);
+    const std::array<QColor, 3> lampen = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
+    for (int i = 0; i < 6; ++i)
+        Shape1[i] = new Figur(Figur::Kreis, i < 3 ? lampen.at(i) : grau,
+                              ui::twipsRect(6240, 4320 + 480 * (i % 3), 375, 375), this);
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &frmRichtig::Timer1_Timer);
+    Form_Load();
+}
+
+void frmRichtig::Form_Load() {
+    const Variablen& v = variablen();
+    ui::setzeFarbe(this, farbe::hellgelb);
+    lblFehler->setText(QString::number(v.intFehler) + QStringLiteral(" Fehler"));
+    lblAnzeigen->setText(QString::number(v.intHilfen) + QStringLiteral(" zusätzliche Anzeigen"));
+    lblWertung->setText(practice::wertung(v.intFehler, v.intHilfen));
+    intTakt = 0;
+    ui::setzeIntervall(*Timer1, 1000);
+}
+
+void frmRichtig::Timer1_Timer() {
+    ++intTakt;
+    switch (intTakt) {
+    case 1:
+        Shape1[3]->hide();
+        break;
+    case 2:
+        Shape1[4]->hide();
+        break;
+    case 3:
+        Shape1[3]->show();
+        Shape1[4]->show();
+        Shape1[5]->hide();
+        break;
+    case 4:
+        ui::setzeIntervall(*Timer1, 0);
+        // Hiding ends the modal showing; the caller then unloads the window.
+        hide();
+        break;
+    }
+}
+
+void frmRichtig::Form_KeyDown(int& KeyCode, int) {
+    Hilfetaste(KeyCode, themaProgrammablauf);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+#include <optional>
+
+class QMimeData;
+
+// Dragging keys of the letter keyboard onto slots.
+namespace ui {
+
+// What a dragged key carries: its index.
+inline const QString tastenMime = QStringLiteral("application/x-morvilo-key");
+
+// A key: pressing the mouse on it starts dragging it at once, so it is never clicked. A
+// disabled key gets no mouse press and cannot be dragged.
+class Zugtaste : public QPushButton {
+    Q_OBJECT
+public:
+    Zugtaste(int index, const QString& zeichen, QWidget* parent);
+
+    // The payload of a drag of key `index`, as a drop reads it.
+    static QMimeData* mimeDaten(int index);
+    // The key index a drop carries; none for anything but a key of the keyboard.
+    static std::optional<int> tasteAus(const QMimeData* daten);
+    // The picture that follows the pointer: the character in black bold type on a light-yellow
+    // key face with a grey shade at the right and bottom, sharp at the screen's pixel ratio.
+    static QPixmap ziehbild(const QString& zeichen, qreal pixelverhaeltnis);
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override;
+
+private:
+    int index_;
+};
+
+// A slot that keys can be dropped on. The drop is handed on after the drag has returned, so a
+// window opened by it does not run inside the drag.
+class Ablagefeld : public QFrame {
+    Q_OBJECT
+public:
+    Ablagefeld(int index, QWidget* parent);
+
+signals:
+    void DragDrop(int Index, int Taste);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
+private:
+    int index_;
+};
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#include "TestDienste.h"
+#include "screens/frmRichtig.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+class TestFrmRichtig : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { variablen() = Variablen{}; }
+
+    void rating_data() {
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<int>("hilfen");
+        QTest::addColumn<QString>("wertung");
+        QTest::newRow("no errors, no hints") << 0 << 0 << QStringLiteral("Spitze");
+        QTest::newRow("one hint is no help") << 0 << 1 << QStringLiteral("Spitze");
+        QTest::newRow("two hints") << 0 << 2 << QStringLiteral("Spitze (mit Hilfe)");
+        QTest::newRow("one error") << 1 << 0 << QStringLiteral("Sehr gut");
+        QTest::newRow("one error with help") << 1 << 3 << QStringLiteral("Sehr gut (mit Hilfe)");
+        QTest::newRow("two errors") << 2 << 1 << QStringLiteral("Fein");
+        QTest::newRow("two errors with help") << 2 << 2 << QStringLiteral("Fein (mit Hilfe)");
+        QTest::newRow("three errors") << 3 << 0 << QStringLiteral("Gut");
+        QTest::newRow("three errors with help") << 3 << 2 << QStringLiteral("Gut (mit Hilfe)");
+        QTest::newRow("four errors") << 4 << 0 << QStringLiteral("Üben! Üben! Üben!");
+        QTest::newRow("many errors with help") << 7 << 5 << QStringLiteral("Üben! Üben! Üben!");
+    }
+    void rating() {
+        QFETCH(int, fehler);
+        QFETCH(int, hilfen);
+        QFETCH(QString, wertung);
+        TestDienste dienste;
+        variablen().intFehler = static_cast<qint16>(fehler);
+        variablen().intHilfen = static_cast<qint16>(hilfen);
+        frmRichtig f;
+        QCOMPARE(f.lblWertung->text(), wertung);
+        QCOMPARE(f.lblFehler->text(), QString::number(fehler) + QStringLiteral(" Fehler"));
+        QCOMPARE(f.lblAnzeigen->text(), QString::number(hilfen) + QStringLiteral(" zusätzliche Anzeigen"));
+    }
+
+    void lightRunsAndFourthTickCloses() {
+        TestDienste dienste;
+        frmRichtig f;
+        // Which grey covers (over red, yellow, green) are shown after each tick.
+        const QList<QList<bool>> abdeckungen = {
+            {true, true, true}, {false, true, true}, {false, false, true}, {true, true, false}};
+        QList<QList<bool>> gesehen;
+        // The safety closes with 99 if the ticks do not end the modal showing.
+        QTimer::singleShot(0, &f, [&] {
+            for (int takt = 0; takt < 4; ++takt) {
+                gesehen << QList<bool>{!f.Shape1[3]->isHidden(), !f.Shape1[4]->isHidden(),
+                                       !f.Shape1[5]->isHidden()};
+                f.Timer1_Timer();
+            }
+            QTimer::singleShot(0, &f, [&] { f.done(99); });
+        });
+        QCOMPARE(f.Timer1->interval(), 1000);
+        QCOMPARE(f.exec(), 0);
+        QCOMPARE(gesehen, abdeckungen);
+        QCOMPARE(f.Timer1->interval(), 0);
+        QVERIFY(!f.Timer1->isActive());
+    }
+
+    void helpKeyDuringTheLight() {
+        TestDienste dienste;
+        frmRichtig f;
+        f.show();
+        f.Timer1_Timer();
+        QTest::keyClick(&f, Qt::Key_F1);
+        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
+        for (int takt = 2; takt <= 4; ++takt)
+            f.Timer1_Timer();
+        QVERIFY(!f.isVisible());
+    }
+};
+
+QTEST_MAIN(TestFrmRichtig)
+#include "tst_frmrichtig.moc"
