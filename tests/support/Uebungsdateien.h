@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/Uebungsdatei.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -7,13 +9,11 @@
 // Exercise files for the tests, written as the scrambled bytes the reader expects.
 namespace uebungsdateien {
 
-constexpr int verschiebung = 2;
-
 // Every character of the plain text stored as its Windows-1252 code plus the offset.
 inline QByteArray verwuerfelt(const QByteArray& klartext) {
     QByteArray bytes = klartext;
     for (char& b : bytes)
-        b = static_cast<char>(static_cast<unsigned char>(b) + verschiebung);
+        b = static_cast<char>(static_cast<unsigned char>(b) + exercise::Verschiebung);
     return bytes;
 }
 
