@@ -1,10 +1,10 @@
 #include "shell/Formulare.h"
 #include "shell/Hilfefenster.h"
+#include "shell/frmBegruessung.h"
 #include "ui/qt/Formular.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvilo"));
+    // Windows are hidden and shown along the flow; the program ends only through the
+    // windowing services' end, which the exit questions and the early closed start-up call.
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
@@ -25,10 +27,8 @@ int main(int argc, char* argv[]) {
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
 
-    QLabel platzhalter(QStringLiteral("Morvilo"));
-    platzhalter.resize(400, 200);
-    platzhalter.show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    formulare().Begruessung.laden();
+    formulare().Begruessung.zeigen();
 
     const int ergebnis = QApplication::exec();
     formulare().alleEntladen();

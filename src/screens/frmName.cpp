@@ -1,0 +1,207 @@
+#include "screens/frmName.h"
+
+#include "screens/frmZeit.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+#include "ui/Fensterdienste.h"
+#include "ui/Twips.h"
+#include "ui/qt/Bild.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+const QColor klassenfarbe(255, 255, 128);
+
+QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QColor farbe,
+                     QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(lage);
+    label->setFont(schrift);
+    ui::setzeTextfarbe(label, farbe);
+    return label;
+}
+
+QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) {
+    auto* feld = new QLineEdit(parent);
+    feld->setGeometry(lage);
+    feld->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
+    feld->setToolTip(tipp);
+    // White like every text box, not the window's back colour.
+    QPalette weiss = feld->palette();
+    weiss.setColor(QPalette::Base, Qt::white);
+    feld->setPalette(weiss);
+    return feld;
+}
+
+QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(lage);
+    button->setFont(ui::schrift(QStringLiteral("Arial"), 9.75));
+    button->setToolTip(tipp);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A frame without border holding one row of ten option buttons drawn as push buttons.
+QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QButtonGroup*& gruppe,
+                      const std::function<QString(int)>& beschriftungVon, QWidget* parent) {
+    auto* rahmen = new QFrame(parent);
+    rahmen->setGeometry(lage);
+    rahmen->setToolTip(QStringLiteral("Auswahl der Klasse durch Anklicken der Schalter"));
+    ui::setzeFarbe(rahmen, klassenfarbe);
+    gruppe = new QButtonGroup(rahmen);
+    gruppe->setExclusive(true);
+    for (int index = 0; index < 10; ++index) {
+        auto* button = new QPushButton(beschriftungVon(index), rahmen);
+        button->setGeometry(ui::twipsRect(120 + 480 * index, 240, 400, 400));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        ui::setzeFarbe(button, klassenfarbe);
+        ui::setzeTextfarbe(button, Qt::black);
+        gruppe->addButton(button, index);
+        reihe[static_cast<std::size_t>(index)] = button;
+    }
+    return rahmen;
+}
+
+} // namespace
+
+frmName::frmName() {
+    gestalten(QString(), 7905, 7665, ui::Rahmen::OhneTitel);
+    setWindowIcon(ui::fenstersymbol());
+    ui::setzeFarbe(this, QColor(255, 255, 192));
+    setzeHintergrund(QStringLiteral(":/bilder/hintergrund-name.svg"));
+    setzeTastenvorschau(true);
+
+    const QColor grau(128, 128, 128);
+    const QColor dunkelgrau(64, 64, 64);
+    Label2 = beschriftung(QStringLiteral("Name und Klasse eingeben"), ui::twipsRect(2160, 2640, 4335, 375),
+                          ui::schrift(QStringLiteral("Arial"), 14.25, true), grau, this);
+    lblName[1] = beschriftung(
+        QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
+                       "Protokolls unbedingt erforderlich!"),
+        ui::twipsRect(840, 3360, 5895, 615), ui::schrift(QStringLiteral("Arial"), 11.25), dunkelgrau, this);
+    lblName[1]->setWordWrap(true);
+    lblName[0] = beschriftung(QStringLiteral("Name:"), ui::twipsRect(840, 4080, 1215, 375),
+                              ui::schrift(QStringLiteral("Arial"), 14.25, true), dunkelgrau, this);
+    lblKlasse = beschriftung(QStringLiteral("Klasse:"), ui::twipsRect(840, 4800, 1215, 375),
+                             ui::schrift(QStringLiteral("Arial"), 14.25, true), Qt::black, this);
+    Label1 = beschriftung(QStringLiteral("Freie Eingabe:"), ui::twipsRect(3960, 6150, 1575, 255),
+                          ui::schrift(QStringLiteral("Arial"), 11.25), Qt::black, this);
+
+    txtName = eingabefeld(ui::twipsRect(2400, 4080, 4695, 375), QStringLiteral("Hier name eingeben"), this);
+    txtKlasse = eingabefeld(
+        ui::twipsRect(5520, 6120, 1575, 375),
+        QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"), this);
+    fraKlasse1 = klassenrahmen(
+        ui::twipsRect(2280, 4560, 5055, 735), klassenstufe, klassenstufeGruppe,
+        [](int index) { return QString::number(index + 1); }, this);
+    fraKlasse2 = klassenrahmen(
+        ui::twipsRect(2280, 5280, 4935, 735), optKlassengruppe, klassengruppeGruppe,
+        [](int index) { return QString(QLatin1Char(static_cast<char>('a' + index))); }, this);
+
+    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6600, 1215, 495),
+                       QStringLiteral("Zurück zur Startseite"), this);
+    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
+                         QStringLiteral("Names- und Klasseneingabe verlassen"), this);
+    cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
+                      QStringLiteral("Aufgaben auswählen"), this);
+    cmdWeiter->setEnabled(false);
+
+    // Tab order: "Weiter", name, class, "Zurück", "Abbrechen", then the grades and groups
+    // from the right.
+    QList<QWidget*> reihenfolge{cmdWeiter, txtName, txtKlasse, cmdZurueck, cmdAbbrechen};
+    for (auto it = klassenstufe.rbegin(); it != klassenstufe.rend(); ++it)
+        reihenfolge << *it;
+    for (auto it = optKlassengruppe.rbegin(); it != optKlassengruppe.rend(); ++it)
+        reihenfolge << *it;
+    for (qsizetype i = 0; i + 1 < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge.at(i), reihenfolge.at(i + 1));
+
+    connect(txtName, &QLineEdit::textChanged, this, &frmName::txtName_Change);
+    connect(txtKlasse, &QLineEdit::textChanged, this, &frmName::txtKlasse_Change);
+    connect(klassenstufeGruppe, &QButtonGroup::idClicked, this, &frmName::klassenstufe_Click);
+    connect(klassengruppeGruppe, &QButtonGroup::idClicked, this, &frmName::optKlassengruppe_Click);
+    connect(cmdWeiter, &QPushButton::clicked, this, &frmName::cmdWeiter_Click);
+    connect(cmdZurueck, &QPushButton::clicked, this, &frmName::cmdZurueck_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmName::cmdAbbrechen_Click);
+
+    Form_Load();
+}
+
+void frmName::Form_Load() {
+    if (!variablen().strName.isEmpty())
+        txtName->setText(variablen().strName);
+    if (!variablen().strKlasse.isEmpty())
+        txtKlasse->setText(variablen().strKlasse);
+    const QColor knopffarbe(246, 185, 67);
+    ui::setzeFarbe(cmdAbbrechen, knopffarbe);
+    ui::setzeFarbe(cmdWeiter, knopffarbe);
+    ui::setzeFarbe(cmdZurueck, knopffarbe);
+}
+
+// Only the name decides: an empty class does not hold the learner back.
+void frmName::txtName_Change() {
+    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+}
+
+void frmName::txtKlasse_Change() {
+    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+}
+
+void frmName::klassenstufe_Click(int) {
+    subKlasse();
+}
+
+void frmName::optKlassengruppe_Click(int) {
+    subKlasse();
+}
+
+void frmName::subKlasse() {
+    QString stufe;
+    QString gruppe;
+    for (std::size_t index = 0; index < 10; ++index) {
+        if (klassenstufe[index]->isChecked())
+            stufe = klassenstufe[index]->text();
+        if (optKlassengruppe[index]->isChecked())
+            gruppe = optKlassengruppe[index]->text();
+    }
+    txtKlasse->setText(stufe + QLatin1Char(' ') + gruppe);
+}
+
+void frmName::cmdWeiter_Click() {
+    // Hidden first, so that this window's modal display has ended once the time window closes.
+    hide();
+    Variablen& v = variablen();
+    v.strName = txtName->text();
+    v.strKlasse = txtKlasse->text();
+    v.strProtokoll = v.strName + QLatin1Char(' ') + v.strKlasse + QStringLiteral("\r\n");
+    ui::dienste().modalZeigen(formulare().Zeit.laden());
+}
+
+void frmName::cmdZurueck_Click() {
+    variablen().strName = txtName->text();
+    variablen().strKlasse = txtKlasse->text();
+    hide();
+}
+
+void frmName::cmdAbbrechen_Click() {
+    formulare().Name.entladen();
+}
+
+void frmName::Form_KeyDown(int& KeyCode, int) {
+    Hilfetaste(KeyCode, themaProgrammablauf);
+}
+
+// No question: closing this window by the user unloads it like "Abbrechen".
+void frmName::Form_QueryUnload(bool&, int UnloadMode) {
+    if (UnloadMode == 0)
+        formulare().Name.entladen();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/qt/Formular.h"
+
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Name and class before a practice. The class is composed from a grade and a group button
+// or typed freely. Shown modally from the selection window; "Zurück" and "Weiter" only
+// hide it, so its entries survive until "Abbrechen" unloads it.
+class frmName : public ui::Formular {
+    Q_OBJECT
+public:
+    frmName();
+
+    void Form_Load();
+    void txtName_Change();
+    void txtKlasse_Change();
+    void klassenstufe_Click(int Index);
+    void optKlassengruppe_Click(int Index);
+    void subKlasse();
+    void cmdWeiter_Click();
+    void cmdZurueck_Click();
+    void cmdAbbrechen_Click();
+
+    QLabel* Label2;
+    std::array<QLabel*, 2> lblName;
+    QLineEdit* txtName;
+    QLabel* lblKlasse; // the design's lblKlasse(1), the array's only element
+    QFrame* fraKlasse1;
+    std::array<QPushButton*, 10> klassenstufe;
+    QButtonGroup* klassenstufeGruppe;
+    QFrame* fraKlasse2;
+    std::array<QPushButton*, 10> optKlassengruppe;
+    QButtonGroup* klassengruppeGruppe;
+    QLabel* Label1;
+    QLineEdit* txtKlasse;
+    QPushButton* cmdZurueck;
+    QPushButton* cmdAbbrechen;
+    QPushButton* cmdWeiter;
+
+protected:
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+};

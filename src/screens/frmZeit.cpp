@@ -1,0 +1,221 @@
+#include "screens/frmZeit.h"
+
+#include "practice/Uebungszeit.h"
+#include "shell/Fluss.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+#include "ui/Twips.h"
+#include "ui/qt/Bild.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+constexpr int ohneZeitbegrenzung = 9;
+
+struct Option {
+    const char16_t* beschriftung;
+    int left, top, width, height;
+};
+
+constexpr std::array<Option, 10> optionen{{
+    {u"5 min", 1920, 4920, 855, 375},
+    {u"10 min", 2760, 4920, 855, 375},
+    {u"15 min", 3600, 4920, 855, 375},
+    {u"20 min", 4440, 4920, 855, 375},
+    {u"25 min", 5280, 4920, 855, 375},
+    {u"30 min", 1920, 5280, 855, 375},
+    {u"35 min", 2760, 5280, 855, 375},
+    {u"40 min", 3600, 5280, 855, 375},
+    {u"45 min", 4440, 5280, 855, 375},
+    {u"ohne Zeitbegrenzung", 4320, 5760, 1815, 375},
+}};
+
+QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(lage);
+    label->setFont(schrift);
+    return label;
+}
+
+QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(lage);
+    button->setFont(ui::schrift(QStringLiteral("Arial"), 9.75));
+    button->setToolTip(tipp);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A thin black line of the frame around the options.
+QFrame* linie(const QRect& lage, QWidget* parent) {
+    auto* linie = new QFrame(parent);
+    linie->setGeometry(lage.x(), lage.y(), std::max(lage.width(), 1), std::max(lage.height(), 1));
+    ui::setzeFarbe(linie, Qt::black);
+    return linie;
+}
+
+} // namespace
+
+frmZeit::frmZeit() {
+    gestalten(QString(), 7905, 7665, ui::Rahmen::OhneTitel);
+    setWindowIcon(ui::fenstersymbol());
+    setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
+    ui::setzeFarbe(this, QColor(255, 255, 128));
+    setzeHintergrund(QStringLiteral(":/bilder/hintergrund-zeit.svg"));
+    setzeTastenvorschau(true);
+
+    const QColor grau(128, 128, 128);
+    lblZeit = beschriftung(QStringLiteral("Zeit auswählen"), ui::twipsRect(360, 2640, 7215, 495),
+                           ui::schrift(QStringLiteral("Arial"), 15.75, true), this);
+    lblZeit->setAlignment(Qt::AlignCenter);
+    ui::setzeTextfarbe(lblZeit, grau);
+    const QFont hinweis = ui::schrift(QStringLiteral("Arial"), 9.75);
+    Label35 =
+        beschriftung(QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                                    "eingestellte Übungsdauer abgelaufen ist."),
+                     ui::twipsRect(600, 3240, 6735, 615), hinweis, this);
+    Label35->setWordWrap(true);
+    Label34 =
+        beschriftung(QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
+                                    "gestellt. Danach kann entschieden werden, ob ein weiterer Durchgang "
+                                    "erfolgen soll."),
+                     ui::twipsRect(600, 3840, 6735, 855), hinweis, this);
+    Label34->setWordWrap(true);
+
+    Line1 = linie(ui::twipsRect(1680, 4680, 6360 - 1680, 0), this);
+    Line2 = linie(ui::twipsRect(1680, 4680, 0, 6240 - 4680), this);
+    Line3 = linie(ui::twipsRect(6360, 4680, 0, 6240 - 4680), this);
+    Line4 = linie(ui::twipsRect(1680, 6240, 6360 - 1680, 0), this);
+
+    // Tab order: "Weiter" first, so that it has the focus when the window opens.
+    cmdweiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6840, 1215, 495),
+                      QStringLiteral("Zur Übung"), this);
+    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6840, 1215, 495),
+                       QStringLiteral("Anzahl Aufgaben wählen"), this);
+    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3360, 6840, 1215, 495),
+                         QStringLiteral("Zurück zum Anfang"), this);
+
+    optZeitGruppe = new QButtonGroup(this);
+    const QFont optionsschrift = ui::schrift(QStringLiteral("MS Sans Serif"), 8.25);
+    for (std::size_t index = 0; index < optionen.size(); ++index) {
+        const Option& o = optionen[index];
+        auto* option = new QRadioButton(QString::fromUtf16(o.beschriftung), this);
+        option->setGeometry(ui::twipsRect(o.left, o.top, o.width, o.height));
+        option->setFont(optionsschrift);
+        optZeitGruppe->addButton(option, static_cast<int>(index));
+        optZeit[index] = option;
+    }
+    optZeit[2]->setChecked(true);
+
+    Label1 = beschriftung(QStringLiteral("Freie Zeiteingabe:"), ui::twipsRect(1920, 6360, 1695, 375), hinweis,
+                          this);
+    txtMinuten = new QLineEdit(this);
+    txtMinuten->setGeometry(ui::twipsRect(3600, 6360, 615, 375));
+    QPalette weiss = txtMinuten->palette();
+    weiss.setColor(QPalette::Base, Qt::white);
+    txtMinuten->setPalette(weiss);
+    // Only digits reach the box: a typed letter, a pasted sign or fraction is refused whole
+    // and the minutes rule does not run. Deleting stays possible.
+    txtMinuten->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMinuten));
+    Label2 = beschriftung(QStringLiteral("Minuten (max. 60)"), ui::twipsRect(4320, 6360, 2295, 375), hinweis,
+                          this);
+
+    connect(optZeitGruppe, &QButtonGroup::idClicked, this, &frmZeit::optZeit_Click);
+    connect(txtMinuten, &QLineEdit::textChanged, this, &frmZeit::txtMinuten_Change);
+    connect(cmdweiter, &QPushButton::clicked, this, &frmZeit::cmdweiter_Click);
+    connect(cmdZurueck, &QPushButton::clicked, this, &frmZeit::cmdZurueck_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmZeit::cmdAbbrechen_Click);
+
+    Form_Load();
+}
+
+void frmZeit::Form_Load() {
+    const QColor knopffarbe(246, 185, 67);
+    ui::setzeFarbe(cmdAbbrechen, knopffarbe);
+    ui::setzeFarbe(cmdweiter, knopffarbe);
+    ui::setzeFarbe(cmdZurueck, knopffarbe);
+    txtMinuten->setText(QStringLiteral("15"));
+    for (QRadioButton* option : optZeit) {
+        ui::setzeFarbe(option, QColor(251, 254, 135));
+        option->setAutoFillBackground(true);
+    }
+}
+
+void frmZeit::optZeit_Click(int Index) {
+    Variablen& v = variablen();
+    v.intUebungszeit = GanzeMinuten(Minutenwert(optZeit[static_cast<std::size_t>(Index)]->text()));
+    const QString minuten = v.intUebungszeit > 0 ? QString::number(v.intUebungszeit) : QString();
+    // When the box already holds the text, the rule runs all the same, so that "Weiter"
+    // follows the choice at once (for instance "ohne Zeitbegrenzung" after erasing the box).
+    if (txtMinuten->text() == minuten)
+        txtMinuten_Change();
+    else
+        txtMinuten->setText(minuten);
+}
+
+void frmZeit::txtMinuten_Change() {
+    // Every step reads the box anew: a nested run may have changed it in between.
+    const auto wert = [this] { return Minutenwert(txtMinuten->text()); };
+    if (wert() > 0)
+        optionWaehlen(ohneZeitbegrenzung, false);
+    if (wert() > hoechsteUebungszeit)
+        txtMinuten->setText(QString());
+    for (int index = 0; index < ohneZeitbegrenzung; ++index) {
+        const double minuten = Minutenwert(optZeit[static_cast<std::size_t>(index)]->text());
+        optionWaehlen(index, wert() == minuten);
+    }
+    variablen().intUebungszeit = GanzeMinuten(wert());
+    cmdweiter->setEnabled(variablen().intUebungszeit != 0 || optZeit[ohneZeitbegrenzung]->isChecked());
+}
+
+// Selecting an option that was not selected runs its click rule; clearing runs nothing.
+void frmZeit::optionWaehlen(int Index, bool gewaehlt) {
+    QRadioButton* option = optZeit[static_cast<std::size_t>(Index)];
+    if (option->isChecked() == gewaehlt)
+        return;
+    if (gewaehlt) {
+        option->setChecked(true);
+        optZeit_Click(Index);
+        return;
+    }
+    // An exclusive group keeps its selected option; clearing it leaves none selected.
+    optZeitGruppe->setExclusive(false);
+    option->setChecked(false);
+    optZeitGruppe->setExclusive(true);
+}
+
+void frmZeit::cmdweiter_Click() {
+    // Hiding ends this window's modal display; the practice window comes up once every
+    // dialog is gone.
+    hide();
+    formulare().Auswahl.verbergen();
+    UebungOeffnen();
+}
+
+void frmZeit::cmdZurueck_Click() {
+    hide();
+    formulare().Auswahl.zeigen();
+}
+
+void frmZeit::cmdAbbrechen_Click() {
+    formulare().Zeit.entladen();
+}
+
+void frmZeit::Form_KeyDown(int& KeyCode, int) {
+    Hilfetaste(KeyCode, themaProgrammablauf);
+}
+
+// No question: closing this window by the user unloads it like "Abbrechen".
+void frmZeit::Form_QueryUnload(bool&, int UnloadMode) {
+    if (UnloadMode == 0)
+        formulare().Zeit.entladen();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/qt/Formular.h"
+
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The practice time: one of nine fixed times, no limit, or a free number of minutes from 1
+// to 60. Shown modally from the name window; "Weiter" starts the practice window.
+class frmZeit : public ui::Formular {
+    Q_OBJECT
+public:
+    frmZeit();
+
+    void Form_Load();
+    void optZeit_Click(int Index);
+    // The minutes rule; runs whenever the text of the minutes box changes.
+    void txtMinuten_Change();
+    void cmdweiter_Click();
+    void cmdZurueck_Click();
+    void cmdAbbrechen_Click();
+
+    QLabel* lblZeit;
+    QLabel* Label35;
+    QLabel* Label34;
+    QFrame* Line1;
+    QFrame* Line2;
+    QFrame* Line3;
+    QFrame* Line4;
+    std::array<QRadioButton*, 10> optZeit;
+    QButtonGroup* optZeitGruppe;
+    QLabel* Label1;
+    QLineEdit* txtMinuten;
+    QLabel* Label2;
+    QPushButton* cmdZurueck;
+    QPushButton* cmdAbbrechen;
+    QPushButton* cmdweiter;
+
+protected:
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+
+private:
+    void optionWaehlen(int Index, bool gewaehlt);
+};

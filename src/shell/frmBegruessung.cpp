@@ -1,0 +1,56 @@
+#include "shell/frmBegruessung.h"
+
+#include "screens/frmAuswahl.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "ui/Fensterdienste.h"
+#include "ui/Twips.h"
+#include "ui/qt/Bild.h"
+
+#include <QLabel>
+#include <QTimer>
+
+frmBegruessung::frmBegruessung() {
+    gestalten(QString(), 7230, 3930, ui::Rahmen::OhneTitel);
+    setWindowIcon(ui::fenstersymbol());
+    setzeTastenvorschau(true);
+
+    Picture1 = new ui::Bildfeld(QStringLiteral(":/bilder/begruessung.svg"), this);
+    Picture1->setGeometry(ui::twipsRect(0, 0, 7260, 3960));
+    lblVersion = new QLabel(Picture1);
+    lblVersion->setGeometry(ui::twipsRect(240, 3240, 2175, 375));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
+    ui::setzeTextfarbe(lblVersion, QColor(128, 128, 128));
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmBegruessung::Timer1_Timer);
+
+    Form_Load();
+    Timer1->start();
+}
+
+void frmBegruessung::Form_Load() {
+    lblVersion->setText(QStringLiteral("K5R7E31"));
+}
+
+void frmBegruessung::Timer1_Timer() {
+    formulare().Auswahl.laden();
+    formulare().Auswahl.zeigen();
+    Timer1->stop();
+    formulare().Begruessung.entladen();
+}
+
+void frmBegruessung::Form_KeyDown(int& KeyCode, int) {
+    Hilfetaste(KeyCode, themaWillkommen);
+}
+
+// Closed by the user before the selection window came up: no other window follows.
+void frmBegruessung::Form_QueryUnload(bool&, int UnloadMode) {
+    if (UnloadMode != 0)
+        return;
+    Timer1->stop();
+    ui::dienste().ende();
+}

@@ -1,0 +1,200 @@
+#include "TestDienste.h"
+#include "Uebungsdateien.h"
+#include "screens/frmAuswahl.h"
+#include "shell/Fluss.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString anfangsrede =
+    QStringLiteral("Hallo, Klicke auf den Button [Übungsdatei öffnen], um eine Übung in den "
+                   "Speicher zu laden. Im Dialogfenster musst du die Datei suchen und "
+                   "anklicken.");
+const QString gelesenrede =
+    QStringLiteral("Gut gemacht! Klicke nun auf den Button [Weiter]! Danach gibst du deinen "
+                   "Namen und die Klasse ein, wählst die Übungszeit und schon gehts los.");
+
+ui::Dateiwahl wahl(const QString& pfad, const QString& titel) {
+    return {pfad, titel};
+}
+
+} // namespace
+
+class TestAuswahl : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir ordner;
+    QString zweiAufgaben;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(ordner.isValid());
+        zweiAufgaben = uebungsdateien::schreiben(ordner.path(), QStringLiteral("tiere.mvl"),
+                                                 uebungsdateien::verwuerfelt("Hund\r\nKatze"));
+        QVERIFY(!zweiAufgaben.isEmpty());
+    }
+    void init() { variablen() = Variablen{}; }
+    void cleanup() { formulare().alleEntladen(); }
+
+    void startState() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));
+        QCOMPARE(f.lblAnzahl->text(), QStringLiteral("0"));
+        QCOMPARE(f.lblSprechen->text(), anfangsrede);
+        QVERIFY(!f.cmdWeiter->isEnabled());
+        QCOMPARE(ui::farbe(f.cmdWeiter), QColor(247, 185, 66));
+        QCOMPARE(ui::farbe(f.Command1), QColor(247, 185, 66));
+        QCOMPARE(ui::farbe(f.fraInfos), QColor(251, 254, 136));
+        QCOMPARE(f.Label4->text(), ui::slogan);
+    }
+
+    void readShowsCount_data() {
+        QTest::addColumn<QByteArray>("klartext");
+        QTest::addColumn<QString>("anzahl");
+        QTest::newRow("two tasks") << QByteArray("Haus\r\nBaum") << QStringLiteral("2");
+        QTest::newRow("three tasks and a line break after the last")
+            << QByteArray("Haus\r\nBaum\r\nMaus\r\n") << QStringLiteral("3");
+        QTest::newRow("one task") << QByteArray("Sonne") << QStringLiteral("1");
+    }
+    void readShowsCount() {
+        QFETCH(QByteArray, klartext);
+        QFETCH(QString, anzahl);
+        TestDienste dienste;
+        const QString pfad = uebungsdateien::schreiben(ordner.path(), QStringLiteral("datei.mvl"),
+                                                       uebungsdateien::verwuerfelt(klartext));
+        dienste.dateiwahlen = {wahl(pfad, QStringLiteral("datei.mvl"))};
+        frmAuswahl& f = formulare().Auswahl.laden();
+        f.Command1->click();
+
+        QCOMPARE(dienste.dateidialoge.size(), 1);
+        const ui::Dateidialog& dialog = dienste.dateidialoge.first();
+        QCOMPARE(dialog.filter, QStringLiteral("*.mvl|*.mvl"));
+        QCOMPARE(dialog.titel, QStringLiteral("mvl-Datei öffnen"));
+        QCOMPARE(dialog.startordner, EigeneDateienPfad());
+        QVERIFY(!dialog.ueberschreibenFragen);
+
+        QCOMPARE(variablen().strDatei, pfad);
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("datei.mvl"));
+        QCOMPARE(f.lblAnzahl->text(), anzahl);
+        QCOMPARE(f.lblSprechen->text(), gelesenrede);
+        QVERIFY(f.cmdWeiter->isEnabled());
+    }
+
+    // A failed read names the new file but keeps count, speech bubble, "Weiter" and tasks.
+    void failedReadKeepsTaskList_data() {
+        QTest::addColumn<bool>("vorherGelesen");
+        QTest::addColumn<QByteArray>("inhalt"); // empty: the file does not exist
+        QTest::newRow("missing file after a good one") << true << QByteArray();
+        QTest::newRow("byte below the offset after a good one") << true << QByteArray("\x41\x01\x41", 3);
+        QTest::newRow("missing file as the first") << false << QByteArray();
+        QTest::newRow("only empty lines after a good one") << true << uebungsdateien::verwuerfelt("\r\n\r\n");
+    }
+    void failedReadKeepsTaskList() {
+        QFETCH(bool, vorherGelesen);
+        QFETCH(QByteArray, inhalt);
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        if (vorherGelesen) {
+            dienste.dateiwahlen = {wahl(zweiAufgaben, QStringLiteral("tiere.mvl"))};
+            f.Command1->click();
+        }
+        const QStringList aufgaben = variablen().strAufgabe;
+        const QString anzahl = f.lblAnzahl->text();
+        const QString rede = f.lblSprechen->text();
+
+        const QString pfad =
+            inhalt.isEmpty() ? ordner.filePath(QStringLiteral("fehlt.mvl"))
+                             : uebungsdateien::schreiben(ordner.path(), QStringLiteral("kaputt.mvl"), inhalt);
+        dienste.dateiwahlen = {wahl(pfad, QStringLiteral("neu.mvl"))};
+        f.Command1->click();
+
+        QCOMPARE(variablen().strDatei, pfad);
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("neu.mvl"));
+        QCOMPARE(f.lblAnzahl->text(), anzahl);
+        QCOMPARE(f.lblSprechen->text(), rede);
+        QCOMPARE(f.cmdWeiter->isEnabled(), vorherGelesen);
+        QCOMPARE(variablen().strAufgabe, aufgaben);
+        QCOMPARE(variablen().intAufgabenzahl, qint16(vorherGelesen ? 2 : 0));
+    }
+
+    void cancelChangesNothing() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        dienste.dateiwahlen = {wahl(zweiAufgaben, QStringLiteral("tiere.mvl")), std::nullopt};
+        f.Command1->click();
+        f.Command1->click();
+        QCOMPARE(dienste.dateidialoge.size(), 2);
+        QCOMPARE(variablen().strDatei, zweiAufgaben);
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("tiere.mvl"));
+        QCOMPARE(f.lblAnzahl->text(), QStringLiteral("2"));
+        QCOMPARE(f.lblSprechen->text(), gelesenrede);
+        QVERIFY(f.cmdWeiter->isEnabled());
+        QCOMPARE(variablen().strAufgabe,
+                 (QStringList{QString(), QStringLiteral("Hund"), QStringLiteral("Katze")}));
+    }
+
+    void weiterShowsNameOverSelection() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        f.show();
+        bool auswahlSichtbar = false;
+        dienste.beiModal = [&](QDialog&) { auswahlSichtbar = f.isVisible(); };
+        f.cmdWeiter_Click();
+        QCOMPARE(dienste.modal, QStringList{QStringLiteral("frmName")});
+        QVERIFY(auswahlSichtbar);
+        QVERIFY(f.isVisible());
+    }
+
+    void helpKey() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        f.show();
+        QTest::keyClick(f.Command1, Qt::Key_F1);
+        QCOMPARE(dienste.hilfethemen, QStringList{themaWillkommen});
+    }
+
+    void closeByUserAsks() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        f.show();
+        dienste.antworten = {ui::Nein};
+        f.close();
+        QVERIFY(f.isVisible());
+        QCOMPARE(dienste.fragen.size(), 1);
+        QCOMPARE(dienste.endeAufrufe, 0);
+        dienste.antworten = {ui::Ja};
+        f.close();
+        QCOMPARE(dienste.endeAufrufe, 1);
+    }
+
+    void resetForAnotherExercise() {
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        dienste.dateiwahlen = {wahl(zweiAufgaben, QStringLiteral("tiere.mvl"))};
+        f.Command1->click();
+        AuswahlZuruecksetzen();
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.cmdWeiter->isEnabled());
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("noch keine Übungsdatei geöffnet"));
+        QCOMPARE(f.lblAnzahl->text(), QStringLiteral("0"));
+        QCOMPARE(f.lblSprechen->text(),
+                 QStringLiteral(
+                     "Klicke auf den Button [Übungsdatei öffnen], um eine andere Übung in den Speicher zu "
+                     "laden. Im Dialogfenster musst du die Datei suchen und anklicken."));
+    }
+};
+
+QTEST_MAIN(TestAuswahl)
+#include "tst_auswahl.moc"

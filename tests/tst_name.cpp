@@ -1,0 +1,160 @@
+#include "TestDienste.h"
+#include "screens/frmName.h"
+#include "screens/frmZeit.h"
+#include "shell/Formulare.h"
+#include "shell/mdlHilfe.h"
+#include "state/Variablen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestName : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { variablen() = Variablen{}; }
+    void cleanup() { formulare().alleEntladen(); }
+
+    // Typed name and class, then a grade and a group button (-1: none), then more typing
+    // into the class box; "Weiter" stores what the boxes hold.
+    void nameAndClass_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<QString>("erwarteteKlasse");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("empty name keeps Weiter disabled")
+            << QString() << QStringLiteral("3b") << -1 << -1 << QString() << QStringLiteral("3b") << false;
+        QTest::newRow("a name of spaces enables it")
+            << QStringLiteral("  ") << QString() << -1 << -1 << QString() << QString() << true;
+        QTest::newRow("grade only") << QStringLiteral("Lea") << QString() << 3 << -1 << QString()
+                                    << QStringLiteral("4 ") << true;
+        QTest::newRow("group only") << QStringLiteral("Lea") << QString() << -1 << 2 << QString()
+                                    << QStringLiteral(" c") << true;
+        QTest::newRow("grade 10 with group j")
+            << QStringLiteral("Lea") << QString() << 9 << 9 << QString() << QStringLiteral("10 j") << true;
+        QTest::newRow("a click replaces the typed class")
+            << QStringLiteral("Lea") << QStringLiteral("7x") << 2 << -1 << QString() << QStringLiteral("3 ")
+            << true;
+        QTest::newRow("typing after clicking changes the text")
+            << QStringLiteral("Lea") << QString() << 1 << 0 << QStringLiteral("z") << QStringLiteral("2 az")
+            << true;
+    }
+    void nameAndClass() {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(int, stufe);
+        QFETCH(int, gruppe);
+        QFETCH(QString, danach);
+        QFETCH(QString, erwarteteKlasse);
+        QFETCH(bool, weiter);
+        TestDienste dienste;
+        frmName& f = formulare().Name.laden();
+        f.show();
+        QVERIFY(!f.cmdWeiter->isEnabled());
+        QTest::keyClicks(f.txtName, name);
+        QTest::keyClicks(f.txtKlasse, klasse);
+        if (stufe >= 0)
+            f.klassenstufe.at(static_cast<std::size_t>(stufe))->click();
+        if (gruppe >= 0)
+            f.optKlassengruppe.at(static_cast<std::size_t>(gruppe))->click();
+        QTest::keyClicks(f.txtKlasse, danach);
+
+        QCOMPARE(f.txtKlasse->text(), erwarteteKlasse);
+        QCOMPARE(f.cmdWeiter->isEnabled(), weiter);
+        if (stufe >= 0)
+            QVERIFY(f.klassenstufe.at(static_cast<std::size_t>(stufe))->isChecked());
+        if (!weiter)
+            return;
+        f.cmdWeiter->click();
+        QCOMPARE(variablen().strName, name);
+        QCOMPARE(variablen().strKlasse, erwarteteKlasse);
+        QCOMPARE(variablen().strProtokoll,
+                 name + QLatin1Char(' ') + erwarteteKlasse + QStringLiteral("\r\n"));
+    }
+
+    void deletingTheNameDisablesWeiter() {
+        TestDienste dienste;
+        frmName& f = formulare().Name.laden();
+        QTest::keyClick(f.txtName, Qt::Key_A);
+        QVERIFY(f.cmdWeiter->isEnabled());
+        QTest::keyClick(f.txtName, Qt::Key_Backspace);
+        QVERIFY(!f.cmdWeiter->isEnabled());
+    }
+
+    void oneGradeAtATime() {
+        TestDienste dienste;
+        frmName& f = formulare().Name.laden();
+        f.klassenstufe[2]->click();
+        f.klassenstufe[4]->click();
+        QVERIFY(!f.klassenstufe[2]->isChecked());
+        QCOMPARE(f.txtKlasse->text(), QStringLiteral("5 "));
+    }
+
+    void weiterHidesBeforeTheTimeWindow() {
+        TestDienste dienste;
+        frmName& f = formulare().Name.laden();
+        f.show();
+        bool nameSichtbar = true;
+        dienste.beiModal = [&](QDialog&) { nameSichtbar = f.isVisible(); };
+        QTest::keyClicks(f.txtName, QStringLiteral("Tom"));
+        f.cmdWeiter->click();
+        QCOMPARE(dienste.modal, QStringList{QStringLiteral("frmZeit")});
+        QVERIFY(!nameSichtbar);
+        QCOMPARE(variablen().strProtokoll, QStringLiteral("Tom \r\n"));
+    }
+
+    // What the next opening shows after "Zurück" or "Abbrechen".
+    void reopening_data() {
+        QTest::addColumn<bool>("zurueckVorher");
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stufeGewaehlt");
+        QTest::newRow("Zurück keeps everything") << true << false << QStringLiteral("Annabel") << true;
+        QTest::newRow("Abbrechen restores the last stored name")
+            << true << true << QStringLiteral("Anna") << false;
+        QTest::newRow("Abbrechen without a stored name") << false << true << QString() << false;
+    }
+    void reopening() {
+        QFETCH(bool, zurueckVorher);
+        QFETCH(bool, abbrechen);
+        QFETCH(QString, name);
+        QFETCH(bool, stufeGewaehlt);
+        TestDienste dienste;
+        frmName* f = &formulare().Name.laden();
+        f->show();
+        QTest::keyClicks(f->txtName, QStringLiteral("Anna"));
+        if (zurueckVorher) {
+            f->cmdZurueck->click();
+            QVERIFY(!f->isVisible());
+            f->show();
+        }
+        QTest::keyClicks(f->txtName, QStringLiteral("bel"));
+        f->klassenstufe[0]->click();
+        if (abbrechen)
+            f->cmdAbbrechen->click();
+        else
+            f->cmdZurueck->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(formulare().Name.geladen() == nullptr, abbrechen);
+
+        f = &formulare().Name.laden();
+        QCOMPARE(f->txtName->text(), name);
+        QCOMPARE(f->cmdWeiter->isEnabled(), !name.isEmpty());
+        QCOMPARE(f->klassenstufe[0]->isChecked(), stufeGewaehlt);
+    }
+
+    void helpKey() {
+        TestDienste dienste;
+        frmName& f = formulare().Name.laden();
+        f.show();
+        QTest::keyClick(f.txtName, Qt::Key_F1);
+        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
+        QCOMPARE(f.txtName->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestName)
+#include "tst_name.moc"
