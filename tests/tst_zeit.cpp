@@ -6,12 +6,15 @@
 #include "shell/Formulare.h"
 #include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/qt/Formular.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -217,6 +220,21 @@ private slots:
         QVERIFY(!f.isVisible());
         QVERIFY(!auswahl.isVisible());
         QVERIFY(formulare().Zeit.geladen());
+    }
+
+    // The captions are drawn in the designed font beside the round mark; none may be cut off.
+    void everyOptionCaptionFits() {
+        ui::schriftenEinrichten();
+        const frmZeit& f = formulare().Zeit.laden();
+        for (const QRadioButton* option : f.optZeit) {
+            QStyleOptionButton stil;
+            stil.initFrom(option);
+            stil.text = option->text();
+            const QRect platz =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &stil, option);
+            QVERIFY2(QFontMetrics(option->font()).horizontalAdvance(option->text()) <= platz.width(),
+                     qPrintable(option->text()));
+        }
     }
 
     void helpKey() {

@@ -22,6 +22,8 @@ QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrif
     auto* label = new QLabel(text, parent);
     label->setGeometry(lage);
     label->setFont(schrift);
+    // Like the designed labels, the text starts at the top, so labels side by side line up.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -63,7 +65,6 @@ frmAuswahl::frmAuswahl() {
     lblDatei = beschriftung(QStringLiteral("noch kein Übungsdatei geöffnet"),
                             ui::twipsRect(2040, 600, 6015, 735), fett, fraInfos);
     lblDatei->setWordWrap(true);
-    lblDatei->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6 =
         beschriftung(QStringLiteral("Übungsanzahl:"), ui::twipsRect(240, 1200, 1815, 375), normal, fraInfos);
     lblAnzahl = beschriftung(QStringLiteral("0"), ui::twipsRect(2040, 1200, 4335, 375), fett, fraInfos);
@@ -77,15 +78,13 @@ frmAuswahl::frmAuswahl() {
             "Im Dialogfenster musst du die Datei suchen und anklicken."),
         ui::twipsRect(4440, 2640, 3135, 1935), normal, this);
     lblSprechen->setWordWrap(true);
-    lblSprechen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QFont kopf = ui::schrift(QStringLiteral("Arial"), 14.25, true);
     Label1 = beschriftung(QStringLiteral("ZUMIK-Unterrichtssoftware"), ui::twipsRect(360, 0, 4095, 375), kopf,
                           this);
     Label3 = beschriftung(QStringLiteral("Für alle Klassen"), ui::twipsRect(360, 960, 3015, 615), kopf, this);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4 = beschriftung(ui::slogan, ui::twipsRect(5520, 480, 4455, 495), kopf, this);
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : {Label1, Label3, Label4})
         ui::setzeTextfarbe(label, grau);
 

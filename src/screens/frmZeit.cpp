@@ -8,13 +8,17 @@
 #include "ui/Twips.h"
 #include "ui/qt/Bild.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyleFactory>
 
 namespace {
 
@@ -37,6 +41,29 @@ constexpr std::array<Option, 10> optionen{{
     {u"45 min", 4440, 5280, 855, 375},
     {u"ohne Zeitbegrenzung", 4320, 5760, 1815, 375},
 }};
+
+// The option buttons keep the small gap between round mark and caption of the designed ones;
+// the wider gap of the application's style would cut "ohne Zeitbegrenzung" off.
+class Optionsstil : public QProxyStyle {
+public:
+    Optionsstil() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Shared by every time window; it lives as long as the application, longer than any button.
+QStyle* optionsstil() {
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Optionsstil;
+        stil->setParent(qApp);
+    }
+    return stil;
+}
 
 QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -110,6 +137,7 @@ frmZeit::frmZeit() {
         auto* option = new QRadioButton(QString::fromUtf16(o.beschriftung), this);
         option->setGeometry(ui::twipsRect(o.left, o.top, o.width, o.height));
         option->setFont(optionsschrift);
+        option->setStyle(optionsstil());
         optZeitGruppe->addButton(option, static_cast<int>(index));
         optZeit[index] = option;
     }

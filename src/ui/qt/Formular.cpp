@@ -17,7 +17,11 @@ bool endet = false;
 int tastencode(const QKeyEvent* e) { return e->key() == Qt::Key_F1 ? vbKeyF1 : e->key(); }
 } // namespace
 
-Formular::Formular(QWidget* besitzer) : QDialog(besitzer) { qApp->installEventFilter(this); }
+Formular::Formular(QWidget* besitzer) : QDialog(besitzer) {
+    // The designed windows' default font, for every control that names none of its own.
+    setFont(schrift(QStringLiteral("MS Sans Serif"), 8.25));
+    qApp->installEventFilter(this);
+}
 
 Formular::~Formular() = default;
 
