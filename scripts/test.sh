@@ -10,4 +10,4 @@ cmake --build "$build"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ${MORVILO_CTEST_ARGS:-}

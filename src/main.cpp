@@ -1,13 +1,19 @@
 #include "shell/Formulare.h"
 #include "shell/Hilfefenster.h"
 #include "shell/frmBegruessung.h"
+#include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
+
+// Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
+// is how an installation is checked.
+Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -26,6 +32,9 @@ int main(int argc, char* argv[]) {
     ui::schriftenEinrichten();
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
+
+    qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
+    qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
 
     formulare().Begruessung.laden();
     formulare().Begruessung.zeigen();
