@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -36,8 +37,14 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !vorgabe.ueberschreibenFragen);
     dialog.setNameFilters(namensfilter(vorgabe.filter));
-    // Teachers and children find the example exercises next to their own folders.
-    QList<QUrl> orte = dialog.sidebarUrls();
+    // Teachers and children find the example exercises next to their own folders. The list is
+    // set whole each time: Qt keeps the dialog's last list, which must not grow run by run.
+    QList<QUrl> orte;
+    for (const auto ort : {QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation}) {
+        const QString pfad = QStandardPaths::writableLocation(ort);
+        if (QFileInfo(pfad).isDir() && !orte.contains(QUrl::fromLocalFile(pfad)))
+            orte << QUrl::fromLocalFile(pfad);
+    }
     const QString beispiele = datenpfad(QStringLiteral("examples"));
     if (!beispiele.isEmpty())
         orte << QUrl::fromLocalFile(beispiele);
