@@ -57,6 +57,7 @@ fenster() {
     local titel="$1" groesse="$2" ausser="${3:-}" sekunden="${4:-15}"
     local ende=$((SECONDS + sekunden)) id
     while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
         # Windows without a caption carry their title only as _NET_WM_NAME, which search --name
         # does not see; all windows of the program share its class.
         for id in $(xdotool search --onlyvisible --class '^Morvilo$' 2>/dev/null); do
@@ -152,7 +153,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
-export DISPLAY=":$(cat "$arbeit/display")"
+DISPLAY=":$(cat "$arbeit/display")"
+export DISPLAY
 
 cd "$arbeit"
 HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
