@@ -81,8 +81,11 @@ std::optional<ui::Dateiwahl> TestDienste::oeffnen(QWidget*, const ui::Dateidialo
     dateidialoge << dialog;
     if (dateiwahlen.empty())
         return std::nullopt;
-    auto wahl = dateiwahlen.front();
+    const bool abgebrochen = !dateiwahlen.front().has_value();
+    ui::Dateiwahl wahl = abgebrochen ? ui::Dateiwahl{} : *dateiwahlen.front();
     dateiwahlen.pop_front();
+    if (abgebrochen)
+        return std::nullopt;
     return wahl;
 }
 
