@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# One whole practice on a virtual X server, driven only from outside with real mouse and keyboard
+# events, as a child would do it: start-up, open an exercise file, name and class, no time limit,
+# START, spell both tasks by dragging keys onto slots (one wrong letter, one hint), rating
+# windows, evaluation, save the protocol through the save dialog, end the program. The saved
+# protocol must match the expected bytes, apart from the clock.
+#
+# Usage: ganze-uebung.sh PROGRAM SCREENSHOT_FOLDER
+# The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
+set -euo pipefail
+
+programm="$(realpath "$1")"
+bilder="$(realpath -m "$2")"
+# xdotool types the umlauts of a UTF-8 text.
+export LC_ALL=C.UTF-8
+
+arbeit="$(mktemp -d)"
+xvfb_pid=""
+programm_pid=""
+schritt=0
+bestanden=0
+
+aufraeumen() {
+    local pid
+    for pid in $programm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$arbeit"
+    if [ "$bestanden" = 1 ]; then
+        rm -rf "$bilder"
+    else
+        echo "Screenshots of the steps: $bilder" >&2
+    fi
+}
+trap aufraeumen EXIT
+
+bild() {
+    schritt=$((schritt + 1))
+    command -v import >/dev/null || return 0
+    import -window root "$(printf '%s/%02d-%s.png' "$bilder" "$schritt" "$1")" 2>/dev/null || true
+}
+
+scheitern() {
+    echo "FAIL: $*" >&2
+    bild fehler
+    if [ -s "$arbeit/programm.log" ]; then
+        echo "--- program output" >&2
+        cat "$arbeit/programm.log" >&2
+    fi
+    exit 1
+}
+
+# The id of a visible window whose title matches TITLE and whose client area is WIDTHxHEIGHT
+# (any size when empty), other than EXCEPT; waits up to SECONDS.
+fenster() {
+    local titel="$1" groesse="$2" ausser="${3:-}" sekunden="${4:-15}"
+    local ende=$((SECONDS + sekunden)) id
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
+        # Windows without a caption carry their title only as _NET_WM_NAME, which search --name
+        # does not see; all windows of the program share its class.
+        for id in $(xdotool search --onlyvisible --class '^Morvilo$' 2>/dev/null); do
+            [ "$id" = "$ausser" ] && continue
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $titel ]] || continue
+            if [ -z "$groesse" ] || xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $groesse\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    scheitern "no window '$titel' of $groesse appeared within $sekunden s"
+}
+
+# Waits until the window ID is no longer visible.
+weg() {
+    local id="$1" was="$2" sekunden="${3:-15}"
+    local ende=$((SECONDS + sekunden))
+    while [ "$SECONDS" -le "$ende" ]; do
+        xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id" || return 0
+        sleep 0.1
+    done
+    scheitern "$was did not go away within $sekunden s"
+}
+
+klick() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 click 1
+    sleep 0.2
+}
+
+# Twips of the design become pixels of the client area; the middle of a control.
+mitte() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+
+# Key k of the letter keyboard: rows of 16, pairs 600 twips apart, pairs 1320 apart.
+taste() {
+    local k="$1" j=$(($1 % 16))
+    mitte $((840 + 1320 * (j / 2) + 600 * (j % 2))) $((1800 + 720 * (k / 16))) 495 495
+}
+# Key of a letter: upper case at 2L, lower case at 2L + 1.
+tastenindex() {
+    local c="$1" code
+    code=$(printf '%d' "'$c")
+    if [ "$code" -ge 97 ]; then echo $((2 * (code - 97) + 1)); else echo $((2 * (code - 65))); fi
+}
+feld() { mitte $((1200 + 480 * $1)) 4920 495 495; }
+
+# Drags the key of LETTER onto slot i with the real mouse.
+ziehen() {
+    local kx ky fx fy
+    read -r kx ky < <(taste "$(tastenindex "$2")")
+    read -r fx fy < <(feld "$3")
+    xdotool mousemove --window "$1" "$kx" "$ky" sleep 0.05 mousedown 1 sleep 0.05 \
+        mousemove --window "$1" $((kx + 5)) $((ky + 5)) sleep 0.05 \
+        mousemove --window "$1" $((fx - 4)) $((fy - 4)) sleep 0.05 \
+        mousemove --window "$1" "$fx" "$fy" sleep 0.05 mouseup 1
+    sleep 0.1
+}
+
+# Spells WORD from slot i on; a space leaves its slot empty.
+buchstabieren() {
+    local fenster="$1" wort="$2" i="$3" n
+    for ((n = 0; n < ${#wort}; n++)); do
+        [ "${wort:n:1}" != " " ] && ziehen "$fenster" "${wort:n:1}" $((i + n))
+    done
+}
+
+# The template window covers the slots while it shows.
+vorgabe_abwarten() {
+    local id
+    id=$(fenster '^Form1$' 691x137)
+    bild "$1"
+    weg "$id" "the template window"
+}
+
+mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
+rm -f "$bilder"/*.png
+chmod 700 "$arbeit/laufzeit"
+
+# Two tasks "Der Hund", stored as the program stores them: every byte, line break included, + 2.
+printf 'Fgt"Jwpf\x0f\x0cFgt"Jwpf' >"$arbeit/hund.mvl"
+
+# Windows-1252, CR LF, and the CR LF the save adds at the end.
+printf '%s\r\n' 'Lena M'$'\xfc''ller 3 b' '' $'\xdc''bungszeit: MM:SS' '' 'Aufgabenanzahl: 2' '' \
+    '- davon fehlerfrei: 1' '- davon mit Fehler: 1' '' 'Gesamtfehler: 1' '' \
+    'Zahl der Zusatzanzeigen: 1' '' 'Der x (Der Hund)' '' >"$arbeit/erwartet.txt"
+
+# A free display of our own; Xvfb writes its number once it listens.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$arbeit/display" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
+DISPLAY=":$(cat "$arbeit/display")"
+export DISPLAY
+
+cd "$arbeit"
+HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+    QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+# Start-up window; it closes itself after 3 s and the selection window comes up.
+begruessung=$(fenster '^Morvilo$' 482x262)
+bild begruessung
+auswahl=$(fenster '^ZUMIK-Morvilo$' 800x600 '' 10)
+weg "$begruessung" "the start-up window"
+bild auswahl
+
+read -r x y < <(mitte 720 4560 3015 735) # "Übungsdatei öffnen"
+klick "$auswahl" "$x" "$y"
+oeffnen=$(fenster '^mvl-Datei' '')
+xdotool type --delay 20 "$arbeit/hund.mvl"
+bild oeffnen
+xdotool key Return
+weg "$oeffnen" "the open dialog"
+sleep 0.2
+bild geoeffnet
+
+read -r x y < <(mitte 9240 7320 2175 735) # "Weiter"
+klick "$auswahl" "$x" "$y"
+name=$(fenster '^Morvilo$' 527x511)
+read -r x y < <(mitte 2400 4080 4695 375) # txtName
+klick "$name" "$x" "$y"
+xdotool type --delay 30 "Lena Müller"
+read -r x y < <(mitte $((2280 + 120 + 480 * 2)) $((4560 + 240)) 400 400) # grade "3"
+klick "$name" "$x" "$y"
+read -r x y < <(mitte $((2280 + 120 + 480 * 1)) $((5280 + 240)) 400 400) # group "b"
+klick "$name" "$x" "$y"
+bild name
+read -r x y < <(mitte 5880 6600 1215 495) # "Weiter"
+klick "$name" "$x" "$y"
+
+zeit=$(fenster '^Morvilo$' 527x511 "$name")
+read -r x y < <(mitte 4320 5760 1815 375) # "ohne Zeitbegrenzung"
+klick "$zeit" "$x" "$y"
+bild zeit
+read -r x y < <(mitte 5880 6840 1215 495) # "Weiter"
+klick "$zeit" "$x" "$y"
+
+uebung=$(fenster '^Morvilo$' 800x600)
+bild uebung
+read -r x y < <(mitte $((2520 + 2520)) $((5880 + 1440)) 2415 615) # START
+klick "$uebung" "$x" "$y"
+vorgabe_abwarten vorgabe1
+
+# First task: "Der", a wrong "x" on slot 4, then "Hund".
+buchstabieren "$uebung" "Der" 0
+ziehen "$uebung" x 4
+bild fehler-x
+buchstabieren "$uebung" "Hund" 4
+richtig=$(fenster '^Morvilo$' 486x403)
+bild bewertung1
+weg "$richtig" "the first rating window" 10
+
+# Second task: "Der ", a hint takes the "r" back and shows the template again, then the rest.
+vorgabe_abwarten vorgabe2
+buchstabieren "$uebung" "Der" 0
+read -r x y < <(mitte $((840 + 2880 + 600)) $((5880 + 240 + 720)) 1695 495) # "Vorgabe noch einmal anzeigen"
+klick "$uebung" "$x" "$y"
+vorgabe_abwarten hinweis
+buchstabieren "$uebung" "r Hund" 2
+richtig=$(fenster '^Morvilo$' 486x403)
+bild bewertung2
+weg "$richtig" "the second rating window" 10
+
+auswertung=$(fenster '^Form1$' 800x600)
+bild auswertung
+read -r x y < <(mitte 9840 6240 1575 495) # "Speichern"
+klick "$auswertung" "$x" "$y"
+speichern=$(fenster '^Protokoll speichern$' '')
+xdotool type --delay 20 "$arbeit/protokoll.txt"
+bild speichern
+xdotool key Return
+weg "$speichern" "the save dialog"
+# The file is written once the dialog has closed.
+for _ in $(seq 50); do
+    [ -s "$arbeit/protokoll.txt" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/protokoll.txt" ] || scheitern "no protocol was saved"
+
+read -r x y < <(mitte 9840 7920 1575 495) # "Beenden"
+klick "$auswertung" "$x" "$y"
+fenster '^Sicherheitsabfrage$' '' >/dev/null
+bild beenden
+xdotool key alt+j
+
+for _ in $(seq 100); do
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$programm_pid" 2>/dev/null && scheitern "the program did not end after Ja"
+status=0
+wait "$programm_pid" || status=$?
+programm_pid=""
+[ "$status" = 0 ] || scheitern "the program ended with status $status"
+
+# Only the clock may differ; it must read MM:SS.
+LC_ALL=C sed -E '3s/^(\xdcbungszeit: )[0-9]{2}:[0-9]{2}\r$/\1MM:SS\r/' "$arbeit/protokoll.txt" \
+    >"$arbeit/vergleich.txt"
+if ! cmp -s "$arbeit/erwartet.txt" "$arbeit/vergleich.txt"; then
+    echo "--- expected" >&2
+    cat -v "$arbeit/erwartet.txt" >&2
+    echo "--- saved" >&2
+    cat -v "$arbeit/protokoll.txt" >&2
+    scheitern "the saved protocol differs"
+fi
+
+bestanden=1
+echo "PASS: the whole practice, protocol $(LC_ALL=C sed -n 3p "$arbeit/protokoll.txt" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8)"
