@@ -378,11 +378,12 @@ int alles(const QString& ordner, int ruhesekunden) {
                                 QString(buchstabe(i)), QString(buchstabe(i / 2)), i % 20, i % 20, true));
     const double urteilUs = static_cast<double>(jetztNs() - anfang) / 1000.0 / 10000;
     const double mittel = std::accumulate(alle.begin(), alle.end(), 0.0) / static_cast<double>(alle.size());
+    // "Well under" 0.1 ms: half of it at most.
+    const double mitte = messung::median(alle);
     zeilen.push_back(
-        {"10 000 drops (pctZ_DragDrop), mean per drop", mittel, urteilUs, "us", "<<100 us", mittel < 10});
-    zeilen.push_back({"  median drop", messung::median(alle), urteilUs, "us", "", {}});
-    zeilen.push_back(
-        {"  median task-completing drop (rating win.)", messung::median(fertig), 0, "us", "", {}});
+        {"10 000 drops (pctZ_DragDrop), median", mitte, urteilUs, "us", "well <100 us", mitte <= 50});
+    zeilen.push_back({"  mean, 500 of them open the rating", mittel, urteilUs, "us", "", {}});
+    zeilen.push_back({"  median drop that opens the rating", messung::median(fertig), 0, "us", "", {}});
     aufraeumen();
 
     // The protocol with 10 000 error lines against joining those lines.

@@ -17,16 +17,17 @@ constexpr char zeilenvorschub = 10;
 // What the line reader leaves of the file: every byte 13 and a byte 10 directly after it are
 // gone.
 QByteArray zeilenLesen(const QByteArray& datei) {
-    QByteArray gespeichert;
-    gespeichert.reserve(datei.size());
+    QByteArray gespeichert(datei.size(), Qt::Uninitialized);
+    qsizetype laenge = 0;
     for (qsizetype i = 0; i < datei.size(); ++i) {
         if (datei.at(i) == wagenruecklauf) {
             if (i + 1 < datei.size() && datei.at(i + 1) == zeilenvorschub)
                 ++i;
             continue;
         }
-        gespeichert.append(datei.at(i));
+        gespeichert.data()[laenge++] = datei.at(i);
     }
+    gespeichert.truncate(laenge);
     return gespeichert;
 }
 
