@@ -5,6 +5,7 @@
 #include "ui/Fensterdienste.h"
 
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 namespace exercise {
 
@@ -14,20 +15,33 @@ constexpr char wagenruecklauf = 13;
 constexpr char zeilenvorschub = 10;
 
 // What the line reader leaves of the file: every byte 13 and a byte 10 directly after it are
-// gone. Also notes where each remaining byte stood in the file.
-QByteArray zeilenLesen(const QByteArray& datei, QList<qsizetype>& herkunft) {
-    QByteArray gespeichert;
-    gespeichert.reserve(datei.size());
+// gone.
+QByteArray zeilenLesen(const QByteArray& datei) {
+    QByteArray gespeichert(datei.size(), Qt::Uninitialized);
+    qsizetype laenge = 0;
     for (qsizetype i = 0; i < datei.size(); ++i) {
         if (datei.at(i) == wagenruecklauf) {
             if (i + 1 < datei.size() && datei.at(i + 1) == zeilenvorschub)
                 ++i;
             continue;
         }
-        gespeichert.append(datei.at(i));
-        herkunft.append(i);
+        gespeichert.data()[laenge++] = datei.at(i);
     }
+    gespeichert.truncate(laenge);
     return gespeichert;
+}
+
+// Where the byte at a position of the stored text stood in the file.
+qsizetype dateistelle(const QByteArray& datei, qsizetype stelle) {
+    qsizetype i = 0;
+    for (;; ++i) {
+        if (datei.at(i) == wagenruecklauf) {
+            if (i + 1 < datei.size() && datei.at(i + 1) == zeilenvorschub)
+                ++i;
+        } else if (stelle-- == 0) {
+            return i;
+        }
+    }
 }
 
 } // namespace
@@ -51,34 +65,36 @@ std::optional<Befund> aufgabePruefen(const QString& aufgabe) {
 
 Leseergebnis aufgabenLesen(const QByteArray& datei) {
     Leseergebnis ergebnis;
-    QList<qsizetype> herkunft;
-    QByteArray text = zeilenLesen(datei, herkunft);
+    QByteArray text = zeilenLesen(datei);
     ergebnis.gespeicherteZeichen = text.size();
     if (text.size() > hoechstzeichen) {
         ergebnis.fehler = Lesefehler::ZuLang;
         return ergebnis;
     }
+    char* zeichen = text.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int code = static_cast<unsigned char>(text.at(i)) - Verschiebung;
+        const int code = static_cast<unsigned char>(zeichen[i]) - Verschiebung;
         if (code < 0) {
             ergebnis.fehler = Lesefehler::UnterVerschiebung;
-            ergebnis.fehlerstelle = herkunft.at(i);
+            ergebnis.fehlerstelle = dateistelle(datei, i);
             return ergebnis;
         }
-        text[i] = static_cast<char>(code);
+        zeichen[i] = static_cast<char>(code);
     }
 
-    // Split at carriage returns on the bytes, so that each byte stays one character.
-    QStringDecoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
-    const QList<QByteArray> zeilen = text.split(wagenruecklauf);
-    for (qsizetype nr = 0; nr < zeilen.size(); ++nr) {
-        QByteArray zeile = zeilen.at(nr);
-        zeile.removeIf([](char c) { return c == zeilenvorschub; });
-        if (zeile.isEmpty())
+    // Windows-1252 has one character per byte, so the whole text is decoded at once and split
+    // at carriage returns; each task is one allocation, which matters with thousands of them.
+    const QString klartext = QStringDecoder("windows-1252", QStringConverter::Flag::Stateless).decode(text);
+    ergebnis.aufgaben.reserve(klartext.count(u'\r') + 1);
+    int nr = 0;
+    for (const QStringView zeile : qTokenize(klartext, u'\r')) {
+        ++nr;
+        QString aufgabe = zeile.toString();
+        aufgabe.remove(u'\n');
+        if (aufgabe.isEmpty())
             continue;
-        const QString aufgabe = windows1252.decode(zeile);
         if (const auto befund = aufgabePruefen(aufgabe))
-            ergebnis.ausgelassen.append({static_cast<int>(nr + 1), aufgabe, *befund});
+            ergebnis.ausgelassen.append({nr, aufgabe, *befund});
         else
             ergebnis.aufgaben.append(aufgabe);
     }
@@ -93,12 +109,13 @@ bool UebungsdateiLesen(const QString& pfad) {
     const std::optional<QByteArray> datei = ui::dienste().lesen(pfad);
     if (!datei)
         return false;
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*datei);
+    exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*datei);
     if (!ergebnis.gelesen())
         return false;
     Variablen& v = variablen();
     v.intAufgabenzahl = static_cast<qint16>(ergebnis.aufgaben.size());
-    v.strAufgabe = QStringList{QString()} + ergebnis.aufgaben;
+    v.strAufgabe = std::move(ergebnis.aufgaben);
+    v.strAufgabe.prepend(QString());
     v.intReihenfolge = QVector<qint16>(v.intAufgabenzahl + 1, 0);
     return true;
 }

@@ -1,0 +1,475 @@
+// The benchmark: every measurement against a floor measured in the same run, printed as a table.
+// Without arguments it measures and prints; "ruhe SECONDS" (an idle practice) and "speicher"
+// (a full scripted practice) are the child runs it starts itself.
+#include "Messung.h"
+#include "TestDienste.h"
+#include "exercise/Tastatur.h"
+#include "exercise/Uebungsdatei.h"
+#include "practice/Legen.h"
+#include "practice/Mischen.h"
+#include "protocol/Protokoll.h"
+#include "screens/frmAuswahl.h"
+#include "screens/frmAuswertung.h"
+#include "screens/frmName.h"
+#include "screens/frmRichtig.h"
+#include "screens/frmUebung.h"
+#include "screens/frmZeit.h"
+#include "shell/Fluss.h"
+#include "shell/Formulare.h"
+#include "shell/frmBegruessung.h"
+#include "state/Variablen.h"
+#include "ui/qt/QtFensterdienste.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <numeric>
+#include <optional>
+#include <random>
+
+namespace {
+
+using messung::jetztNs;
+using messung::medianUs;
+
+// --- Exercise files ---------------------------------------------------------------------
+
+QByteArray verwuerfelt(const QString& klartext) {
+    QByteArray bytes = klartext.toLatin1();
+    for (char& b : bytes)
+        b = static_cast<char>(static_cast<unsigned char>(b) + exercise::Verschiebung);
+    return bytes;
+}
+
+QChar buchstabe(int i) {
+    return exercise::tastenzeichen.at(i % 52);
+}
+
+// The largest file that loads: 32766 stored characters, one letter and a carriage return
+// each, so 16383 tasks, the most an exercise can hold.
+QByteArray groessteDatei() {
+    QString text;
+    for (int i = 0; i < exercise::hoechstzeichen / 2; ++i)
+        text += buchstabe(i) + QLatin1Char('\r');
+    return verwuerfelt(text);
+}
+
+// The same size in tasks of 20 letters: 1560 of them and a last one of 6.
+QByteArray groessteDateiLangeAufgaben() {
+    QString text;
+    for (int i = 0; text.size() < exercise::hoechstzeichen; ++i)
+        text += text.size() % 21 == 20 ? QChar(u'\r') : buchstabe(i);
+    return verwuerfelt(text);
+}
+
+// 500 tasks of 19 letters: with one wrong letter each, spelling them takes 10 000 drops.
+constexpr int langeAufgaben = 500;
+QByteArray langeUebung() {
+    QStringList aufgaben;
+    for (int a = 0; a < langeAufgaben; ++a) {
+        QString aufgabe;
+        for (int i = 0; i < 19; ++i)
+            aufgabe += buchstabe(a + 7 * i);
+        aufgaben << aufgabe;
+    }
+    return verwuerfelt(aufgaben.join(QStringLiteral("\r\n")));
+}
+
+QString ablegen(const QString& ordner, const QString& name, const QByteArray& bytes) {
+    const QString pfad = ordner + QLatin1Char('/') + name;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(pfad));
+    return pfad;
+}
+
+void einlesen(const QString& pfad) {
+    if (!UebungsdateiLesen(pfad))
+        qFatal("cannot read %s", qPrintable(pfad));
+}
+
+// --- Windows ----------------------------------------------------------------------------
+
+// Runs the event loop until the window has been painted once after zeigen() (at most 5 s).
+void bisGemalt(QWidget& fenster, const std::function<void()>& zeigen) {
+    QEventLoop schleife;
+    messung::ErstesBild bild(&fenster, [&] { schleife.quit(); });
+    QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
+    zeigen();
+    schleife.exec();
+}
+
+void warten(int millisekunden) {
+    QEventLoop schleife;
+    QTimer::singleShot(millisekunden, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void aufraeumen() {
+    formulare().alleEntladen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The rating window of the scripted practice runs its four ticks at once.
+void bewertungDurchlaufen(TestDienste& dienste) {
+    dienste.beiModal = [](QDialog& fenster) {
+        if (auto* richtig = qobject_cast<frmRichtig*>(&fenster))
+            for (int takt = 0; takt < 4; ++takt)
+                richtig->Timer1_Timer();
+    };
+}
+
+// Once the template has gone, the key of a wrong letter on the slot due, then the task letter
+// by letter, each drop through the practice window's handler; messen sees every drop.
+void aufgabeLegen(frmUebung& u, const std::function<void(bool, const std::function<void()>&)>& messen) {
+    u.tmrAnzeige_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString aufgabe = variablen().aktuelleAufgabe();
+    const auto taste = [](QChar c) { return static_cast<int>(exercise::tastenzeichen.indexOf(c)); };
+    const int falsch = (taste(aufgabe.at(0)) + 1) % exercise::tastenzahl;
+    messen(false, [&] { u.pctZ_DragDrop(variablen().intStelle, falsch); });
+    for (qsizetype i = 0; i < aufgabe.size(); ++i)
+        messen(i + 1 == aufgabe.size(),
+               [&] { u.pctZ_DragDrop(variablen().intStelle, taste(aufgabe.at(i))); });
+}
+
+// A practice without time limit on the file, in the shown practice window.
+frmUebung& uebungOeffnen(const QString& pfad) {
+    variablen() = Variablen{};
+    einlesen(pfad);
+    variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
+    frmUebung& u = formulare().Uebung.laden();
+    bisGemalt(u, UebungOeffnen);
+    return u;
+}
+
+// --- The table --------------------------------------------------------------------------
+
+struct Zeile {
+    const char* was;
+    double wert;
+    double boden; // 0: no floor
+    const char* einheit;
+    const char* ziel;
+    std::optional<bool> erfuellt;
+};
+
+void drucken(const std::vector<Zeile>& zeilen) {
+    std::printf("%-44s %11s %11s %7s  %-16s %s\n", "measurement", "ours", "floor", "ratio", "target", "met");
+    for (const Zeile& z : zeilen) {
+        char wert[32], boden[32] = "", verhaeltnis[16] = "";
+        std::snprintf(wert, sizeof wert, "%.4g %s", z.wert, z.einheit);
+        if (z.boden > 0) {
+            std::snprintf(boden, sizeof boden, "%.4g %s", z.boden, z.einheit);
+            std::snprintf(verhaeltnis, sizeof verhaeltnis, "%.2fx", z.wert / z.boden);
+        }
+        std::printf("%-44s %11s %11s %7s  %-16s %s\n", z.was, wert, boden, verhaeltnis, z.ziel,
+                    z.erfuellt ? (*z.erfuellt ? "yes" : "NO") : "");
+    }
+}
+
+// --- Child runs -------------------------------------------------------------------------
+
+// The peak memory of a whole practice as a child spells it: start-up window, selection,
+// name and class, no time limit, 500 tasks with one wrong letter each, the evaluation.
+int speicher(const QString& ordner) {
+    TestDienste dienste;
+    const QString pfad = ablegen(ordner, QStringLiteral("lang.mvl"), langeUebung());
+    bisGemalt(formulare().Begruessung.laden(), [] { formulare().Begruessung.zeigen(); });
+    formulare().Begruessung.geladen()->Timer1_Timer();
+    frmAuswahl& auswahl = *formulare().Auswahl.geladen();
+    warten(50);
+    dienste.dateiwahlen = {ui::Dateiwahl{pfad, QStringLiteral("lang.mvl")}};
+    auswahl.Command1->click();
+    dienste.beiModal = [](QDialog& fenster) {
+        if (auto* n = qobject_cast<frmName*>(&fenster)) {
+            n->txtName->setText(QStringLiteral("Mia"));
+            n->klassenstufe[1]->click();
+            n->optKlassengruppe[0]->click();
+            n->cmdWeiter->click();
+        } else if (auto* z = qobject_cast<frmZeit*>(&fenster)) {
+            z->optZeit[9]->click();
+            z->cmdweiter->click();
+        }
+    };
+    auswahl.cmdWeiter->click();
+    bewertungDurchlaufen(dienste);
+    frmUebung& u = *formulare().Uebung.geladen();
+    warten(50);
+    u.cmdStart_Click();
+    for (int a = 0; a < langeAufgaben; ++a) {
+        aufgabeLegen(u, [](bool, const std::function<void()>& ablegen) { ablegen(); });
+        QCoreApplication::processEvents();
+    }
+    if (!formulare().Auswertung.geladen())
+        qFatal("the practice did not end in the evaluation");
+    warten(200);
+    std::printf("%ld\n", messung::spitzenspeicherKb());
+    aufraeumen();
+    return 0;
+}
+
+double cpuSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Counts what is painted while the practice waits: the window itself, the clock label and
+// every other control.
+class Malzaehler : public QObject {
+public:
+    Malzaehler(const QWidget* fenster, const QWidget* uhr) : fenster_(fenster), uhr_(uhr) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::Paint)
+            return false;
+        if (objekt == fenster_)
+            ++fenster;
+        else if (objekt == uhr_)
+            ++uhr;
+        else
+            ++andere;
+        return false;
+    }
+    int fenster = 0, uhr = 0, andere = 0;
+
+private:
+    const QWidget* fenster_;
+    const QWidget* uhr_;
+};
+
+// A running practice left alone: CPU seconds, clock ticks and paints over the given seconds.
+int ruhe(const QString& ordner, int sekunden) {
+    TestDienste dienste;
+    frmUebung& u =
+        uebungOeffnen(ablegen(ordner, QStringLiteral("kurz.mvl"), verwuerfelt(QStringLiteral("Haus"))));
+    u.cmdStart_Click();
+    // The template closes itself after 1.4 s.
+    warten(2000);
+    if (u.Anzeige())
+        qFatal("the template window is still shown");
+    int takte = 0;
+    QObject::connect(u.Timer1, &QTimer::timeout, [&] { ++takte; });
+    Malzaehler zaehler(&u, u.lblZeit);
+    const double anfang = cpuSekunden();
+    warten(sekunden * 1000);
+    const double cpu = cpuSekunden() - anfang;
+    std::printf("%.4f %d %d %d %d\n", cpu, takte, zaehler.fenster, zaehler.andere, zaehler.uhr);
+    aufraeumen();
+    return 0;
+}
+
+// Runs a program of the benchmark and reads the numbers it prints.
+QList<double> kind(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + programm, argumente);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qFatal("%s %s failed", qPrintable(programm), qPrintable(argumente.join(QLatin1Char(' '))));
+    QList<double> zahlen;
+    for (const QByteArray& z : p.readAllStandardOutput().simplified().split(' '))
+        zahlen << z.toDouble();
+    return zahlen;
+}
+
+// Milliseconds from the spawn of a program to its first painted window.
+double erstesBild(const QString& programm, QStringList argumente) {
+    argumente << QString::number(jetztNs());
+    return kind(programm, argumente).value(0);
+}
+
+// --- The measurements in this process ---------------------------------------------------
+
+int alles(const QString& ordner, int ruhesekunden) {
+    TestDienste dienste;
+    std::vector<Zeile> zeilen;
+
+    // Reading the largest exercise file against reading its bytes.
+    const QString gross = ablegen(ordner, QStringLiteral("gross.mvl"), groessteDatei());
+    volatile qsizetype senke = 0;
+    const double bytesLesen = medianUs(
+        201, [] {},
+        [&] {
+            QFile datei(gross);
+            if (datei.open(QIODevice::ReadOnly))
+                senke = datei.readAll().size();
+        });
+    const double dateiLesen = medianUs(
+        201, [] {}, [&] { einlesen(gross); });
+    zeilen.push_back({"read largest exercise, 32766 chars, 16383 tasks", dateiLesen, bytesLesen, "us",
+                      "<=20x, <1000 us", dateiLesen <= 20 * bytesLesen && dateiLesen < 1000});
+    const QString woerter = ablegen(ordner, QStringLiteral("woerter.mvl"), groessteDateiLangeAufgaben());
+    const double woerterLesen = medianUs(
+        201, [] {}, [&] { einlesen(woerter); });
+    zeilen.push_back({"  the same size in 1561 tasks of 20 letters", woerterLesen, bytesLesen, "us",
+                      "<=20x, <1000 us", woerterLesen <= 20 * bytesLesen && woerterLesen < 1000});
+
+    // START on 16383 tasks against a plain shuffle of as many numbers, with the program's own
+    // random numbers.
+    ui::QtFensterdienste echteDienste;
+    ui::setzeDienste(&echteDienste);
+    frmUebung& u = uebungOeffnen(gross);
+    Variablen& v = variablen();
+    if (v.intAufgabenzahl != 16383)
+        qFatal("the largest file holds %d tasks", v.intAufgabenzahl);
+    QList<qint16> zahlen;
+    std::mt19937 zufall(1);
+    const double mischenBoden = medianUs(
+        101, [] {},
+        [&] {
+            zahlen = QList<qint16>(v.intAufgabenzahl + 1);
+            std::iota(zahlen.begin(), zahlen.end(), qint16{0});
+            std::shuffle(zahlen.begin() + 1, zahlen.end(), zufall);
+        });
+    const double start = medianUs(
+        101,
+        [&] {
+            if (u.Anzeige())
+                u.tmrAnzeige_Timer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            v.intPosition = 0;
+            v.intAufgabenNr = 0;
+            u.fraStart->show();
+        },
+        [&] { u.cmdStart_Click(); });
+    const double mischen = medianUs(
+        101, [] {},
+        [&] { practice::mischen(zahlen, v.intAufgabenzahl, [] { return ui::dienste().zufall(); }); });
+    zeilen.push_back({"START on 16383 tasks (cmdStart_Click)", start, mischenBoden, "us", "<=3x",
+                      start <= 3 * mischenBoden});
+    zeilen.push_back({"  of which the shuffle (practice::mischen)", mischen, mischenBoden, "us", "", {}});
+    aufraeumen();
+    ui::setzeDienste(&dienste);
+
+    // 10 000 drops through the practice window's handler, one wrong letter per task.
+    const QString lang = ablegen(ordner, QStringLiteral("lang.mvl"), langeUebung());
+    frmUebung& l = uebungOeffnen(lang);
+    bewertungDurchlaufen(dienste);
+    l.cmdStart_Click();
+    std::vector<double> alle, fertig;
+    for (int a = 0; a < langeAufgaben; ++a)
+        aufgabeLegen(l, [&](bool letzter, const std::function<void()>& ablegen) {
+            const std::int64_t anfang = jetztNs();
+            ablegen();
+            const double us = static_cast<double>(jetztNs() - anfang) / 1000.0;
+            alle.push_back(us);
+            if (letzter)
+                fertig.push_back(us);
+        });
+    if (alle.size() != 10000 || variablen().intGesamtfehler != langeAufgaben ||
+        !formulare().Auswertung.geladen())
+        qFatal("the practice of 10 000 drops went wrong");
+    volatile int urteile = 0;
+    const std::int64_t anfang = jetztNs();
+    for (int i = 0; i < 10000; ++i)
+        urteile = urteile + static_cast<int>(practice::urteil(
+                                QString(buchstabe(i)), QString(buchstabe(i / 2)), i % 20, i % 20, true));
+    const double urteilUs = static_cast<double>(jetztNs() - anfang) / 1000.0 / 10000;
+    const double mittel = std::accumulate(alle.begin(), alle.end(), 0.0) / static_cast<double>(alle.size());
+    // "Well under" 0.1 ms: half of it at most.
+    const double mitte = messung::median(alle);
+    zeilen.push_back(
+        {"10 000 drops (pctZ_DragDrop), median", mitte, urteilUs, "us", "well <100 us", mitte <= 50});
+    zeilen.push_back({"  mean, 500 of them open the rating", mittel, urteilUs, "us", "", {}});
+    zeilen.push_back({"  median drop that opens the rating", messung::median(fertig), 0, "us", "", {}});
+    aufraeumen();
+
+    // The protocol with 10 000 error lines against joining those lines.
+    QStringList fehler;
+    for (int i = 0; i < 10000; ++i)
+        fehler << QStringLiteral("Hausaufgab%1 (Hausaufgaben)").arg(buchstabe(i));
+    volatile qsizetype laenge = 0;
+    const double verbinden = medianUs(
+        51, [] {}, [&] { laenge = (fehler.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).size(); });
+    const double protokoll = medianUs(
+        51, [] {},
+        [&] {
+            laenge = ProtokollErstellen(QStringLiteral("Mia 2 a\r\n"), QStringLiteral("12:34"), 500, 0, 500,
+                                        10000, 0, fehler)
+                         .size();
+        });
+    zeilen.push_back({"protocol with 10 000 error lines", protokoll, verbinden, "us", "", {}});
+
+    // Constructing, showing and painting the practice window against a window with a label;
+    // the first time also renders and caches its background picture.
+    const auto fensterZeiten = [](int laeufe, const std::function<QWidget*()>& bauen) {
+        std::vector<double> ms;
+        for (int i = 0; i < laeufe; ++i) {
+            const std::int64_t anfang = jetztNs();
+            QWidget* fenster = bauen();
+            bisGemalt(*fenster, [&] { fenster->show(); });
+            ms.push_back(static_cast<double>(jetztNs() - anfang) / 1e6);
+            delete fenster;
+        }
+        return ms;
+    };
+    const auto uebungsfenster = [] { return new frmUebung; };
+    const double erstesMal = fensterZeiten(1, uebungsfenster).front();
+    const double leer = messung::median(fensterZeiten(21, [] {
+        auto* fenster = new QWidget;
+        fenster->resize(800, 600);
+        new QLabel(QStringLiteral("Morvilo"), fenster);
+        return fenster;
+    }));
+    const double uebung = messung::median(fensterZeiten(21, uebungsfenster));
+    zeilen.push_back({"practice window: construct, show, paint", uebung, leer, "ms", "", {}});
+    zeilen.push_back({"  the first time (picture not yet cached)", erstesMal, leer, "ms", "", {}});
+
+    // From the spawn to the first painted start-up window, against a bare Qt program.
+    std::vector<double> morvilo, qt;
+    for (int i = 0; i < 15; ++i) {
+        morvilo.push_back(erstesBild(QStringLiteral("morvilo-probe"), {}));
+        qt.push_back(erstesBild(QStringLiteral("qt-leer"), {QStringLiteral("erstesbild")}));
+    }
+    const double bildMorvilo = messung::median(morvilo), bildQt = messung::median(qt);
+    zeilen.push_back({"process start to first painted window", bildMorvilo, bildQt, "ms", "<=1.5x",
+                      bildMorvilo <= 1.5 * bildQt});
+
+    // Peak memory of a whole scripted practice against the bare Qt program.
+    const double mbPraxis =
+        kind(QStringLiteral("morvilo-bench"), {QStringLiteral("speicher")}).value(0) / 1024;
+    const double mbQt = kind(QStringLiteral("qt-leer"), {QStringLiteral("speicher")}).value(0) / 1024;
+    zeilen.push_back({"peak memory, full practice of 500 tasks", mbPraxis, mbQt, "MB", "<=floor+25 MB",
+                      mbPraxis <= mbQt + 25});
+
+    // A practice left alone.
+    const QList<double> r =
+        kind(QStringLiteral("morvilo-bench"), {QStringLiteral("ruhe"), QString::number(ruhesekunden)});
+    static char ruheText[64];
+    std::snprintf(ruheText, sizeof ruheText, "idle practice, CPU seconds in %d s", ruhesekunden);
+    zeilen.push_back({ruheText, r.value(0), 0, "s", "clock tick only", r.value(0) < 0.01 * ruhesekunden});
+    static char malText[128];
+    std::snprintf(malText, sizeof malText, "  paints per tick, clock label (window %.0f, other %.0f)",
+                  r.value(2), r.value(3));
+    zeilen.push_back({malText, r.value(4) / std::max(1.0, r.value(1)), 0, "", "clock only",
+                      r.value(1) >= ruhesekunden - 1 && r.value(2) == 0 && r.value(3) == 0});
+
+    drucken(zeilen);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ui::schriftenEinrichten();
+    QTemporaryDir ordner;
+    const QStringList argumente = QCoreApplication::arguments().mid(1);
+    if (argumente.value(0) == QLatin1String("speicher"))
+        return speicher(ordner.path());
+    if (argumente.value(0) == QLatin1String("ruhe"))
+        return ruhe(ordner.path(), argumente.value(1).toInt());
+    return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());
+}
