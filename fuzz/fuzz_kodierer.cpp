@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!kodiert.gelungen())
         return 0;
     const exercise::Leseergebnis gelesen = exercise::aufgabenLesen(kodiert.datei);
-    if (!gelesen.gelesen() || !gelesen.ausgelassen.isEmpty() || gelesen.aufgaben.size() != kodiert.aufgabenzahl)
+    if (!gelesen.gelesen() || !gelesen.ausgelassen.isEmpty() ||
+        gelesen.aufgaben.size() != kodiert.aufgabenzahl)
         std::abort();
     return 0;
 }

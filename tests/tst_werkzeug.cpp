@@ -51,8 +51,8 @@ private slots:
             << QByteArray("\xE2\x82\xAC") << exercise::Mangel::OhneTaste;
         QTest::newRow("21 characters") << QByteArray("Donaudampfschifffahrt") << exercise::Mangel::ZuLang;
         QTest::newRow("outside Windows-1252") << QByteArray("\xC5\x91") << exercise::Mangel::NichtWindows1252;
-        QTest::newRow("byte order mark alone on a later line") << QByteArray("\xEF\xBB\xBF")
-                                                               << exercise::Mangel::NichtWindows1252;
+        QTest::newRow("byte order mark alone on a later line")
+            << QByteArray("\xEF\xBB\xBF") << exercise::Mangel::NichtWindows1252;
         QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80") << exercise::Mangel::NichtWindows1252;
         QTest::newRow("invalid UTF-8") << QByteArray("Stra\xDF"
                                                      "e")

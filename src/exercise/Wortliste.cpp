@@ -37,8 +37,8 @@ Kodierergebnis wortlisteKodieren(const QByteArray& utf8) {
         if (zeile.isEmpty())
             continue;
         // A byte order mark inside the list is an invisible character, not a line start marker.
-        QStringDecoder utf8Decoder(QStringConverter::Utf8,
-                                   QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder utf8Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                               QStringConverter::Flag::ConvertInitialBom);
         const QString aufgabe = utf8Decoder.decode(zeile);
         const int zeilennummer = static_cast<int>(nr + 1);
         if (utf8Decoder.hasError()) {

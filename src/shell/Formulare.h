@@ -12,8 +12,7 @@ class frmUebung;
 class frmAuswertung;
 
 // A window that is loaded on first use and keeps its state until it is unloaded.
-template <class F>
-class Fensterplatz {
+template <class F> class Fensterplatz {
 public:
     // Loads the window if needed (its constructor runs Form_Load); it stays hidden.
     F& laden() {

@@ -3,7 +3,9 @@
 #include "ui/Fensterdienste.h"
 #include "ui/qt/Formular.h"
 
-void HilfeAnzeigen(const QString& thema) { ui::dienste().hilfe(thema); }
+void HilfeAnzeigen(const QString& thema) {
+    ui::dienste().hilfe(thema);
+}
 
 void Hilfetaste(int& KeyCode, const QString& thema) {
     if (KeyCode != ui::vbKeyF1)
@@ -13,8 +15,9 @@ void Hilfetaste(int& KeyCode, const QString& thema) {
 }
 
 bool ProgrammBeendenFragen() {
-    const int antwort = ui::dienste().frage(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"),
-                                            QStringLiteral("Sicherheitsabfrage"));
+    const int antwort =
+        ui::dienste().frage(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                            QStringLiteral("Sicherheitsabfrage"));
     if (antwort != ui::Ja)
         return false;
     ui::dienste().ende();

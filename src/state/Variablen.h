@@ -11,8 +11,8 @@ struct Variablen {
     // Task list
     QString strDatei;
     qint16 intAufgabenzahl = 0;
-    QStringList strAufgabe;          // 0..intAufgabenzahl; element 0 is never a task
-    QVector<qint16> intReihenfolge;  // 0..intAufgabenzahl; element 0 stays 0
+    QStringList strAufgabe;         // 0..intAufgabenzahl; element 0 is never a task
+    QVector<qint16> intReihenfolge; // 0..intAufgabenzahl; element 0 stays 0
 
     // Order and position
     qint16 intPosition = 0;

@@ -13,6 +13,8 @@ Fensterdienste& dienste() {
     return *aktuelle;
 }
 
-void setzeDienste(Fensterdienste* d) { aktuelle = d; }
+void setzeDienste(Fensterdienste* d) {
+    aktuelle = d;
+}
 
 } // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -18,15 +17,15 @@ namespace ui {
 enum Antwort { Ja = 6, Nein = 7 };
 
 struct Dateidialog {
-    QString filter;      // "Beschreibung|Muster", e.g. "*.mvl|*.mvl"
+    QString filter; // "Beschreibung|Muster", e.g. "*.mvl|*.mvl"
     QString titel;
     QString startordner; // empty: the dialog chooses
     bool ueberschreibenFragen = true;
 };
 
 struct Dateiwahl {
-    QString dateiname;   // full path
-    QString dateititel;  // name without its folder
+    QString dateiname;  // full path
+    QString dateititel; // name without its folder
 };
 
 // A chosen printer with a page coordinate system, as the protocol printout uses it.

@@ -53,9 +53,13 @@ private:
 
 } // namespace
 
-TestDienste::TestDienste() { ui::setzeDienste(this); }
+TestDienste::TestDienste() {
+    ui::setzeDienste(this);
+}
 
-TestDienste::~TestDienste() { ui::setzeDienste(nullptr); }
+TestDienste::~TestDienste() {
+    ui::setzeDienste(nullptr);
+}
 
 int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     fragen << Frage{text, titel};
@@ -66,7 +70,9 @@ int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     return antwort;
 }
 
-void TestDienste::hinweis(QWidget*, const QString& text, const QString&) { hinweise << text; }
+void TestDienste::hinweis(QWidget*, const QString& text, const QString&) {
+    hinweise << text;
+}
 
 void TestDienste::modalZeigen(QDialog& fenster) {
     modal << (fenster.objectName().isEmpty() ? QString::fromLatin1(fenster.metaObject()->className())
@@ -107,7 +113,9 @@ std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
     return std::make_unique<AufzeichnenderDrucker>(drucke.back());
 }
 
-std::optional<QByteArray> TestDienste::lesen(const QString& pfad) { return ui::dateiLesen(pfad); }
+std::optional<QByteArray> TestDienste::lesen(const QString& pfad) {
+    return ui::dateiLesen(pfad);
+}
 
 bool TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return !schreibenScheitert && ui::dateiSchreiben(pfad, inhalt);
@@ -121,6 +129,10 @@ double TestDienste::zufall() {
     return u;
 }
 
-void TestDienste::hilfe(const QString& thema) { hilfethemen << thema; }
+void TestDienste::hilfe(const QString& thema) {
+    hilfethemen << thema;
+}
 
-void TestDienste::ende() { ++endeAufrufe; }
+void TestDienste::ende() {
+    ++endeAufrufe;
+}

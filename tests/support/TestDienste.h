@@ -6,7 +6,6 @@
 #include <QPointF>
 #include <QRandomGenerator>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 
@@ -14,7 +13,7 @@
 // records what the windows asked for, and never waits for a real dialog.
 class TestDienste final : public ui::Fensterdienste {
 public:
-    TestDienste();  // installs itself
+    TestDienste(); // installs itself
     ~TestDienste() override;
 
     struct Frage {
@@ -22,28 +21,28 @@ public:
         QString titel;
     };
     struct Druck {
-        QStringList seiten;       // the characters printed on each page, in order
-        QList<QPointF> anfaenge;  // the position of the first character of every page
+        QStringList seiten;      // the characters printed on each page, in order
+        QList<QPointF> anfaenge; // the position of the first character of every page
         bool beendet = false;
     };
 
     // --- Script ---
-    std::deque<int> antworten;  // for frage(); an empty queue answers Nein
-    std::deque<std::optional<ui::Dateiwahl>> dateiwahlen;  // for oeffnen() and speichern(); empty: cancel
+    std::deque<int> antworten;                            // for frage(); an empty queue answers Nein
+    std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
     bool druckAbbrechen = false;
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
     QString druckPdf;
     bool schreibenScheitert = false;
-    std::deque<double> zufallszahlen;  // scripted random numbers; afterwards a fixed-seed generator
+    std::deque<double> zufallszahlen; // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
     std::function<void(QDialog&)> beiModal;
 
     // --- Record ---
     QList<Frage> fragen;
     QStringList hinweise;
-    QStringList modal;  // objectName or class name of every window shown modally
+    QStringList modal; // objectName or class name of every window shown modally
     QList<ui::Dateidialog> dateidialoge;
-    std::deque<Druck> drucke;  // a deque: the printer keeps a reference to its record
+    std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
     QStringList hilfethemen;
     int endeAufrufe = 0;
 

@@ -9,8 +9,7 @@ namespace ui {
 
 QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
     const QSize pixel = (QSizeF(logisch) * pixelverhaeltnis).toSize();
-    const QString schluessel =
-        QStringLiteral("%1@%2x%3").arg(bild).arg(pixel.width()).arg(pixel.height());
+    const QString schluessel = QStringLiteral("%1@%2x%3").arg(bild).arg(pixel.width()).arg(pixel.height());
     QPixmap pixmap;
     if (QPixmapCache::find(schluessel, &pixmap))
         return pixmap;

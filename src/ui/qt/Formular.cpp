@@ -14,7 +14,9 @@ namespace ui {
 namespace {
 bool endet = false;
 
-int tastencode(const QKeyEvent* e) { return e->key() == Qt::Key_F1 ? vbKeyF1 : e->key(); }
+int tastencode(const QKeyEvent* e) {
+    return e->key() == Qt::Key_F1 ? vbKeyF1 : e->key();
+}
 } // namespace
 
 Formular::Formular(QWidget* besitzer) : QDialog(besitzer) {
@@ -25,8 +27,12 @@ Formular::Formular(QWidget* besitzer) : QDialog(besitzer) {
 
 Formular::~Formular() = default;
 
-void Formular::setzeProgrammende() { endet = true; }
-bool Formular::programmEndet() { return endet; }
+void Formular::setzeProgrammende() {
+    endet = true;
+}
+bool Formular::programmEndet() {
+    return endet;
+}
 
 void Formular::gestalten(const QString& titel, int breiteTwips, int hoeheTwips, Rahmen rahmen) {
     setWindowTitle(titel);
@@ -106,7 +112,7 @@ void setzeFarbe(QWidget* control, QColor farbe) {
 
 QColor farbe(const QWidget* control) {
     return control->palette().color(qobject_cast<const QAbstractButton*>(control) ? QPalette::Button
-                                                                                   : QPalette::Window);
+                                                                                  : QPalette::Window);
 }
 
 void setzeTextfarbe(QWidget* control, QColor farbe) {

@@ -43,7 +43,10 @@ protected:
     // Sees every key pressed in this window first; setting KeyCode to 0 swallows the key.
     void setzeTastenvorschau(bool an) { tastenvorschau_ = an; }
     // Drawn over the back colour, filling the client area; a missing picture leaves the colour.
-    void setzeHintergrund(const QString& bild) { hintergrund_ = bild; update(); }
+    void setzeHintergrund(const QString& bild) {
+        hintergrund_ = bild;
+        update();
+    }
 
     virtual void Form_KeyDown(int& KeyCode, int Shift);
     // UnloadMode 0: the user closes the window. Setting Cancel keeps it.

@@ -11,11 +11,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QUrl>
+#include <QStandardPaths>
 #include <QTime>
+#include <QUrl>
 
 namespace ui {
 
@@ -29,7 +29,8 @@ QStringList namensfilter(const QString& filter) {
 
 namespace {
 
-std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe, QFileDialog::AcceptMode modus) {
+std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorgabe,
+                                     QFileDialog::AcceptMode modus) {
     QFileDialog dialog(besitzer, vorgabe.titel, vorgabe.startordner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(modus);
@@ -71,7 +72,9 @@ void QtFensterdienste::hinweis(QWidget* besitzer, const QString& text, const QSt
     box.exec();
 }
 
-void QtFensterdienste::modalZeigen(QDialog& fenster) { fenster.exec(); }
+void QtFensterdienste::modalZeigen(QDialog& fenster) {
+    fenster.exec();
+}
 
 std::optional<Dateiwahl> QtFensterdienste::oeffnen(QWidget* besitzer, const Dateidialog& dialog) {
     return dateidialog(besitzer, dialog, QFileDialog::AcceptOpen);
@@ -91,15 +94,21 @@ std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
     return std::make_unique<QtDrucker>(std::move(printer));
 }
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) { return dateiLesen(pfad); }
+std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) {
+    return dateiLesen(pfad);
+}
 
 bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return dateiSchreiben(pfad, inhalt);
 }
 
-double QtFensterdienste::zufall() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
+double QtFensterdienste::zufall() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+}
 
-void QtFensterdienste::hilfe(const QString& thema) { Hilfefenster::zeigen(thema); }
+void QtFensterdienste::hilfe(const QString& thema) {
+    Hilfefenster::zeigen(thema);
+}
 
 void QtFensterdienste::ende() {
     Formular::setzeProgrammende();
