@@ -3,13 +3,11 @@
 // spawn, on the monotonic clock) to the end of that first paint, then quits.
 #include "Messung.h"
 #include "shell/Formulare.h"
+#include "shell/Programmstart.h"
 #include "shell/frmBegruessung.h"
-#include "ui/qt/Formular.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -17,14 +15,8 @@
 int main(int argc, char* argv[]) {
     const std::int64_t gestartet = argc > 1 ? std::strtoll(argv[1], nullptr, 10) : messung::jetztNs();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvilo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
-    ui::schriftenEinrichten();
+    ProgrammEinrichten(qtDeutsch);
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
 
