@@ -5,6 +5,7 @@
 #include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -144,6 +145,25 @@ private slots:
         QCOMPARE(f->txtName->text(), name);
         QCOMPARE(f->cmdWeiter->isEnabled(), !name.isEmpty());
         QCOMPARE(f->klassenstufe[0]->isChecked(), stufeGewaehlt);
+    }
+
+    // "Weiter" leads the tab order: it has the focus whenever a restored name enables it.
+    void focusAtOpening_data() {
+        QTest::addColumn<QString>("gespeicherterName");
+        QTest::addColumn<bool>("weiterHatFokus");
+        QTest::newRow("no stored name: the name box") << QString() << false;
+        QTest::newRow("a stored name: Weiter") << QStringLiteral("Anna") << true;
+    }
+    void focusAtOpening() {
+        QFETCH(QString, gespeicherterName);
+        QFETCH(bool, weiterHatFokus);
+        TestDienste dienste;
+        variablen().strName = gespeicherterName;
+        frmName& f = formulare().Name.laden();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.focusWidget(), weiterHatFokus ? static_cast<QWidget*>(f.cmdWeiter) : f.txtName);
     }
 
     void helpKey() {

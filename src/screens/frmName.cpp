@@ -96,6 +96,10 @@ frmName::frmName() {
     Label1 = beschriftung(QStringLiteral("Freie Eingabe:"), ui::twipsRect(3960, 6150, 1575, 255),
                           ui::schrift(QStringLiteral("Arial"), 11.25), Qt::black, this);
 
+    // Created first: the window starts its tab order, and so its focus, with "Weiter".
+    cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
+                      QStringLiteral("Aufgaben auswählen"), this);
+    cmdWeiter->setEnabled(false);
     txtName = eingabefeld(ui::twipsRect(2400, 4080, 4695, 375), QStringLiteral("Hier name eingeben"), this);
     txtKlasse = eingabefeld(
         ui::twipsRect(5520, 6120, 1575, 375),
@@ -111,9 +115,6 @@ frmName::frmName() {
                        QStringLiteral("Zurück zur Startseite"), this);
     cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
                          QStringLiteral("Names- und Klasseneingabe verlassen"), this);
-    cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
-                      QStringLiteral("Aufgaben auswählen"), this);
-    cmdWeiter->setEnabled(false);
 
     // Tab order: "Weiter", name, class, "Zurück", "Abbrechen", then the grades and groups
     // from the right.
