@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +39,8 @@ void vorherigeListe() {
 
 class TestUebungsdatei : public QObject {
     Q_OBJECT
+    QTemporaryDir ordner;
+
 private slots:
     void init() { vorherigeListe(); }
 
@@ -157,6 +160,11 @@ private slots:
         QTest::addColumn<QString>("pfad");
         QTest::newRow("empty path") << QString();
         QTest::newRow("missing file") << QStringLiteral("/nirgends/gibt/es/das.mvl");
+        QTest::newRow("a folder") << ordner.path();
+        // Without a writer, opening a pipe would wait for ever.
+        const QString rohr = ordner.filePath(QStringLiteral("rohr.mvl"));
+        QVERIFY(QFileInfo::exists(rohr) || ::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        QTest::newRow("a pipe") << rohr;
     }
     void unreadableFileChangesNothing() {
         QFETCH(QString, pfad);

@@ -4,6 +4,7 @@
 #include "state/Variablen.h"
 #include "ui/Fensterdienste.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringTokenizer>
 
@@ -106,6 +107,9 @@ Leseergebnis aufgabenLesen(const QByteArray& datei) {
 } // namespace exercise
 
 bool UebungsdateiLesen(const QString& pfad) {
+    // The open dialog takes any typed name; a device or a pipe would be read without end.
+    if (!QFileInfo(pfad).isFile())
+        return false;
     const std::optional<QByteArray> datei = ui::dienste().lesen(pfad);
     if (!datei)
         return false;
