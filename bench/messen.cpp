@@ -3,6 +3,7 @@
 // (a full scripted practice) are the child runs it starts itself.
 #include "Messung.h"
 #include "TestDienste.h"
+#include "Uebungsdateien.h"
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "practice/Legen.h"
@@ -45,10 +46,7 @@ using messung::medianUs;
 // --- Exercise files ---------------------------------------------------------------------
 
 QByteArray verwuerfelt(const QString& klartext) {
-    QByteArray bytes = klartext.toLatin1();
-    for (char& b : bytes)
-        b = static_cast<char>(static_cast<unsigned char>(b) + exercise::Verschiebung);
-    return bytes;
+    return exercise::verwuerfeln(klartext.toLatin1());
 }
 
 QChar buchstabe(int i) {
@@ -86,10 +84,9 @@ QByteArray langeUebung() {
 }
 
 QString ablegen(const QString& ordner, const QString& name, const QByteArray& bytes) {
-    const QString pfad = ordner + QLatin1Char('/') + name;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(pfad));
+    const QString pfad = uebungsdateien::schreiben(ordner, name, bytes);
+    if (pfad.isEmpty())
+        qFatal("cannot write %s", qPrintable(name));
     return pfad;
 }
 

@@ -13,7 +13,7 @@ class Hauptfenster : public ui::Formular {
 public:
     Hauptfenster() {
         gestalten(QStringLiteral("Test"), 3000, 1500, ui::Rahmen::MitTitel);
-        setzeTastenvorschau(true);
+        setzeTastenvorschau();
         eingabe = new QLineEdit(this);
     }
     QLineEdit* eingabe;

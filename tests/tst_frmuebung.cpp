@@ -1,6 +1,6 @@
 #include "TestDienste.h"
 #include "exercise/Tastatur.h"
-#include "screens/Uebungsfarben.h"
+#include "screens/Farben.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmRichtig.h"

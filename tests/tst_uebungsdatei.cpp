@@ -12,10 +12,8 @@ namespace {
 // The stored bytes of a plain text: Windows-1252 codes plus the scrambling offset.
 QByteArray s(QStringView klartext) {
     QStringEncoder windows1252("windows-1252");
-    QByteArray bytes = windows1252.encode(klartext);
-    for (char& b : bytes)
-        b = static_cast<char>(static_cast<unsigned char>(b) + exercise::Verschiebung);
-    return bytes;
+    const QByteArray klartextBytes = windows1252.encode(klartext);
+    return exercise::verwuerfeln(klartextBytes);
 }
 
 // A plain text of exactly n characters made of four-letter tasks, each followed by CR LF.

@@ -47,6 +47,13 @@ qsizetype dateistelle(const QByteArray& datei, qsizetype stelle) {
 
 } // namespace
 
+QByteArray verwuerfeln(QByteArrayView klartext) {
+    QByteArray gespeichert(klartext.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < klartext.size(); ++i)
+        gespeichert[i] = static_cast<char>(static_cast<unsigned char>(klartext[i]) + Verschiebung);
+    return gespeichert;
+}
+
 std::optional<Befund> aufgabePruefen(const QString& aufgabe) {
     for (qsizetype i = 0; i < aufgabe.size(); ++i) {
         const QChar zeichen = aufgabe.at(i);

@@ -15,6 +15,10 @@ inline constexpr int Verschiebung = 2;
 // The reader's counters are 16-bit: longer stored texts are not loaded.
 inline constexpr int hoechstzeichen = 32766;
 
+// The stored bytes of a Windows-1252 plain text: every code plus the scrambling offset. Codes
+// that would pass 255 cannot be stored; no key of the letter keyboard comes near.
+QByteArray verwuerfeln(QByteArrayView klartext);
+
 // Why a line of an exercise cannot be practised.
 enum class Mangel {
     OhneTaste,        // a character the letter keyboard has no key for

@@ -53,9 +53,8 @@ Kodierergebnis wortlisteKodieren(const QByteArray& utf8) {
         QStringEncoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
         const QByteArray klartext = windows1252.encode(aufgabe);
         if (!datei.isEmpty())
-            datei.append(static_cast<char>(13 + Verschiebung)).append(static_cast<char>(10 + Verschiebung));
-        for (const char zeichen : klartext)
-            datei.append(static_cast<char>(static_cast<unsigned char>(zeichen) + Verschiebung));
+            datei.append(verwuerfeln("\r\n"));
+        datei.append(verwuerfeln(klartext));
         ++ergebnis.aufgabenzahl;
     }
     ergebnis.gespeicherteZeichen = datei.size();

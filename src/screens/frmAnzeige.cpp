@@ -1,6 +1,6 @@
 #include "screens/frmAnzeige.h"
 
-#include "screens/Uebungsfarben.h"
+#include "screens/Farben.h"
 #include "ui/Twips.h"
 
 #include <QFrame>

@@ -1,6 +1,7 @@
 #include "screens/frmAuswahl.h"
 
 #include "exercise/Uebungsdatei.h"
+#include "screens/Farben.h"
 #include "screens/frmName.h"
 #include "shell/Fluss.h"
 #include "shell/Formulare.h"
@@ -14,9 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor grau(128, 128, 128);
-const QColor knopffarbe(247, 185, 66);
 
 QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -40,9 +38,9 @@ QPushButton* knopf(const QString& text, const QRect& lage, QWidget* parent) {
 frmAuswahl::frmAuswahl() {
     gestalten(QStringLiteral("ZUMIK-Morvilo"), 12000, 9000, ui::Rahmen::MitTitel);
     setWindowIcon(ui::fenstersymbol());
-    ui::setzeFarbe(this, QColor(255, 255, 192));
+    ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswahl.svg"));
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
 
     // Pictures first, so that the labels and buttons stand over them.
     imgSprechblase = new ui::Bildfeld(QStringLiteral(":/bilder/sprechblase.svg"), this);
@@ -57,7 +55,7 @@ frmAuswahl::frmAuswahl() {
 
     fraInfos = new QGroupBox(QStringLiteral("Informationen"), this);
     fraInfos->setGeometry(ui::twipsRect(720, 6000, 8055, 2055));
-    ui::setzeFarbe(fraInfos, QColor(255, 255, 192));
+    ui::setzeFarbe(fraInfos, farbe::gelb);
     const QFont normal = ui::schrift(QStringLiteral("MS Sans Serif"), 12);
     const QFont fett = ui::schrift(QStringLiteral("MS Sans Serif"), 12, true);
     Label2 =
@@ -86,7 +84,7 @@ frmAuswahl::frmAuswahl() {
     Label4 = beschriftung(ui::slogan, ui::twipsRect(5520, 480, 4455, 495), kopf, this);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : {Label1, Label3, Label4})
-        ui::setzeTextfarbe(label, grau);
+        ui::setzeTextfarbe(label, farbe::grau);
 
     connect(Command1, &QPushButton::clicked, this, &frmAuswahl::Command1_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
@@ -95,9 +93,9 @@ frmAuswahl::frmAuswahl() {
 }
 
 void frmAuswahl::Form_Load() {
-    ui::setzeFarbe(cmdWeiter, knopffarbe);
-    ui::setzeFarbe(Command1, knopffarbe);
-    ui::setzeFarbe(fraInfos, QColor(251, 254, 136));
+    ui::setzeFarbe(cmdWeiter, farbe::orange);
+    ui::setzeFarbe(Command1, farbe::orange);
+    ui::setzeFarbe(fraInfos, farbe::hellgelb);
     dlgPfad.startordner = EigeneDateienPfad();
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
+#include "screens/Farben.h"
 #include "shell/Fluss.h"
 #include "shell/Formulare.h"
 #include "shell/mdlHilfe.h"
@@ -18,15 +19,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor hintergrundfarbe(192, 255, 192);
-const QColor knopffarbe(247, 185, 66);
-const QColor grau(128, 128, 128);
-
 QLabel* kopfzeile(const QString& text, QRect lage, QWidget* fenster) {
     auto* label = new QLabel(text, fenster);
     label->setGeometry(lage);
     label->setFont(ui::schrift(QStringLiteral("Arial"), 14.25, true));
-    ui::setzeTextfarbe(label, grau);
+    ui::setzeTextfarbe(label, farbe::grau);
     return label;
 }
 
@@ -42,11 +39,8 @@ QPushButton* knopf(const QString& text, QRect lage, QWidget* fenster) {
 frmAuswertung::frmAuswertung() {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     setWindowIcon(ui::fenstersymbol());
-    setzeTastenvorschau(true);
-    // Only the window's own colour: the text box keeps its white ground.
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, hintergrundfarbe);
-    setPalette(farben);
+    setzeTastenvorschau();
+    ui::setzeFarbe(this, farbe::hellgruen);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswertung.svg"));
 
     txtProtokoll = new QPlainTextEdit(this);
@@ -85,7 +79,7 @@ void frmAuswertung::Form_Load() {
     formulare().Uebung.verbergen();
 
     for (QPushButton* button : {cmdAuswahl, cmdDrucken, cmdEnde, cmdSpeichern})
-        ui::setzeFarbe(button, knopffarbe);
+        ui::setzeFarbe(button, farbe::orange);
 
     const Variablen& v = variablen();
     if (v.intAufgabenNr > 0)

@@ -1,5 +1,6 @@
 #include "screens/frmName.h"
 
+#include "screens/Farben.h"
 #include "screens/frmZeit.h"
 #include "shell/Formulare.h"
 #include "shell/mdlHilfe.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QColor klassenfarbe(255, 255, 128);
-
 QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QColor farbe,
                      QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -33,10 +32,6 @@ QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) 
     feld->setGeometry(lage);
     feld->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
     feld->setToolTip(tipp);
-    // White like every text box, not the window's back colour.
-    QPalette weiss = feld->palette();
-    weiss.setColor(QPalette::Base, Qt::white);
-    feld->setPalette(weiss);
     return feld;
 }
 
@@ -55,7 +50,7 @@ QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QB
     auto* rahmen = new QFrame(parent);
     rahmen->setGeometry(lage);
     rahmen->setToolTip(QStringLiteral("Auswahl der Klasse durch Anklicken der Schalter"));
-    ui::setzeFarbe(rahmen, klassenfarbe);
+    ui::setzeFarbe(rahmen, farbe::tastengelb);
     gruppe = new QButtonGroup(rahmen);
     gruppe->setExclusive(true);
     for (int index = 0; index < 10; ++index) {
@@ -63,7 +58,7 @@ QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QB
         button->setGeometry(ui::twipsRect(120 + 480 * index, 240, 400, 400));
         button->setCheckable(true);
         button->setAutoDefault(false);
-        ui::setzeFarbe(button, klassenfarbe);
+        ui::setzeFarbe(button, farbe::tastengelb);
         ui::setzeTextfarbe(button, Qt::black);
         gruppe->addButton(button, index);
         reihe[static_cast<std::size_t>(index)] = button;
@@ -76,21 +71,20 @@ QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QB
 frmName::frmName() {
     gestalten(QString(), 7905, 7665, ui::Rahmen::OhneTitel);
     setWindowIcon(ui::fenstersymbol());
-    ui::setzeFarbe(this, QColor(255, 255, 192));
+    ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-name.svg"));
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
 
-    const QColor grau(128, 128, 128);
-    const QColor dunkelgrau(64, 64, 64);
     Label2 = beschriftung(QStringLiteral("Name und Klasse eingeben"), ui::twipsRect(2160, 2640, 4335, 375),
-                          ui::schrift(QStringLiteral("Arial"), 14.25, true), grau, this);
-    lblName[1] = beschriftung(
-        QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
-                       "Protokolls unbedingt erforderlich!"),
-        ui::twipsRect(840, 3360, 5895, 615), ui::schrift(QStringLiteral("Arial"), 11.25), dunkelgrau, this);
+                          ui::schrift(QStringLiteral("Arial"), 14.25, true), farbe::grau, this);
+    lblName[1] =
+        beschriftung(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
+                                    "Protokolls unbedingt erforderlich!"),
+                     ui::twipsRect(840, 3360, 5895, 615), ui::schrift(QStringLiteral("Arial"), 11.25),
+                     farbe::dunkelgrau, this);
     lblName[1]->setWordWrap(true);
     lblName[0] = beschriftung(QStringLiteral("Name:"), ui::twipsRect(840, 4080, 1215, 375),
-                              ui::schrift(QStringLiteral("Arial"), 14.25, true), dunkelgrau, this);
+                              ui::schrift(QStringLiteral("Arial"), 14.25, true), farbe::dunkelgrau, this);
     lblKlasse = beschriftung(QStringLiteral("Klasse:"), ui::twipsRect(840, 4800, 1215, 375),
                              ui::schrift(QStringLiteral("Arial"), 14.25, true), Qt::black, this);
     Label1 = beschriftung(QStringLiteral("Freie Eingabe:"), ui::twipsRect(3960, 6150, 1575, 255),
@@ -142,10 +136,9 @@ void frmName::Form_Load() {
         txtName->setText(variablen().strName);
     if (!variablen().strKlasse.isEmpty())
         txtKlasse->setText(variablen().strKlasse);
-    const QColor knopffarbe(246, 185, 67);
-    ui::setzeFarbe(cmdAbbrechen, knopffarbe);
-    ui::setzeFarbe(cmdWeiter, knopffarbe);
-    ui::setzeFarbe(cmdZurueck, knopffarbe);
+    ui::setzeFarbe(cmdAbbrechen, farbe::orangeDialog);
+    ui::setzeFarbe(cmdWeiter, farbe::orangeDialog);
+    ui::setzeFarbe(cmdZurueck, farbe::orangeDialog);
 }
 
 // Only the name decides: an empty class does not hold the learner back.
@@ -154,7 +147,7 @@ void frmName::txtName_Change() {
 }
 
 void frmName::txtKlasse_Change() {
-    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+    txtName_Change();
 }
 
 void frmName::klassenstufe_Click(int) {

@@ -1,7 +1,7 @@
 #include "screens/frmRichtig.h"
 
 #include "practice/Wertung.h"
-#include "screens/Uebungsfarben.h"
+#include "screens/Farben.h"
 #include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 #include "ui/Twips.h"
@@ -50,16 +50,14 @@ QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage, double pu
     return label;
 }
 
-const QColor grau{128, 128, 128};
-
 } // namespace
 
 frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
     setObjectName(QStringLiteral("frmRichtig"));
     gestalten(QString(), 7290, 6045, ui::Rahmen::OhneTitel);
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
     setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
-    ui::setzeFarbe(this, QColor(192, 255, 192));
+    ui::setzeFarbe(this, farbe::hellgruen);
 
     Image1 = new ui::Bildfeld(QStringLiteral(":/bilder/richtig.svg"), this);
     Image1->setGeometry(ui::twipsRect(360, 1440, 5040, 4650));
@@ -69,12 +67,12 @@ frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
     lblAnzeigen = beschriftung(this, QStringLiteral("keine zusätzlichen Anzeigen"),
                                ui::twipsRect(3720, 1440, 3255, 375), 12);
     lblWertung = beschriftung(this, QStringLiteral("Spitze!"), ui::twipsRect(3600, 1800, 3255, 375), 13.5);
-    ui::setzeTextfarbe(lblWertung, QColor(255, 0, 0));
+    ui::setzeTextfarbe(lblWertung, farbe::rot);
 
     Shape2 = new Figur(Figur::Rechteck, QColor(192, 192, 255), ui::twipsRect(6120, 4200, 615, 1575), this);
     const std::array<QColor, 3> lampen = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
     for (int i = 0; i < 6; ++i)
-        Shape1[i] = new Figur(Figur::Kreis, i < 3 ? lampen.at(i) : grau,
+        Shape1[i] = new Figur(Figur::Kreis, i < 3 ? lampen.at(i) : farbe::grau,
                               ui::twipsRect(6240, 4320 + 480 * (i % 3), 375, 375), this);
 
     Timer1 = new QTimer(this);

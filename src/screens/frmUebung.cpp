@@ -4,7 +4,7 @@
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "practice/Uhr.h"
-#include "screens/Uebungsfarben.h"
+#include "screens/Farben.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmRichtig.h"
 #include "shell/Fluss.h"
@@ -24,13 +24,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor grau{128, 128, 128};
-const QColor dunkelgrau{64, 64, 64};
-const QColor gelb{255, 255, 192};       // window and frames as designed
-const QColor tastengelb{255, 255, 128}; // keys as designed
-const QColor lachs{255, 192, 128};      // buttons as designed
-const QColor hellgruen{192, 255, 192};  // tiles
 
 QFont sansSerif(double punkte, bool fett = false) {
     return ui::schrift(QStringLiteral("MS Sans Serif"), punkte, fett);
@@ -55,14 +48,14 @@ QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage,
 QGroupBox* rahmen(QWidget* parent, const QString& titel, QRect lage) {
     auto* rahmen = new QGroupBox(titel, parent);
     rahmen->setGeometry(lage);
-    ui::setzeFarbe(rahmen, gelb);
+    ui::setzeFarbe(rahmen, farbe::gelb);
     return rahmen;
 }
 
 QPushButton* knopf(QWidget* parent, const QString& text, QRect lage) {
     auto* knopf = new ui::Knopf(text, parent);
     knopf->setGeometry(lage);
-    ui::setzeFarbe(knopf, lachs);
+    ui::setzeFarbe(knopf, farbe::lachs);
     return knopf;
 }
 
@@ -90,10 +83,10 @@ QRect feldplatz(int i) {
 frmUebung::frmUebung() {
     setObjectName(QStringLiteral("frmUebung"));
     gestalten(QStringLiteral("Morvilo"), 12000, 9000, ui::Rahmen::MitTitel);
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
     setWindowIcon(ui::fenstersymbol());
     setFont(sansSerif(8.25));
-    ui::setzeFarbe(this, gelb);
+    ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-uebung.svg"));
 
     Label1 =
@@ -102,14 +95,14 @@ frmUebung::frmUebung() {
     Label4 = beschriftung(this, ui::slogan, ui::twipsRect(6360, 0, 3255, 375), Qt::AlignRight);
     for (QLabel* kopf : {Label1, Label5, Label4}) {
         kopf->setFont(arial(14.25, true));
-        ui::setzeTextfarbe(kopf, grau);
+        ui::setzeTextfarbe(kopf, farbe::grau);
     }
 
     for (int k = 0; k < exercise::tastenzahl; ++k) {
         cmdB[k] = new ui::Zugtaste(k, exercise::tastenzeichen.mid(k, 1), this);
         cmdB[k]->setGeometry(tastenplatz(k));
         cmdB[k]->setFont(courier());
-        ui::setzeFarbe(cmdB[k], tastengelb);
+        ui::setzeFarbe(cmdB[k], farbe::tastengelb);
     }
 
     // Under the slots, so it takes no drop.
@@ -128,7 +121,7 @@ frmUebung::frmUebung() {
         cmdL[i]->setGeometry(feldplatz(i));
         cmdL[i]->setFont(courier());
         cmdL[i]->setFocusPolicy(Qt::NoFocus);
-        ui::setzeFarbe(cmdL[i], hellgruen);
+        ui::setzeFarbe(cmdL[i], farbe::hellgruen);
         cmdL[i]->hide();
     }
 
@@ -163,13 +156,13 @@ frmUebung::frmUebung() {
     lblZeit = beschriftung(fraMeldungen, QStringLiteral("00:00"), ui::twipsRect(7320, 480, 1335, 495),
                            Qt::AlignHCenter);
     lblZeit->setFont(arial(20.25));
-    ui::setzeFarbe(lblZeit, dunkelgrau);
+    ui::setzeFarbe(lblZeit, farbe::dunkelgrau);
     ui::setzeTextfarbe(lblZeit, QColor(0, 255, 0));
     lblZeitbegrenzung = beschriftung(fraMeldungen, QStringLiteral("Übungszeit:"),
                                      ui::twipsRect(6120, 1320, 4095, 375), Qt::AlignHCenter);
     for (QLabel* meldung : {lblAufgnr, lblFehler, lblGesamtfehler, lblZeitbegrenzung}) {
         meldung->setFont(sansSerif(13.5));
-        ui::setzeTextfarbe(meldung, dunkelgrau);
+        ui::setzeTextfarbe(meldung, farbe::dunkelgrau);
     }
 
     cmdAbbrechen = knopf(this, QStringLiteral("Übung abbrechen"), ui::twipsRect(10080, 7920, 1575, 495));

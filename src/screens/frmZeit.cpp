@@ -1,6 +1,7 @@
 #include "screens/frmZeit.h"
 
 #include "practice/Uebungszeit.h"
+#include "screens/Farben.h"
 #include "shell/Fluss.h"
 #include "shell/Formulare.h"
 #include "shell/mdlHilfe.h"
@@ -95,15 +96,14 @@ frmZeit::frmZeit() {
     gestalten(QString(), 7905, 7665, ui::Rahmen::OhneTitel);
     setWindowIcon(ui::fenstersymbol());
     setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
-    ui::setzeFarbe(this, QColor(255, 255, 128));
+    ui::setzeFarbe(this, farbe::tastengelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-zeit.svg"));
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
 
-    const QColor grau(128, 128, 128);
     lblZeit = beschriftung(QStringLiteral("Zeit auswählen"), ui::twipsRect(360, 2640, 7215, 495),
                            ui::schrift(QStringLiteral("Arial"), 15.75, true), this);
     lblZeit->setAlignment(Qt::AlignCenter);
-    ui::setzeTextfarbe(lblZeit, grau);
+    ui::setzeTextfarbe(lblZeit, farbe::grau);
     const QFont hinweis = ui::schrift(QStringLiteral("Arial"), 9.75);
     Label35 =
         beschriftung(QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
@@ -147,9 +147,6 @@ frmZeit::frmZeit() {
                           this);
     txtMinuten = new QLineEdit(this);
     txtMinuten->setGeometry(ui::twipsRect(3600, 6360, 615, 375));
-    QPalette weiss = txtMinuten->palette();
-    weiss.setColor(QPalette::Base, Qt::white);
-    txtMinuten->setPalette(weiss);
     // Only digits reach the box: a typed letter, a pasted sign or fraction is refused whole
     // and the minutes rule does not run. Deleting stays possible.
     txtMinuten->setValidator(
@@ -167,10 +164,9 @@ frmZeit::frmZeit() {
 }
 
 void frmZeit::Form_Load() {
-    const QColor knopffarbe(246, 185, 67);
-    ui::setzeFarbe(cmdAbbrechen, knopffarbe);
-    ui::setzeFarbe(cmdweiter, knopffarbe);
-    ui::setzeFarbe(cmdZurueck, knopffarbe);
+    ui::setzeFarbe(cmdAbbrechen, farbe::orangeDialog);
+    ui::setzeFarbe(cmdweiter, farbe::orangeDialog);
+    ui::setzeFarbe(cmdZurueck, farbe::orangeDialog);
     txtMinuten->setText(QStringLiteral("15"));
     for (QRadioButton* option : optZeit) {
         ui::setzeFarbe(option, QColor(251, 254, 135));

@@ -1,5 +1,6 @@
 #include "shell/frmBegruessung.h"
 
+#include "screens/Farben.h"
 #include "screens/frmAuswahl.h"
 #include "shell/Formulare.h"
 #include "shell/mdlHilfe.h"
@@ -13,7 +14,7 @@
 frmBegruessung::frmBegruessung() {
     gestalten(QString(), 7230, 3930, ui::Rahmen::OhneTitel);
     setWindowIcon(ui::fenstersymbol());
-    setzeTastenvorschau(true);
+    setzeTastenvorschau();
 
     Picture1 = new ui::Bildfeld(QStringLiteral(":/bilder/begruessung.svg"), this);
     Picture1->setGeometry(ui::twipsRect(0, 0, 7260, 3960));
@@ -21,7 +22,7 @@ frmBegruessung::frmBegruessung() {
     lblVersion->setGeometry(ui::twipsRect(240, 3240, 2175, 375));
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
-    ui::setzeTextfarbe(lblVersion, QColor(128, 128, 128));
+    ui::setzeTextfarbe(lblVersion, farbe::grau);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

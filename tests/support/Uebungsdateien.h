@@ -11,10 +11,7 @@ namespace uebungsdateien {
 
 // Every character of the plain text stored as its Windows-1252 code plus the offset.
 inline QByteArray verwuerfelt(const QByteArray& klartext) {
-    QByteArray bytes = klartext;
-    for (char& b : bytes)
-        b = static_cast<char>(static_cast<unsigned char>(b) + exercise::Verschiebung);
-    return bytes;
+    return exercise::verwuerfeln(klartext);
 }
 
 inline QString schreiben(const QString& ordner, const QString& name, const QByteArray& bytes) {

@@ -22,7 +22,6 @@ int tastencode(const QKeyEvent* e) {
 Formular::Formular(QWidget* besitzer) : QDialog(besitzer) {
     // The designed windows' default font, for every control that names none of its own.
     setFont(schrift(QStringLiteral("MS Sans Serif"), 8.25));
-    qApp->installEventFilter(this);
 }
 
 Formular::~Formular() = default;
@@ -30,8 +29,9 @@ Formular::~Formular() = default;
 void Formular::setzeProgrammende() {
     endet = true;
 }
-bool Formular::programmEndet() {
-    return endet;
+// Keys reach the focused control first; only a filter on the application sees them before.
+void Formular::setzeTastenvorschau() {
+    qApp->installEventFilter(this);
 }
 
 void Formular::gestalten(const QString& titel, int breiteTwips, int hoeheTwips, Rahmen rahmen) {
@@ -56,7 +56,7 @@ void Formular::Form_KeyDown(int&, int) {}
 void Formular::Form_QueryUnload(bool&, int) {}
 
 bool Formular::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (!tastenvorschau_ || ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType())
+    if (ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(objekt);
     if (widget->window() != this)
@@ -103,10 +103,12 @@ void schriftenEinrichten() {
 void setzeFarbe(QWidget* control, QColor farbe) {
     QPalette p = control->palette();
     p.setColor(QPalette::Window, farbe);
-    p.setColor(QPalette::Button, farbe);
-    p.setColor(QPalette::Base, farbe);
+    // A window's colour is only its ground: its controls inherit the palette, and text boxes
+    // and scroll bars keep their own colours.
+    if (!control->isWindow())
+        p.setColor(QPalette::Button, farbe);
     control->setPalette(p);
-    if (!qobject_cast<QAbstractButton*>(control))
+    if (!control->isWindow() && !qobject_cast<QAbstractButton*>(control))
         control->setAutoFillBackground(true);
 }
 

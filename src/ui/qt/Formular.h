@@ -34,14 +34,13 @@ public:
 
     // Set once the program ends: windows then close without any question.
     static void setzeProgrammende();
-    static bool programmEndet();
 
     void reject() override {}
 
 protected:
     void gestalten(const QString& titel, int breiteTwips, int hoeheTwips, Rahmen rahmen);
     // Sees every key pressed in this window first; setting KeyCode to 0 swallows the key.
-    void setzeTastenvorschau(bool an) { tastenvorschau_ = an; }
+    void setzeTastenvorschau();
     // Drawn over the back colour, filling the client area; a missing picture leaves the colour.
     void setzeHintergrund(const QString& bild) {
         hintergrund_ = bild;
@@ -57,7 +56,6 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    bool tastenvorschau_ = false;
     QString hintergrund_;
 };
 
@@ -66,7 +64,8 @@ private:
 QFont schrift(const QString& name, double punkte, bool fett = false);
 void schriftenEinrichten();
 
-// BackColor of a control: labels and frames paint it, buttons show it on their face.
+// BackColor of a control: labels and frames paint it, buttons show it on their face, a window
+// fills its ground with it.
 void setzeFarbe(QWidget* control, QColor farbe);
 QColor farbe(const QWidget* control);
 void setzeTextfarbe(QWidget* control, QColor farbe);

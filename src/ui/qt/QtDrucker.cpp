@@ -1,6 +1,5 @@
 #include "ui/qt/QtDrucker.h"
 
-#include <QFontMetricsF>
 #include <QPrinter>
 
 namespace ui {
@@ -39,20 +38,20 @@ void QtDrucker::schriftAnpassen() {
     const double einheitenJeZoll = hoehe_ / hoeheInZoll;
     font_.setPointSizeF(punkte_ * einheitenJeZoll / printer_->logicalDpiY());
     maler_.setFont(font_);
+    masse_.emplace(font_, printer_.get());
 }
 
 void QtDrucker::zeichen(QChar c) {
-    if (!maler_.isActive())
+    if (!maler_.isActive() || !masse_)
         return;
-    const QFontMetricsF masse(font_, printer_.get());
     if (c == QLatin1Char('\r')) {
         x_ = 0;
-        y_ += masse.lineSpacing();
+        y_ += masse_->lineSpacing();
         return;
     }
     // y is the top of the line, as the page's position means it; Qt draws on the baseline.
-    maler_.drawText(QPointF(x_, y_ + masse.ascent()), QString(c));
-    x_ += masse.horizontalAdvance(c);
+    maler_.drawText(QPointF(x_, y_ + masse_->ascent()), QString(c));
+    x_ += masse_->horizontalAdvance(c);
 }
 
 void QtDrucker::neueSeite() {

@@ -3,8 +3,10 @@
 #include "ui/Fensterdienste.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -34,6 +36,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter maler_;
     QFont font_;
+    // Measured on the printer once per font, not for every character.
+    std::optional<QFontMetricsF> masse_;
     double punkte_ = 0;
     double hoehe_ = 0;
     double x_ = 0;
