@@ -195,8 +195,8 @@ void tabelleDrucken(const QList<QStringList>& zeilen, int zahlen, int texte = 10
         for (qsizetype s = 0; s < z.size(); ++s) {
             if (s)
                 text += QStringLiteral("  ");
-            text +=
-                s < linksbuendig ? z.at(s).leftJustified(breite.at(s)) : z.at(s).rightJustified(breite.at(s));
+            text += s < zahlen || s >= texte ? z.at(s).leftJustified(breite.at(s))
+                                             : z.at(s).rightJustified(breite.at(s));
         }
         aus() << text.trimmed() << Qt::endl;
     }
