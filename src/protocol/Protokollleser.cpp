@@ -88,6 +88,8 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
     if (text.trimmed().isEmpty())
         return abgelehnt(Lesefehler::Leer);
 
+    if (text.endsWith(u'\n'))
+        text.chop(1);
     const QList<QStringView> zeilen = QStringView(text).split(u'\n');
     qsizetype nr = 0;
     // The next line that is not empty, right-trimmed; empty when the text has ended.
