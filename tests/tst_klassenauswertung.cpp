@@ -259,7 +259,7 @@ private slots:
         const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(alle);
         QCOMPARE(kinder.size(), 2);
         const protocol::Tabellenzeile& l = kinder.at(kinder.at(0).kind == u"Lisa 3 b"_s ? 0 : 1);
-        QCOMPARE(l.uebungen, 2);
+        QCOMPARE(protocol::zelle(l, protocol::Kind), u"Lisa 3 b (2 Übungen)"_s);
         QCOMPARE(protocol::zelle(l, protocol::Uebungszeit), u"09:05"_s);
         QCOMPARE(protocol::zelle(l, protocol::Aufgaben), u"16"_s);
         QCOMPARE(protocol::zelle(l, protocol::Fehler), u"4"_s);

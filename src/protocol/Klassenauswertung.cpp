@@ -174,7 +174,7 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     switch (spalte) {
     case Kind:
-        return z.kind;
+        return z.uebungen > 1 ? u"%1 (%2 Übungen)"_s.arg(z.kind).arg(z.uebungen) : z.kind;
     case Datum:
         return z.datum.isValid() ? z.datum.toString(u"dd.MM.yyyy HH:mm"_s) : QString();
     case Uebungszeit:

@@ -104,7 +104,8 @@ enum Spalte {
 };
 inline constexpr int spaltenzahl = FehlerJeAufgabe + 1;
 QString spaltentitel(int spalte);
-// The text of a cell as the page, the printout and the CSV show it.
+// The text of a cell as the page, the printout and the CSV show it; a child's summary names
+// its number of practices beside the child.
 QString zelle(const Tabellenzeile& z, int spalte);
 QString zeitText(int sekunden);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/Klassenauswertung.h"
+
+#include <QAbstractTableModel>
+
+// The table of practices for the results page: one row per protocol, or one summary row per
+// child. Each row knows the practices behind it, so a selection gives the profile's practices.
+class ErgebnisModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // What the proxy sorts by: numbers, times and dates as values, not as text.
+    static constexpr int sortierRolle = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setzen(const QList<protocol::Uebung>& uebungen, bool jeKind);
+    bool jeKind() const { return jeKind_; }
+
+    const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }
+    const protocol::Auswahl& uebungenDerZeile(int row) const { return hinter_.at(row); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<protocol::Tabellenzeile> zeilen_;
+    QList<protocol::Auswahl> hinter_;
+    bool jeKind_ = false;
+};
