@@ -82,12 +82,12 @@ void ErgebnisDiagramm::setzen(const protocol::Profil& profil) {
 
 QSize ErgebnisDiagramm::sizeHint() const {
     const QFontMetricsF metrik(font());
-    return {qRound(metrik.averageCharWidth() * 80), qRound(hoehe(metrik, balken_.size()))};
+    return {qRound(metrik.averageCharWidth() * 50), qRound(hoehe(metrik, balken_.size()))};
 }
 
 QSize ErgebnisDiagramm::minimumSizeHint() const {
     const QFontMetricsF metrik(font());
-    return {qRound(metrik.averageCharWidth() * 40), qRound(hoehe(metrik, balken_.size()))};
+    return {qRound(metrik.averageCharWidth() * 30), qRound(hoehe(metrik, balken_.size()))};
 }
 
 void ErgebnisDiagramm::paintEvent(QPaintEvent*) {

@@ -105,7 +105,11 @@ public:
             andere += breiten_.at(s);
         breiten_[0] = std::clamp(seiten.breite() - andere, seiten.breite() * 0.15, breiten_.at(0));
         zeile_ = m.height() * 1.3;
-        kopf_ = m.height() * 2.4;
+        for (qsizetype s = 0; s < titel_.size(); ++s)
+            kopf_ = std::max(kopf_, m.boundingRect(QRectF(0, 0, breiten_.at(s) - abstand_, 1e6),
+                                                   Qt::TextWordWrap, titel_.at(s))
+                                        .height());
+        kopf_ += m.height() * 0.2;
     }
 
     qreal zeilenhoehe() const { return zeile_; }

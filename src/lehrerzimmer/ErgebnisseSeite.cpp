@@ -123,7 +123,8 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     woerterListe_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     woerterListe_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     woerterListe_->verticalHeader()->hide();
-    woerterListe_->horizontalHeader()->setStretchLastSection(true);
+    woerterListe_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    woerterListe_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* uebungKnopf = new QToolButton(this);
     uebungKnopf->setDefaultAction(uebungAktion_);
     auto* woerterRahmen = new QGroupBox(u"Fehlerwörter"_s, this);
