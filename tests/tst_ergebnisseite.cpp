@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -158,6 +159,13 @@ private slots:
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"łukasz"_s);
         QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz 3 b"_s});
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(QDate::currentDate().toString(u"dd.MM."_s));
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"3 c"_s);
+        QCOMPARE(tabelle_->model()->rowCount(), 0);
+        QCOMPARE(spalte(woerter_->model(), 0), QStringList());
+        QVERIFY(!aktion(*seite_, u"Tabelle exportieren"_s)->isEnabled());
+        QVERIFY(!aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->isEnabled());
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
 
         seite_->findChild<QCheckBox*>()->setChecked(true);

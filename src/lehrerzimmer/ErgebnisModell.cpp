@@ -1,6 +1,7 @@
 #include "lehrerzimmer/ErgebnisModell.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 void ErgebnisModell::setzen(const QList<protocol::Uebung>& uebungen, bool jeKind) {
     beginResetModel();
@@ -80,4 +81,19 @@ QVariant ErgebnisModell::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return protocol::spaltentitel(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+ErgebnisFilter::ErgebnisFilter(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(ErgebnisModell::sortierRolle);
+    setSortLocaleAware(true);
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool ErgebnisFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
+    const QRegularExpression& muster = filterRegularExpression();
+    for (const int spalte : {protocol::Kind, protocol::Datum}) {
+        if (sourceModel()->index(row, spalte, parent).data().toString().contains(muster))
+            return true;
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 #include "protocol/Klassenauswertung.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 
 // The table of practices for the results page: one row per protocol, or one summary row per
 // child. Each row knows the practices behind it, so a selection gives the profile's practices.
@@ -29,4 +30,14 @@ private:
     QList<protocol::Tabellenzeile> zeilen_;
     QList<protocol::Auswahl> hinter_;
     bool jeKind_ = false;
+};
+
+// Sorts by value and keeps the rows whose child or date holds the typed text.
+class ErgebnisFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ErgebnisFilter(QObject* parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
 };

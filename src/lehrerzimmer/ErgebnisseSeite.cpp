@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSet>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -66,18 +65,14 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     connect(uebungAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungAusFehlerwoertern);
 
     modell_ = new ErgebnisModell(this);
-    filter_ = new QSortFilterProxyModel(this);
+    filter_ = new ErgebnisFilter(this);
     filter_->setSourceModel(modell_);
-    filter_->setSortRole(ErgebnisModell::sortierRolle);
-    filter_->setSortLocaleAware(true);
-    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    filter_->setFilterKeyColumn(protocol::Kind);
 
     suche_ = new QLineEdit(this);
     suche_->setObjectName(u"Filter"_s);
-    suche_->setPlaceholderText(u"Kind oder Klasse suchen"_s);
+    suche_->setPlaceholderText(u"Kind, Klasse oder Datum suchen"_s);
     suche_->setClearButtonEnabled(true);
-    connect(suche_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(suche_, &QLineEdit::textChanged, filter_, &ErgebnisFilter::setFilterFixedString);
     jeKind_ = new QCheckBox(u"Je Kind zusammenfassen"_s, this);
     connect(jeKind_, &QCheckBox::toggled, this, &ErgebnisseSeite::neuAufbauen);
     stand_ = new QLabel(u"Noch keine Protokolle gelesen."_s, this);

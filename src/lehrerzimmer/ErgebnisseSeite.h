@@ -5,13 +5,13 @@
 #include <QWidget>
 
 class ErgebnisDiagramm;
+class ErgebnisFilter;
 class ErgebnisModell;
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
@@ -58,7 +58,7 @@ private:
 
     protocol::Klassenauswertung auswertung_;
     ErgebnisModell* modell_;
-    QSortFilterProxyModel* filter_;
+    ErgebnisFilter* filter_;
     QTableView* tabelle_;
     QLineEdit* suche_;
     QCheckBox* jeKind_;
