@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!ergebnis.gelesen())
         return 0;
     const protocol::Protokoll& p = *ergebnis.protokoll;
-    for (int zahl : {p.sekunden, p.aufgaben, p.fehlerfrei, p.mitFehler, p.fehler, p.zusatzanzeigen})
+    const protocol::Zahlen& z = p.zahlen;
+    for (int zahl : {z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
         if (zahl < 0)
             std::abort();
     const protocol::Uebung uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);

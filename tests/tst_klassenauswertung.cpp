@@ -79,7 +79,8 @@ private slots:
         QVERIFY2(e.gelesen(), qPrintable(protocol::grund(e)));
         const protocol::Protokoll& p = *e.protokoll;
         QCOMPARE(p.kind, kind);
-        QCOMPARE((QList<int>{p.sekunden, p.aufgaben, p.fehlerfrei, p.mitFehler, p.fehler, p.zusatzanzeigen}),
+        const protocol::Zahlen& z = p.zahlen;
+        QCOMPARE((QList<int>{z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen}),
                  zahlen);
         QCOMPARE(p.eintraege, eintraege);
     }
@@ -270,12 +271,11 @@ private slots:
         protocol::Tabellenzeile a;
         a.kind = u"Jana; \"JJ\" 3 b"_s;
         a.datum = QDateTime(QDate(2026, 12, 1), QTime(8, 5));
-        a.sekunden = 455, a.aufgaben = 12, a.fehlerfrei = 9, a.mitFehler = 3, a.fehler = 4,
-        a.zusatzanzeigen = 2;
+        a.zahlen = {455, 12, 9, 3, 4, 2};
         protocol::Tabellenzeile b;
         b.kind = u"Ömer 4a"_s;
         b.datum = QDateTime(QDate(2026, 12, 2), QTime(13, 45));
-        b.sekunden = 60, b.aufgaben = 3, b.fehlerfrei = 3;
+        b.zahlen = {60, 3, 3, 0, 0, 0};
         QCOMPARE(
             protocol::tabelleCsv({a, b}),
             QByteArray("\xEF\xBB\xBF"

@@ -59,17 +59,17 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int role) const {
         case protocol::Datum:
             return z.datum;
         case protocol::Uebungszeit:
-            return z.sekunden;
+            return z.zahlen.sekunden;
         case protocol::Aufgaben:
-            return z.aufgaben;
+            return z.zahlen.aufgaben;
         case protocol::Fehlerfrei:
-            return z.fehlerfrei;
+            return z.zahlen.fehlerfrei;
         case protocol::MitFehler:
-            return z.mitFehler;
+            return z.zahlen.mitFehler;
         case protocol::Fehler:
-            return z.fehler;
+            return z.zahlen.fehler;
         case protocol::Zusatzanzeigen:
-            return z.zusatzanzeigen;
+            return z.zahlen.zusatzanzeigen;
         case protocol::FehlerJeAufgabe:
             return z.fehlerJeAufgabe();
         }

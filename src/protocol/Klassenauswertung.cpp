@@ -131,8 +131,7 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
 
 Tabellenzeile zeile(const Uebung& uebung) {
     const Protokoll& p = uebung.protokoll;
-    return {p.kind,      uebung.datum, p.sekunden,       p.aufgaben, p.fehlerfrei,
-            p.mitFehler, p.fehler,     p.zusatzanzeigen, 1};
+    return {p.kind, uebung.datum, p.zahlen, 1};
 }
 
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
@@ -148,12 +147,7 @@ QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
         }
         Tabellenzeile& summe = zeilen[*it];
         summe.datum = std::max(summe.datum, z.datum);
-        summe.sekunden += z.sekunden;
-        summe.aufgaben += z.aufgaben;
-        summe.fehlerfrei += z.fehlerfrei;
-        summe.mitFehler += z.mitFehler;
-        summe.fehler += z.fehler;
-        summe.zusatzanzeigen += z.zusatzanzeigen;
+        summe.zahlen += z.zahlen;
         ++summe.uebungen;
     }
     return zeilen;
@@ -178,17 +172,17 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     case Datum:
         return z.datum.isValid() ? z.datum.toString(u"dd.MM.yyyy HH:mm"_s) : QString();
     case Uebungszeit:
-        return zeitText(z.sekunden);
+        return zeitText(z.zahlen.sekunden);
     case Aufgaben:
-        return QString::number(z.aufgaben);
+        return QString::number(z.zahlen.aufgaben);
     case Fehlerfrei:
-        return QString::number(z.fehlerfrei);
+        return QString::number(z.zahlen.fehlerfrei);
     case MitFehler:
-        return QString::number(z.mitFehler);
+        return QString::number(z.zahlen.mitFehler);
     case Fehler:
-        return QString::number(z.fehler);
+        return QString::number(z.zahlen.fehler);
     case Zusatzanzeigen:
-        return QString::number(z.zusatzanzeigen);
+        return QString::number(z.zahlen.zusatzanzeigen);
     case FehlerJeAufgabe:
         return deutsch.toString(z.fehlerJeAufgabe(), 'f', 2);
     }
@@ -227,11 +221,11 @@ QByteArray berichtJson(const Klassenauswertung& auswertung,
         protokolle.append(QJsonObject{{u"file"_s, u.datei},
                                       {u"child"_s, p.kind},
                                       {u"time"_s, p.uebungszeit},
-                                      {u"tasks"_s, p.aufgaben},
-                                      {u"errorFree"_s, p.fehlerfrei},
-                                      {u"withErrors"_s, p.mitFehler},
-                                      {u"errors"_s, p.fehler},
-                                      {u"hints"_s, p.zusatzanzeigen},
+                                      {u"tasks"_s, p.zahlen.aufgaben},
+                                      {u"errorFree"_s, p.zahlen.fehlerfrei},
+                                      {u"withErrors"_s, p.zahlen.mitFehler},
+                                      {u"errors"_s, p.zahlen.fehler},
+                                      {u"hints"_s, p.zahlen.zusatzanzeigen},
                                       {u"entries"_s, eintraege}});
     }
     const Auswahl auswahl = alle(auswertung.uebungen());

@@ -78,14 +78,11 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl);
 struct Tabellenzeile {
     QString kind;
     QDateTime datum; // of a child's summary: its latest practice
-    int sekunden = 0;
-    int aufgaben = 0;
-    int fehlerfrei = 0;
-    int mitFehler = 0;
-    int fehler = 0;
-    int zusatzanzeigen = 0;
+    Zahlen zahlen;
     int uebungen = 1;
-    double fehlerJeAufgabe() const { return aufgaben > 0 ? static_cast<double>(fehler) / aufgaben : 0.0; }
+    double fehlerJeAufgabe() const {
+        return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
+    }
 };
 Tabellenzeile zeile(const Uebung& uebung);
 // One summary row per child (the header text as written), in the order the children first appear.

@@ -58,6 +58,16 @@ std::optional<int> sekunden(const QString& wert) {
 
 } // namespace
 
+Zahlen& Zahlen::operator+=(const Zahlen& z) {
+    sekunden += z.sekunden;
+    aufgaben += z.aufgaben;
+    fehlerfrei += z.fehlerfrei;
+    mitFehler += z.mitFehler;
+    fehler += z.fehler;
+    zusatzanzeigen += z.zusatzanzeigen;
+    return *this;
+}
+
 Leseergebnis protokollLesen(const QByteArray& bytes) {
     if (bytes.size() > hoechstgroesse) {
         Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
@@ -108,7 +118,8 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         if (p.kind.startsWith(QString::fromUtf16(beschriftung) + u':'))
             return abgelehnt(Lesefehler::OhneKopfzeile, static_cast<int>(nr));
     }
-    int* zaehler[] = {nullptr, &p.aufgaben, &p.fehlerfrei, &p.mitFehler, &p.fehler, &p.zusatzanzeigen};
+    int* zaehler[] = {nullptr,          &p.zahlen.aufgaben,      &p.zahlen.fehlerfrei, &p.zahlen.mitFehler,
+                      &p.zahlen.fehler, &p.zahlen.zusatzanzeigen};
     for (std::size_t i = 0; i < std::size(kopfzeilen); ++i) {
         const QString beschriftung = QString::fromUtf16(kopfzeilen[i]);
         const QString zeile = naechste();
@@ -123,7 +134,7 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
             *zaehler[i] = *gelesen;
         } else {
             p.uebungszeit = wert;
-            p.sekunden = *gelesen;
+            p.zahlen.sekunden = *gelesen;
         }
     }
     for (QString zeile = naechste(); !zeile.isEmpty(); zeile = naechste())

@@ -18,15 +18,21 @@ inline constexpr const char16_t* kopfzeilen[] = {u"Übungszeit",         u"Aufga
                                                  u"- davon fehlerfrei", u"- davon mit Fehler",
                                                  u"Gesamtfehler",       u"Zahl der Zusatzanzeigen"};
 
-struct Protokoll {
-    QString kind;        // the header line: name and class as typed
-    QString uebungszeit; // as written, "mm:ss"
+// The counts of a practice as its protocol states them; several practices add up.
+struct Zahlen {
     int sekunden = 0;
     int aufgaben = 0;
     int fehlerfrei = 0;
     int mitFehler = 0;
     int fehler = 0;
     int zusatzanzeigen = 0;
+    Zahlen& operator+=(const Zahlen& z);
+};
+
+struct Protokoll {
+    QString kind;        // the header line: name and class as typed
+    QString uebungszeit; // as written, "mm:ss"
+    Zahlen zahlen;
     QStringList eintraege; // one per error line, in file order
 };
 
