@@ -15,6 +15,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The rows point into the list: set it anew whenever the list changes.
     void setzen(const QList<protocol::Uebung>& uebungen, bool jeKind);
     bool jeKind() const { return jeKind_; }
 

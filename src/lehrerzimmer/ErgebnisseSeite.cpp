@@ -33,8 +33,9 @@ namespace {
 // A progress dialog appears only when reading takes longer than this.
 constexpr int fortschrittAbMs = 500;
 
-QAction* aktion(QWidget* seite, const QString& text, QKeySequence taste = {}) {
+QAction* aktion(QWidget* seite, const QString& text, const QString& tipp, QKeySequence taste = {}) {
     auto* a = new QAction(text, seite);
+    a->setStatusTip(tipp);
     if (!taste.isEmpty())
         a->setShortcut(taste);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -51,12 +52,16 @@ QString mitEndung(const QString& pfad, const QString& endung) {
 ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     setObjectName(u"Ergebnisse"_s);
 
-    ordnerAktion_ = aktion(this, u"Ordner öffnen…"_s);
-    dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s);
-    exportAktion_ = aktion(this, u"Tabelle exportieren"_s);
-    druckAktion_ = aktion(this, u"Drucken"_s, QKeySequence::Print);
-    pdfAktion_ = aktion(this, u"Als PDF speichern"_s);
-    uebungAktion_ = aktion(this, u"Übung aus Fehlerwörtern erstellen"_s);
+    const QString seiten = u"die Klassenübersicht oder das Kinderblatt, wenn die Auswahl einem Kind gehört"_s;
+    ordnerAktion_ =
+        aktion(this, u"Ordner öffnen…"_s, u"Liest alle Protokolle eines Ordners und seiner Unterordner"_s);
+    dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s, u"Liest einzelne Protokolle dazu"_s);
+    exportAktion_ =
+        aktion(this, u"Tabelle exportieren"_s, u"Speichert die Tabelle für eine Tabellenkalkulation"_s);
+    druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten, QKeySequence::Print);
+    pdfAktion_ = aktion(this, u"Als PDF speichern"_s, u"Speichert als PDF "_s + seiten);
+    uebungAktion_ = aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
+                           u"Die gewählten Fehlerwörter, sonst alle, als neue Liste unter „Übungen“"_s);
     connect(ordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::ordnerOeffnen);
     connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
     connect(exportAktion_, &QAction::triggered, this, &ErgebnisseSeite::tabelleExportieren);
@@ -173,6 +178,9 @@ void ErgebnisseSeite::dateienHinzufuegen() {
 }
 
 void ErgebnisseSeite::einlesen(const QStringList& dateien) {
+    // The table points into the practices read, which grow now; it shows nothing meanwhile, as
+    // the progress dialog lets events through.
+    modell_->setzen({}, jeKind_->isChecked());
     QProgressDialog fortschritt(u"Protokolle werden gelesen …"_s, u"Abbrechen"_s, 0,
                                 static_cast<int>(dateien.size()), this);
     fortschritt.setWindowTitle(u"Ergebnisse"_s);

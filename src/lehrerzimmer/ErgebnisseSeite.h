@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPagedPaintDevice;
 class QStandardItemModel;
 class QTableView;
 
@@ -54,7 +55,7 @@ private:
     void auswahlGeaendert();
     void aktionenPruefen();
     // Prints the child sheet when the selection is one child's, else the class overview.
-    int seitenZeichnen(class QPagedPaintDevice& geraet) const;
+    int seitenZeichnen(QPagedPaintDevice& geraet) const;
 
     protocol::Klassenauswertung auswertung_;
     ErgebnisModell* modell_;
