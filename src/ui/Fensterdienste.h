@@ -86,7 +86,8 @@ public:
     virtual std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) = 0;
     // Existing files chosen together in one open dialog; empty when cancelled.
     virtual QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) = 0;
-    // The print dialog for a document of whole pages; null when cancelled.
+    // The print dialog for a document of whole pages, without page ranges and without printing
+    // to a file; null when cancelled.
     virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
 };
 

@@ -141,6 +141,8 @@ QStringList QtFensterdienste::dateienWaehlen(QWidget* besitzer, const Dateidialo
 std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitzer) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), besitzer);
+    // Every page is drawn: a page range would be ignored. PDF has its own action.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
