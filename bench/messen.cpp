@@ -2,12 +2,14 @@
 // Without arguments it measures and prints; "ruhe SECONDS" (an idle practice) and "speicher"
 // (a full scripted practice) are the child runs it starts itself.
 #include "Messung.h"
+#include "Protokolle.h"
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
+#include "protocol/Klassenauswertung.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -22,6 +24,7 @@
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
@@ -88,6 +91,28 @@ QString ablegen(const QString& ordner, const QString& name, const QByteArray& by
     if (pfad.isEmpty())
         qFatal("cannot write %s", qPrintable(name));
     return pfad;
+}
+
+// 1000 protocols of 25 children, 40 error lines each, of as many kinds as the profile knows.
+QStringList klassenprotokolle(const QString& ordner) {
+    const QStringList fehler{
+        QStringLiteral("h (Haus)"),        QStringLiteral(u"Ka (Käse)"),
+        QStringLiteral(u"Stras (Straße)"), QStringLiteral("Lid (Lied)"),
+        QStringLiteral("Mute (Mutter)"),   QStringLiteral("Zuk (Zucker)"),
+        QStringLiteral("far (fahren)"),    QStringLiteral("Hunt (Hund)"),
+        QStringLiteral("F (Vogel)"),       QStringLiteral("Der Hund bellt, (Der Hund bellt!)"),
+        QStringLiteral("Hx (Haus)"),       QStringLiteral("Schmetterlinx (Schmetterling)")};
+    QDir(ordner).mkdir(QStringLiteral("klasse"));
+    QStringList pfade;
+    for (int i = 0; i < 1000; ++i) {
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Kind%1 3 b").arg(i % 25);
+        w.aufgaben = 40, w.fehlerfrei = 0, w.mitFehler = 40, w.fehler = 40;
+        for (int e = 0; e < 40; ++e)
+            w.eintraege << fehler.at((i + e) % fehler.size());
+        pfade << ablegen(ordner, QStringLiteral("klasse/%1.txt").arg(i), protokolle::windows1252(w));
+    }
+    return pfade;
 }
 
 void einlesen(const QString& pfad) {
@@ -398,6 +423,32 @@ int alles(const QString& ordner, int ruhesekunden) {
                          .size();
         });
     zeilen.push_back({"protocol with 10 000 error lines", protokoll, verbinden, "us", "", {}});
+
+    // A class's results: reading and profiling 1000 protocols of 40 error lines each against
+    // reading the same files' bytes.
+    const QStringList klasse = klassenprotokolle(ordner);
+    const double klasseBytes = medianUs(
+        11, [] {},
+        [&] {
+            qsizetype n = 0;
+            for (const QString& pfad : klasse) {
+                QFile datei(pfad);
+                if (datei.open(QIODevice::ReadOnly))
+                    n += datei.readAll().size();
+            }
+            senke = n;
+        });
+    const double klasseAuswerten = medianUs(
+        11, [] {},
+        [&] {
+            protocol::Klassenauswertung k;
+            for (const QString& pfad : klasse)
+                k.hinzufuegen(pfad);
+            const protocol::Auswahl alle = protocol::alle(k.uebungen());
+            senke = protocol::profil(alle).eintraege + protocol::fehlerwoerter(alle).size();
+        });
+    zeilen.push_back({"read and profile 1000 protocols of 40 errors", klasseAuswerten, klasseBytes, "us",
+                      "<=5x", klasseAuswerten <= 5 * klasseBytes});
 
     // Constructing, showing and painting the practice window against a window with a label;
     // the first time also renders and caches its background picture.

@@ -7,8 +7,8 @@ build="${MORVILO_FUZZ_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMORVILO_FUZZ=ON -DMORVILO_TESTS=OFF -DMORVILO_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_leser fuzz_kodierer
-for pair in fuzz_leser:leser fuzz_kodierer:kodierer; do
+cmake --build "$build" --target fuzz_leser fuzz_kodierer fuzz_protokoll
+for pair in fuzz_leser:leser fuzz_kodierer:kodierer fuzz_protokoll:protokoll; do
     target="${pair%%:*}" corpus="${pair##*:}"
     work="$(mktemp -d)"
     cp "$root/fuzz/korpus/$corpus/"* "$work/"

@@ -1,3 +1,4 @@
+#include "Protokolle.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 
@@ -164,6 +165,60 @@ private slots:
         QVERIFY(lauf.fehler.contains(QStringLiteral("/nirgends/da.mvl: does not exist")));
     }
 
+    // A folder with a protocol and a word list, a protocol named once more, a missing file.
+    void report() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral(u"Jonas Weiß 2 a");
+        w.fehler = 2;
+        w.eintraege = {QStringLiteral(u"Hunt (Hund)"), QStringLiteral(u"Hunt (Hund)")};
+        const QString protokoll =
+            protokolle::ablegen(ordner.filePath(QStringLiteral("jonas.txt")), protokolle::windows1252(w));
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("woerter.txt")), "Haus\r\nMaus\r\n"));
+
+        const Lauf text =
+            mvl({QStringLiteral("report"), ordner.path(), protokoll, QStringLiteral("/nirgends.txt")});
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.aus.contains(QStringLiteral("1 protocol read")), qPrintable(text.aus));
+        QVERIFY(text.aus.contains(QStringLiteral(u"Jonas Weiß 2 a")));
+        QVERIFY(text.aus.contains(
+            QStringLiteral("woerter.txt: not read: not a protocol: line 2 should begin with")));
+        QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: cannot be read")));
+        QVERIFY(text.aus.contains(QStringLiteral(u"Ähnliche Mitlaute (d/t, g/k, b/p)  2  Hund")));
+
+        const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        const QJsonObject wurzel = QJsonDocument::fromJson(json.aus.toUtf8()).object();
+        QCOMPARE(wurzel.value(QStringLiteral("words")).toArray(),
+                 QJsonArray({QJsonObject{{QStringLiteral("word"), QStringLiteral("Hund")},
+                                         {QStringLiteral("errors"), 2},
+                                         {QStringLiteral("children"), 1}}}));
+        QCOMPARE(wurzel.value(QStringLiteral("unread")).toArray().size(), 1);
+
+        QProcess csv;
+        csv.start(QStringLiteral(MORVILO_MVL),
+                  {QStringLiteral("report"), protokoll, QStringLiteral("--csv")});
+        QVERIFY(csv.waitForFinished(30000));
+        const QByteArray bytes = csv.readAllStandardOutput();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFKind;Datum;"));
+        QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F 2 a;"));
+    }
+
+    void reportReadsNothing_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::newRow("empty folder") << QStringList{};
+        QTest::newRow("no protocol in the folder, JSON") << QStringList{QStringLiteral("--json")};
+        QTest::newRow("no protocol in the folder, CSV") << QStringList{QStringLiteral("--csv")};
+    }
+    void reportReadsNothing() {
+        QFETCH(QStringList, argumente);
+        QTemporaryDir ordner;
+        if (!argumente.isEmpty())
+            QVERIFY(ablegen(ordner.filePath(QStringLiteral("brief.txt")), "Liebe Oma,\r\n"));
+        const Lauf lauf = mvl(QStringList{QStringLiteral("report"), ordner.path()} + argumente);
+        QCOMPARE(lauf.status, 1);
+    }
+
     void helpAndWrongUse_data() {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<int>("status");
@@ -177,6 +232,14 @@ private slots:
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("no command given");
         QTest::newRow("unknown command")
             << QStringList{QStringLiteral("mix")} << 2 << QStringLiteral("unknown command \"mix\"");
+        QTest::newRow("report help") << QStringList{QStringLiteral("report"), QStringLiteral("--help")} << 0
+                                     << QStringLiteral("--csv");
+        QTest::newRow("report without files") << QStringList{QStringLiteral("report")} << 2
+                                              << QStringLiteral("report needs at least one folder");
+        QTest::newRow("report as CSV and JSON")
+            << QStringList{QStringLiteral("report"), QStringLiteral("."), QStringLiteral("--csv"),
+                           QStringLiteral("--json")}
+            << 2 << QStringLiteral("either --csv or --json");
         QTest::newRow("missing output") << QStringList{QStringLiteral("encode"), QStringLiteral("a.txt")} << 2
                                         << QStringLiteral("encode needs a word list and an output file");
     }

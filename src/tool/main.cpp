@@ -1,17 +1,21 @@
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
+#include "protocol/Klassenauswertung.h"
 #include "ui/Dateien.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 
-// morvilo-mvl: turns word lists into exercise files and shows what the program reads from one.
+// morvilo-mvl: turns word lists into exercise files, shows what the program reads from one, and
+// reports the protocols of a class.
 namespace {
 
 enum Ende { Erfolg = 0, Abgelehnt = 1, FalscherAufruf = 2 };
@@ -144,14 +148,137 @@ int zeigen(const QString& pfad, bool json) {
     return Erfolg;
 }
 
+QString protokollGrund(const protocol::Leseergebnis& e) {
+    if (!e.fehler)
+        return {};
+    switch (*e.fehler) {
+    case protocol::Lesefehler::NichtLesbar:
+        return QStringLiteral("cannot be read");
+    case protocol::Lesefehler::Leer:
+        return QStringLiteral("empty");
+    case protocol::Lesefehler::ZuGross:
+        return QStringLiteral("%1 bytes, larger than any protocol (at most %2)")
+            .arg(e.groesse)
+            .arg(protocol::hoechstgroesse);
+    case protocol::Lesefehler::Binaer:
+        return QStringLiteral("not a text file");
+    case protocol::Lesefehler::KeinUtf8:
+        return QStringLiteral("marked as UTF-8 but not valid UTF-8");
+    case protocol::Lesefehler::Utf8OhneBom:
+        return QStringLiteral("UTF-8 without a byte order mark, not saved by Morvilo");
+    case protocol::Lesefehler::OhneKopfzeile:
+        return QStringLiteral("not a protocol: no name and class before line %1").arg(e.zeile);
+    case protocol::Lesefehler::ZeileFehlt:
+        return QStringLiteral("not a protocol: line %1 should begin with \"%2:\"")
+            .arg(e.zeile)
+            .arg(e.erwartet);
+    case protocol::Lesefehler::KeineZahl:
+        return QStringLiteral("not a protocol: line %1 has no valid value after \"%2:\"")
+            .arg(e.zeile)
+            .arg(e.erwartet);
+    }
+    return {};
+}
+
+// Columns padded to their widest cell; the columns from `zahlen` up to `texte` hold numbers and
+// stand to the right.
+void tabelleDrucken(const QList<QStringList>& zeilen, int zahlen, int texte = 1000) {
+    QList<qsizetype> breite;
+    for (const QStringList& z : zeilen)
+        for (qsizetype s = 0; s < z.size(); ++s) {
+            if (breite.size() <= s)
+                breite << 0;
+            breite[s] = std::max(breite[s], z.at(s).size());
+        }
+    for (const QStringList& z : zeilen) {
+        QString text;
+        for (qsizetype s = 0; s < z.size(); ++s) {
+            if (s)
+                text += QStringLiteral("  ");
+            text += s < zahlen || s >= texte ? z.at(s).leftJustified(breite.at(s))
+                                             : z.at(s).rightJustified(breite.at(s));
+        }
+        aus() << text.trimmed() << Qt::endl;
+    }
+}
+
+int bericht(const QStringList& orte, bool csv, bool json) {
+    protocol::Klassenauswertung auswertung;
+    for (const QString& ort : orte) {
+        if (QFileInfo(ort).isDir()) {
+            for (const QString& datei : protocol::protokolldateien(ort))
+                auswertung.hinzufuegen(datei);
+        } else {
+            auswertung.hinzufuegen(ort);
+        }
+    }
+    const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
+    QList<protocol::Tabellenzeile> zeilen;
+    for (const protocol::Uebung* u : auswahl)
+        zeilen << protocol::zeile(*u);
+    const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
+
+    if (json) {
+        aus() << QString::fromUtf8(protocol::berichtJson(auswertung, protokollGrund));
+        aus().flush();
+        return ende;
+    }
+    for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
+        (csv ? fehler() : aus()) << n.datei << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
+    if (csv) {
+        QFile stdoutDatei;
+        if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
+            stdoutDatei.write(protocol::tabelleCsv(zeilen));
+        return ende;
+    }
+    if (!auswertung.nichtGelesen().isEmpty())
+        aus() << Qt::endl;
+    const qsizetype n = auswertung.uebungen().size();
+    aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
+    if (n == 0)
+        return ende;
+
+    QList<QStringList> tabelle{{}};
+    for (int s = 0; s < protocol::spaltenzahl; ++s)
+        tabelle[0] << protocol::spaltentitel(s);
+    for (const protocol::Tabellenzeile& z : zeilen) {
+        tabelle << QStringList();
+        for (int s = 0; s < protocol::spaltenzahl; ++s)
+            tabelle.last() << protocol::zelle(z, s);
+    }
+    aus() << Qt::endl;
+    tabelleDrucken(tabelle, 3);
+
+    const protocol::Profil profil = protocol::profil(auswahl);
+    aus() << Qt::endl << "Error profile of " << profil.eintraege << " error lines:" << Qt::endl;
+    QList<QStringList> arten;
+    for (qsizetype i = 0; i < profil.anzahl.size(); ++i)
+        arten << QStringList{protocol::fehlerartName(i), QString::number(profil.anzahl.at(i)),
+                             profil.woerter.at(i).join(QStringLiteral(", "))};
+    tabelleDrucken(arten, 1, 2);
+
+    const QList<protocol::Fehlerwort> woerter = protocol::fehlerwoerter(auswahl);
+    if (!woerter.isEmpty()) {
+        aus() << Qt::endl << "Words with errors (errors, children):" << Qt::endl;
+        QList<QStringList> liste;
+        for (const protocol::Fehlerwort& w : woerter)
+            liste << QStringList{w.wort, QString::number(w.fehler), QString::number(w.kinder)};
+        tabelleDrucken(liste, 1);
+    }
+    return ende;
+}
+
 const QString beschreibung = QStringLiteral(
-    "Turns word lists into Morvilo exercise files and shows what the program reads from them.\n"
+    "Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
+    "and reports the protocols the children saved.\n"
     "\n"
     "Commands:\n"
     "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
     "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
+    "  report FOLDER|FILE... [--csv|--json]\n"
+    "                             the table, error profile and words of the protocols\n"
     "\n"
-    "Exit status: 0 done, 1 refused or failed (nothing written), 2 wrong use.");
+    "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read), 2 wrong use.");
 
 const QString regeln =
     QStringLiteral("\n"
@@ -169,13 +296,16 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(beschreibung);
     const QCommandLineOption hilfe = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode or show"),
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show or report"),
                                  QStringLiteral("<command> [<args>]"));
     parser.parse(QCoreApplication::arguments());
     const QString befehl = parser.positionalArguments().value(0);
 
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print the tasks as JSON in UTF-8."));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("Print the table as CSV for a spreadsheet (UTF-8, semicolons)."));
     parser.clearPositionalArguments();
     if (befehl == QLatin1String("encode")) {
         parser.setApplicationDescription(QStringLiteral("Writes an exercise file from a UTF-8 word list.") +
@@ -193,11 +323,25 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("show"));
         parser.addPositionalArgument(QStringLiteral("FILE.mvl"), QStringLiteral("The exercise file."));
         parser.addOption(json);
+    } else if (befehl == QLatin1String("report")) {
+        parser.setApplicationDescription(
+            QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
+                           "subfolders, or the files named) and prints the table of practices, the error\n"
+                           "profile and the words with errors. Exit status 1 when no protocol was read."));
+        parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("The command."),
+                                     QStringLiteral("report"));
+        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
+                                     QStringLiteral("Folders and protocol files."),
+                                     QStringLiteral("FOLDER|FILE..."));
+        parser.addOption(json);
+        parser.addOption(csv);
     } else {
-        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode or show"),
+        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show or report"),
                                      QStringLiteral("<command> [<args>]"));
     }
 
+    const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show") ||
+                         befehl == QLatin1String("report");
     const bool verstanden = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
@@ -210,14 +354,17 @@ int main(int argc, char* argv[]) {
         meldung = parser.errorText();
     else if (befehl.isEmpty())
         meldung = QStringLiteral("no command given");
-    else if (befehl != QLatin1String("encode") && befehl != QLatin1String("show"))
+    else if (!bekannt)
         meldung = QStringLiteral("unknown command \"%1\"").arg(befehl);
     else if (befehl == QLatin1String("encode") && argumente.size() != 3)
         meldung = QStringLiteral("encode needs a word list and an output file");
     else if (befehl == QLatin1String("show") && argumente.size() != 2)
         meldung = QStringLiteral("show needs one exercise file");
+    else if (befehl == QLatin1String("report") && argumente.size() < 2)
+        meldung = QStringLiteral("report needs at least one folder or protocol file");
+    else if (befehl == QLatin1String("report") && parser.isSet(csv) && parser.isSet(json))
+        meldung = QStringLiteral("report takes either --csv or --json");
     if (!meldung.isEmpty()) {
-        const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show");
         fehler() << "morvilo-mvl: " << meldung << Qt::endl
                  << "Try \"morvilo-mvl " << (bekannt ? befehl + QLatin1Char(' ') : QString()) << "--help\"."
                  << Qt::endl;
@@ -225,5 +372,7 @@ int main(int argc, char* argv[]) {
     }
     if (befehl == QLatin1String("encode"))
         return kodieren(argumente.at(1), argumente.at(2));
+    if (befehl == QLatin1String("report"))
+        return bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
     return zeigen(argumente.at(1), parser.isSet(json));
 }

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 // What the windows ask of the platform: questions, file and print dialogs, the printer,
@@ -77,6 +79,16 @@ public:
 
     // Ends the program at once: every window closes, nothing more is asked.
     virtual void ende() = 0;
+
+    // --- The teachers' results page: folders, several files, pages drawn with QPainter ---
+
+    // A folder chosen in a dialog; empty when cancelled.
+    virtual std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) = 0;
+    // Existing files chosen together in one open dialog; empty when cancelled.
+    virtual QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) = 0;
+    // The print dialog for a document of whole pages, without page ranges and without printing
+    // to a file; null when cancelled.
+    virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
 };
 
 // The services in use; the program or a test installs them before any window exists.

@@ -136,3 +136,32 @@ void TestDienste::hilfe(const QString& thema) {
 void TestDienste::ende() {
     ++endeAufrufe;
 }
+
+std::optional<QString> TestDienste::ordnerWaehlen(QWidget*, const QString& titel) {
+    dateidialoge << ui::Dateidialog{{}, titel, {}, false};
+    if (ordnerwahlen.empty())
+        return std::nullopt;
+    const std::optional<QString> wahl = ordnerwahlen.front();
+    ordnerwahlen.pop_front();
+    return wahl;
+}
+
+QStringList TestDienste::dateienWaehlen(QWidget*, const ui::Dateidialog& dialog) {
+    dateidialoge << dialog;
+    if (dateilisten.empty())
+        return {};
+    const QStringList wahl = dateilisten.front();
+    dateilisten.pop_front();
+    return wahl;
+}
+
+std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
+    ++seitendrucke;
+    if (druckAbbrechen || druckPdf.isEmpty())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(druckPdf);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}

@@ -37,6 +37,11 @@ public:
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
     std::function<void(QDialog&)> beiModal;
 
+    // For the teachers' results page.
+    std::deque<std::optional<QString>> ordnerwahlen; // for ordnerWaehlen(); empty: cancel
+    std::deque<QStringList> dateilisten;             // for dateienWaehlen(); empty: cancel
+    // seitendruckerWaehlen() prints into druckPdf; without one, or with druckAbbrechen, it is cancelled.
+
     // --- Record ---
     QList<Frage> fragen;
     QStringList hinweise;
@@ -45,6 +50,7 @@ public:
     std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
     QStringList hilfethemen;
     int endeAufrufe = 0;
+    int seitendrucke = 0; // print dialogs for whole pages
 
     int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
     void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
@@ -57,6 +63,10 @@ public:
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
+
+    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) override;
+    QStringList dateienWaehlen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
+    std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
 
 private:
     QRandomGenerator generator_{20261212};

@@ -118,4 +118,35 @@ void QtFensterdienste::ende() {
     QCoreApplication::exit(0);
 }
 
+std::optional<QString> QtFensterdienste::ordnerWaehlen(QWidget* besitzer, const QString& titel) {
+    QFileDialog dialog(besitzer, titel);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QStringList QtFensterdienste::dateienWaehlen(QWidget* besitzer, const Dateidialog& vorgabe) {
+    QFileDialog dialog(besitzer, vorgabe.titel, vorgabe.startordner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(namensfilter(vorgabe.filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitzer) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), besitzer);
+    // Every page is drawn: a page range would be ignored. PDF has its own action.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
 } // namespace ui

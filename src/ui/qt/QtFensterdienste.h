@@ -23,6 +23,10 @@ public:
     void hilfe(const QString& thema) override;
     void ende() override;
 
+    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) override;
+    QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) override;
+    std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
+
 private:
     std::mt19937 generator_;
 };

@@ -1,0 +1,47 @@
+// Any bytes as a protocol file: the reader must neither crash nor report a negative count, and
+// every error line it keeps falls into exactly one category.
+#include "protocol/Klassenauswertung.h"
+#include "protocol/Protokollleser.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const QByteArray datei(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
+    const protocol::Leseergebnis ergebnis = protocol::protokollLesen(datei);
+    if (ergebnis.gelesen() == ergebnis.fehler.has_value() ||
+        (!ergebnis.gelesen() && protocol::grund(ergebnis).isEmpty()))
+        std::abort();
+    if (!ergebnis.gelesen())
+        return 0;
+    const protocol::Protokoll& p = *ergebnis.protokoll;
+    const protocol::Zahlen& z = p.zahlen;
+    for (int zahl : {z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
+        if (zahl < 0)
+            std::abort();
+    const protocol::Uebung uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);
+    const protocol::Profil profil = protocol::profil({&uebung});
+    qsizetype summe = 0;
+    for (int n : profil.anzahl) {
+        if (n < 0)
+            std::abort();
+        summe += n;
+    }
+    if (summe != p.eintraege.size() || profil.eintraege != p.eintraege.size())
+        std::abort();
+    for (const protocol::Eintrag& e : uebung.eintraege) {
+        if (e.stelle && (e.stelle->stelle < 0 || e.stelle->stelle >= e.stelle->wort.size() ||
+                         e.stelle->wort.at(e.stelle->stelle) != e.stelle->erwartet ||
+                         e.stelle->erwartet == e.stelle->gelegt))
+            std::abort();
+    }
+    qsizetype fehler = 0;
+    for (const protocol::Fehlerwort& w : protocol::fehlerwoerter({&uebung})) {
+        if (w.fehler <= 0 || w.kinder != 1)
+            std::abort();
+        fehler += w.fehler;
+    }
+    if (fehler != summe - profil.anzahl.last())
+        std::abort();
+    return 0;
+}

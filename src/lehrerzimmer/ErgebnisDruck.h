@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/Klassenauswertung.h"
+
+class QPagedPaintDevice;
+
+// The results on paper and in PDF, drawn with QPainter on any paged device (the printer or a
+// PDF writer). Every page carries its number at the foot. Both return the number of pages.
+namespace ergebnisdruck {
+
+// The table (continued with its header on further pages), the error profile and the words.
+int klassenuebersicht(QPagedPaintDevice& geraet, const QList<protocol::Tabellenzeile>& zeilen,
+                      const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter);
+
+// One page for one child: its practices (the latest when not all fit), its profile and the
+// words to practise.
+int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
+                const QList<protocol::Tabellenzeile>& uebungen, const protocol::Profil& profil,
+                const QList<protocol::Fehlerwort>& woerter);
+
+} // namespace ergebnisdruck

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/Klassenauswertung.h"
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+// The table of practices for the results page: one row per protocol, or one summary row per
+// child. Each row knows the practices behind it, so a selection gives the profile's practices.
+class ErgebnisModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // What the proxy sorts by: numbers, times and dates as values, not as text.
+    static constexpr int sortierRolle = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The rows point into the list: set it anew whenever the list changes.
+    void setzen(const QList<protocol::Uebung>& uebungen, bool jeKind);
+    bool jeKind() const { return jeKind_; }
+
+    const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }
+    const protocol::Auswahl& uebungenDerZeile(int row) const { return hinter_.at(row); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<protocol::Tabellenzeile> zeilen_;
+    QList<protocol::Auswahl> hinter_;
+    bool jeKind_ = false;
+};
+
+// Sorts by value and keeps the rows whose child or date holds the typed text.
+class ErgebnisFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ErgebnisFilter(QObject* parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+};

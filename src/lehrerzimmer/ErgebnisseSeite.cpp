@@ -1,0 +1,338 @@
+#include "lehrerzimmer/ErgebnisseSeite.h"
+
+#include "lehrerzimmer/ErgebnisDiagramm.h"
+#include "lehrerzimmer/ErgebnisDruck.h"
+#include "lehrerzimmer/ErgebnisModell.h"
+#include "ui/Fensterdienste.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSet>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A progress dialog appears only when reading takes longer than this.
+constexpr int fortschrittAbMs = 500;
+
+QAction* aktion(QWidget* seite, const QString& text, const QString& tipp, QKeySequence taste = {}) {
+    auto* a = new QAction(text, seite);
+    a->setStatusTip(tipp);
+    if (!taste.isEmpty())
+        a->setShortcut(taste);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    seite->addAction(a);
+    return a;
+}
+
+QString mitEndung(const QString& pfad, const QString& endung) {
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
+}
+
+} // namespace
+
+ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"Ergebnisse"_s);
+
+    const QString seiten = u"die Klassenübersicht oder das Kinderblatt, wenn die Auswahl einem Kind gehört"_s;
+    ordnerAktion_ =
+        aktion(this, u"Ordner öffnen…"_s, u"Liest alle Protokolle eines Ordners und seiner Unterordner"_s);
+    dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s, u"Liest einzelne Protokolle dazu"_s);
+    exportAktion_ =
+        aktion(this, u"Tabelle exportieren"_s, u"Speichert die Tabelle für eine Tabellenkalkulation"_s);
+    druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten, QKeySequence::Print);
+    pdfAktion_ = aktion(this, u"Als PDF speichern"_s, u"Speichert als PDF "_s + seiten);
+    uebungAktion_ = aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
+                           u"Die gewählten Fehlerwörter, sonst alle, als neue Liste unter „Übungen“"_s);
+    connect(ordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::ordnerOeffnen);
+    connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
+    connect(exportAktion_, &QAction::triggered, this, &ErgebnisseSeite::tabelleExportieren);
+    connect(druckAktion_, &QAction::triggered, this, &ErgebnisseSeite::drucken);
+    connect(pdfAktion_, &QAction::triggered, this, &ErgebnisseSeite::alsPdfSpeichern);
+    connect(uebungAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungAusFehlerwoertern);
+
+    modell_ = new ErgebnisModell(this);
+    filter_ = new ErgebnisFilter(this);
+    filter_->setSourceModel(modell_);
+
+    suche_ = new QLineEdit(this);
+    suche_->setObjectName(u"Filter"_s);
+    suche_->setPlaceholderText(u"Kind, Klasse oder Datum suchen"_s);
+    suche_->setClearButtonEnabled(true);
+    connect(suche_, &QLineEdit::textChanged, filter_, &ErgebnisFilter::setFilterFixedString);
+    jeKind_ = new QCheckBox(u"Je Kind zusammenfassen"_s, this);
+    connect(jeKind_, &QCheckBox::toggled, this, &ErgebnisseSeite::neuAufbauen);
+    stand_ = new QLabel(u"Noch keine Protokolle gelesen."_s, this);
+    stand_->setObjectName(u"Stand"_s);
+
+    auto* oben = new QHBoxLayout;
+    for (QAction* a : {ordnerAktion_, dateienAktion_}) {
+        auto* knopf = new QToolButton(this);
+        knopf->setDefaultAction(a);
+        oben->addWidget(knopf);
+    }
+    oben->addWidget(suche_, 1);
+    oben->addWidget(jeKind_);
+
+    tabelle_ = new QTableView(this);
+    tabelle_->setObjectName(u"Uebungen"_s);
+    tabelle_->setModel(filter_);
+    tabelle_->setSortingEnabled(true);
+    tabelle_->sortByColumn(protocol::Kind, Qt::AscendingOrder);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ErgebnisseSeite::auswahlGeaendert);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, &ErgebnisseSeite::auswahlGeaendert);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &ErgebnisseSeite::auswahlGeaendert);
+    connect(filter_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::auswahlGeaendert);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, &ErgebnisseSeite::auswahlGeaendert);
+
+    diagramm_ = new ErgebnisDiagramm(this);
+    auto* profilRahmen = new QGroupBox(u"Fehlerprofil"_s, this);
+    (new QVBoxLayout(profilRahmen))->addWidget(diagramm_);
+
+    woerter_ = new QStandardItemModel(0, 3, this);
+    woerter_->setHorizontalHeaderLabels({u"Wort"_s, u"Fehler"_s, u"Kinder"_s});
+    woerterListe_ = new QTableView(this);
+    woerterListe_->setObjectName(u"Fehlerwoerter"_s);
+    woerterListe_->setModel(woerter_);
+    woerterListe_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    woerterListe_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    woerterListe_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    woerterListe_->verticalHeader()->hide();
+    woerterListe_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    woerterListe_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* uebungKnopf = new QToolButton(this);
+    uebungKnopf->setDefaultAction(uebungAktion_);
+    auto* woerterRahmen = new QGroupBox(u"Fehlerwörter"_s, this);
+    auto* woerterLayout = new QVBoxLayout(woerterRahmen);
+    woerterLayout->addWidget(woerterListe_);
+    woerterLayout->addWidget(uebungKnopf, 0, Qt::AlignRight);
+
+    nichtGelesen_ = new QListWidget(this);
+    nichtGelesen_->setObjectName(u"NichtGelesen"_s);
+    auto* nichtGelesenRahmen = new QGroupBox(u"Nicht gelesen"_s, this);
+    (new QVBoxLayout(nichtGelesenRahmen))->addWidget(nichtGelesen_);
+
+    auto* rechts = new QSplitter(Qt::Vertical, this);
+    rechts->addWidget(profilRahmen);
+    rechts->addWidget(woerterRahmen);
+    auto* links = new QSplitter(Qt::Vertical, this);
+    links->addWidget(tabelle_);
+    links->addWidget(nichtGelesenRahmen);
+    links->setStretchFactor(0, 4);
+    links->setStretchFactor(1, 1);
+    auto* mitte = new QSplitter(Qt::Horizontal, this);
+    mitte->addWidget(links);
+    mitte->addWidget(rechts);
+    mitte->setStretchFactor(0, 3);
+    mitte->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(oben);
+    layout->addWidget(mitte, 1);
+    layout->addWidget(stand_);
+
+    neuAufbauen();
+}
+
+QList<QAction*> ErgebnisseSeite::aktionen() const {
+    return {ordnerAktion_, dateienAktion_, exportAktion_, druckAktion_, pdfAktion_, uebungAktion_};
+}
+
+void ErgebnisseSeite::ordnerOeffnen() {
+    const std::optional<QString> ordner =
+        ui::dienste().ordnerWaehlen(this, u"Ordner mit Protokollen öffnen"_s);
+    if (ordner)
+        einlesen(protocol::protokolldateien(*ordner));
+}
+
+void ErgebnisseSeite::dateienHinzufuegen() {
+    const QStringList dateien = ui::dienste().dateienWaehlen(
+        this, {u"Protokolle (*.txt)|*.txt|Alle Dateien (*)|*"_s, u"Protokolle hinzufügen"_s, {}, false});
+    if (!dateien.isEmpty())
+        einlesen(dateien);
+}
+
+void ErgebnisseSeite::einlesen(const QStringList& dateien) {
+    // The table points into the practices read, which grow now; it shows nothing meanwhile, as
+    // the progress dialog lets events through.
+    modell_->setzen({}, jeKind_->isChecked());
+    QProgressDialog fortschritt(u"Protokolle werden gelesen …"_s, u"Abbrechen"_s, 0,
+                                static_cast<int>(dateien.size()), this);
+    fortschritt.setWindowTitle(u"Ergebnisse"_s);
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setMinimumDuration(fortschrittAbMs);
+    int neu = 0;
+    qsizetype gelesen = 0;
+    for (; gelesen < dateien.size(); ++gelesen) {
+        fortschritt.setValue(static_cast<int>(gelesen));
+        if (fortschritt.wasCanceled())
+            break;
+        neu += auswertung_.hinzufuegen(dateien.at(gelesen)) ? 1 : 0;
+    }
+    fortschritt.setValue(static_cast<int>(dateien.size()));
+    neuAufbauen();
+    QString text = u"%1 Protokolle gelesen, %2 Dateien nicht gelesen."_s.arg(auswertung_.uebungen().size())
+                       .arg(auswertung_.nichtGelesen().size());
+    const qsizetype doppelt = gelesen - neu;
+    if (doppelt > 0)
+        text += u" %1 Dateien waren schon gelesen."_s.arg(doppelt);
+    if (gelesen < dateien.size())
+        text += u" Abgebrochen: %1 Dateien nicht mehr gelesen."_s.arg(dateien.size() - gelesen);
+    stand_->setText(text);
+}
+
+void ErgebnisseSeite::neuAufbauen() {
+    modell_->setzen(auswertung_.uebungen(), jeKind_->isChecked());
+    nichtGelesen_->clear();
+    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
+        nichtGelesen_->addItem(u"%1: %2"_s.arg(QFileInfo(n.datei).fileName(), protocol::grund(n.ergebnis)));
+    auswahlGeaendert();
+}
+
+QList<protocol::Tabellenzeile> ErgebnisseSeite::sichtbareZeilen() const {
+    QList<protocol::Tabellenzeile> zeilen;
+    for (int r = 0; r < filter_->rowCount(); ++r)
+        zeilen << modell_->zeile(filter_->mapToSource(filter_->index(r, 0)).row());
+    return zeilen;
+}
+
+protocol::Auswahl ErgebnisseSeite::auswahl() const {
+    QList<int> zeilen;
+    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
+        zeilen << filter_->mapToSource(i).row();
+    if (zeilen.isEmpty())
+        return sichtbareUebungen();
+    std::sort(zeilen.begin(), zeilen.end());
+    protocol::Auswahl auswahl;
+    for (int r : std::as_const(zeilen))
+        auswahl << modell_->uebungenDerZeile(r);
+    return auswahl;
+}
+
+protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
+    protocol::Auswahl auswahl;
+    for (int r = 0; r < filter_->rowCount(); ++r)
+        auswahl << modell_->uebungenDerZeile(filter_->mapToSource(filter_->index(r, 0)).row());
+    return auswahl;
+}
+
+void ErgebnisseSeite::auswahlGeaendert() {
+    const protocol::Auswahl a = auswahl();
+    diagramm_->setzen(protocol::profil(a));
+    woerter_->removeRows(0, woerter_->rowCount());
+    for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(a)) {
+        auto* fehler = new QStandardItem(QString::number(w.fehler));
+        auto* kinder = new QStandardItem(QString::number(w.kinder));
+        fehler->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        kinder->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        woerter_->appendRow({new QStandardItem(w.wort), fehler, kinder});
+    }
+    aktionenPruefen();
+}
+
+void ErgebnisseSeite::aktionenPruefen() {
+    const bool etwas = filter_->rowCount() > 0;
+    exportAktion_->setEnabled(etwas);
+    druckAktion_->setEnabled(etwas);
+    pdfAktion_->setEnabled(etwas);
+    uebungAktion_->setEnabled(woerter_->rowCount() > 0);
+}
+
+void ErgebnisseSeite::tabelleExportieren() {
+    const std::optional<ui::Dateiwahl> wahl =
+        ui::dienste().speichern(this, {u"CSV-Tabelle (*.csv)|*.csv"_s, u"Tabelle exportieren"_s, {}, true});
+    if (!wahl || wahl->dateiname.isEmpty())
+        return;
+    if (!ui::dienste().schreiben(mitEndung(wahl->dateiname, u"csv"_s),
+                                 protocol::tabelleCsv(sichtbareZeilen())))
+        ui::dienste().hinweis(this, u"Die Tabelle konnte nicht gespeichert werden."_s,
+                              u"Tabelle exportieren"_s);
+}
+
+int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
+    const protocol::Auswahl a = auswahl();
+    QSet<QString> kinder;
+    for (const protocol::Uebung* u : a)
+        kinder.insert(u->protokoll.kind);
+    const bool kindGewaehlt = tabelle_->selectionModel()->hasSelection() && kinder.size() == 1;
+    if (!kindGewaehlt) {
+        const protocol::Auswahl alle = sichtbareUebungen();
+        return ergebnisdruck::klassenuebersicht(geraet, sichtbareZeilen(), protocol::profil(alle),
+                                                protocol::fehlerwoerter(alle));
+    }
+    QList<protocol::Tabellenzeile> uebungen;
+    for (const protocol::Uebung* u : a)
+        uebungen << protocol::zeile(*u);
+    std::sort(
+        uebungen.begin(), uebungen.end(),
+        [](const protocol::Tabellenzeile& x, const protocol::Tabellenzeile& y) { return x.datum < y.datum; });
+    return ergebnisdruck::kinderblatt(geraet, *kinder.cbegin(), uebungen, protocol::profil(a),
+                                      protocol::fehlerwoerter(a));
+}
+
+void ErgebnisseSeite::drucken() {
+    const std::unique_ptr<QPrinter> drucker = ui::dienste().seitendruckerWaehlen(this);
+    if (drucker)
+        seitenZeichnen(*drucker);
+}
+
+void ErgebnisseSeite::alsPdfSpeichern() {
+    const std::optional<ui::Dateiwahl> wahl =
+        ui::dienste().speichern(this, {u"PDF-Dokument (*.pdf)|*.pdf"_s, u"Als PDF speichern"_s, {}, true});
+    if (!wahl || wahl->dateiname.isEmpty())
+        return;
+    // Drawn into memory, then written whole: a failed write leaves an older file intact.
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(u"Morvilo Ergebnisse"_s);
+        seitenZeichnen(pdf);
+    }
+    if (!ui::dienste().schreiben(mitEndung(wahl->dateiname, u"pdf"_s), puffer.data()))
+        ui::dienste().hinweis(this, u"Das PDF-Dokument konnte nicht gespeichert werden."_s,
+                              u"Als PDF speichern"_s);
+}
+
+void ErgebnisseSeite::uebungAusFehlerwoertern() {
+    QList<int> zeilen;
+    for (const QModelIndex& i : woerterListe_->selectionModel()->selectedRows())
+        zeilen << i.row();
+    if (zeilen.isEmpty())
+        for (int r = 0; r < woerter_->rowCount(); ++r)
+            zeilen << r;
+    std::sort(zeilen.begin(), zeilen.end());
+    QStringList woerter;
+    for (int r : std::as_const(zeilen))
+        woerter << woerter_->item(r, 0)->text();
+    if (!woerter.isEmpty())
+        emit uebungAusWoertern(woerter);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "protocol/Fehlerarten.h"
+#include "protocol/Protokollleser.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The results of a class: the protocols the teacher collected, read once each, with the
+// error profile and the words the children got wrong.
+namespace protocol {
+
+struct Eintrag {
+    QString text;
+    std::optional<Fehlerstelle> stelle; // empty: nicht auswertbar
+    qsizetype art = 0;                  // index into fehlerarten(); its size for nicht auswertbar
+};
+
+struct Uebung {
+    QString datei;
+    QDateTime datum; // the file's modification time: the protocol holds no date
+    Protokoll protokoll;
+    QList<Eintrag> eintraege;
+};
+
+Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
+
+struct NichtGelesen {
+    QString datei;
+    Leseergebnis ergebnis; // grund() tells why
+};
+
+class Klassenauswertung {
+public:
+    // Reads one file into the practices or the "nicht gelesen" list. False, and nothing
+    // changes, when the same file has been read before (under whatever path).
+    bool hinzufuegen(const QString& pfad);
+    void leeren();
+
+    const QList<Uebung>& uebungen() const { return uebungen_; }
+    const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
+
+private:
+    QList<Uebung> uebungen_;
+    QList<NichtGelesen> nichtGelesen_;
+    QSet<QString> bekannt_;
+};
+
+// The .txt files in a folder and its subfolders, sorted by path.
+QStringList protokolldateien(const QString& ordner);
+
+using Auswahl = QList<const Uebung*>;
+Auswahl alle(const QList<Uebung>& uebungen);
+
+// Counts per category, the index as fehlerart() gives it (the last is "nicht auswertbar"),
+// and the words of each category, most errors first.
+struct Profil {
+    QList<int> anzahl;
+    QList<QStringList> woerter;
+    int eintraege = 0;
+};
+Profil profil(const Auswahl& auswahl);
+
+struct Fehlerwort {
+    QString wort;
+    int fehler = 0;
+    int kinder = 0; // different children who got it wrong
+};
+// Most errors first, then most children, then by the word.
+QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl);
+
+// One row of the table: a practice, or one child's practices summed up.
+struct Tabellenzeile {
+    QString kind;
+    QDateTime datum; // of a child's summary: its latest practice
+    Zahlen zahlen;
+    int uebungen = 1;
+    double fehlerJeAufgabe() const {
+        return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
+    }
+};
+Tabellenzeile zeile(const Uebung& uebung);
+// One summary row per child (the header text as written), in the order the children first appear.
+QList<Tabellenzeile> jeKind(const Auswahl& auswahl);
+
+enum Spalte {
+    Kind,
+    Datum,
+    Uebungszeit,
+    Aufgaben,
+    Fehlerfrei,
+    MitFehler,
+    Fehler,
+    Zusatzanzeigen,
+    FehlerJeAufgabe
+};
+inline constexpr int spaltenzahl = FehlerJeAufgabe + 1;
+QString spaltentitel(int spalte);
+// The text of a cell as the page, the printout and the CSV show it; a child's summary names
+// its number of practices beside the child.
+QString zelle(const Tabellenzeile& z, int spalte);
+QString zeitText(int sekunden);
+
+// The table for a German spreadsheet program: UTF-8 with byte-order mark, semicolons, CR LF,
+// one header row.
+QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen);
+
+// Everything read, as one UTF-8 JSON object for other school programs; the reason of a file
+// not read is told by grundText.
+QByteArray berichtJson(const Klassenauswertung& auswertung,
+                       const std::function<QString(const Leseergebnis&)>& grundText);
+
+} // namespace protocol

@@ -1,0 +1,202 @@
+#include "protocol/Protokollleser.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace protocol {
+
+namespace {
+
+constexpr int hoechstzahl = 32767; // the program's counters are 16-bit
+
+Leseergebnis abgelehnt(Lesefehler fehler, int zeile = 0, const QString& erwartet = {}) {
+    Leseergebnis ergebnis;
+    ergebnis.fehler = fehler;
+    ergebnis.zeile = zeile;
+    ergebnis.erwartet = erwartet;
+    return ergebnis;
+}
+
+// Control characters other than tab and line ends, and the bytes Windows-1252 leaves undefined.
+bool binaer(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7f && u < 0xa0) || u == 0xfffd)
+            return true;
+    }
+    return false;
+}
+
+QString rechtsGekuerzt(QStringView zeile) {
+    qsizetype ende = zeile.size();
+    while (ende > 0 &&
+           (zeile.at(ende - 1) == u' ' || zeile.at(ende - 1) == u'\t' || zeile.at(ende - 1) == u'\r'))
+        --ende;
+    return zeile.left(ende).toString();
+}
+
+std::optional<int> zahl(const QString& wert) {
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{1,5}$"));
+    if (!muster.match(wert).hasMatch())
+        return std::nullopt;
+    const int n = wert.toInt();
+    if (n > hoechstzahl)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<int> sekunden(const QString& wert) {
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,5}):([0-5][0-9])$"));
+    const QRegularExpressionMatch treffer = muster.match(wert);
+    if (!treffer.hasMatch())
+        return std::nullopt;
+    return treffer.captured(1).toInt() * 60 + treffer.captured(2).toInt();
+}
+
+} // namespace
+
+Zahlen& Zahlen::operator+=(const Zahlen& z) {
+    sekunden += z.sekunden;
+    aufgaben += z.aufgaben;
+    fehlerfrei += z.fehlerfrei;
+    mitFehler += z.mitFehler;
+    fehler += z.fehler;
+    zusatzanzeigen += z.zusatzanzeigen;
+    return *this;
+}
+
+Leseergebnis protokollLesen(const QByteArray& bytes) {
+    if (bytes.size() > hoechstgroesse) {
+        Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
+        ergebnis.groesse = bytes.size();
+        return ergebnis;
+    }
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(QByteArrayView(bytes).sliced(3));
+        if (utf8.hasError())
+            return abgelehnt(Lesefehler::KeinUtf8);
+    } else {
+        const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; });
+        if (!nurAscii) {
+            // Every protocol the program writes in Windows-1252 holds "Ü" followed by "b", which is no
+            // UTF-8; so bytes that are valid UTF-8 come from somewhere else.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString alsUtf8 = utf8.decode(bytes);
+            if (!utf8.hasError() && !binaer(alsUtf8))
+                return abgelehnt(Lesefehler::Utf8OhneBom);
+        }
+        QStringDecoder cp1252("windows-1252");
+        text = cp1252.decode(bytes);
+    }
+    if (binaer(text))
+        return abgelehnt(Lesefehler::Binaer);
+    if (text.trimmed().isEmpty())
+        return abgelehnt(Lesefehler::Leer);
+
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const QList<QStringView> zeilen = QStringView(text).split(u'\n');
+    qsizetype nr = 0;
+    // The next line that is not empty, right-trimmed; empty when the text has ended.
+    auto naechste = [&]() -> QString {
+        while (nr < zeilen.size()) {
+            QString zeile = rechtsGekuerzt(zeilen.at(nr++));
+            if (!zeile.isEmpty())
+                return zeile;
+        }
+        return {};
+    };
+
+    Protokoll p;
+    p.kind = naechste();
+    for (const char16_t* beschriftung : kopfzeilen) {
+        if (p.kind.startsWith(QString::fromUtf16(beschriftung) + u':'))
+            return abgelehnt(Lesefehler::OhneKopfzeile, static_cast<int>(nr));
+    }
+    int* zaehler[] = {nullptr,          &p.zahlen.aufgaben,      &p.zahlen.fehlerfrei, &p.zahlen.mitFehler,
+                      &p.zahlen.fehler, &p.zahlen.zusatzanzeigen};
+    for (std::size_t i = 0; i < std::size(kopfzeilen); ++i) {
+        const QString beschriftung = QString::fromUtf16(kopfzeilen[i]);
+        const QString zeile = naechste();
+        const int zeilennr = static_cast<int>(nr);
+        if (!zeile.startsWith(beschriftung + u':'))
+            return abgelehnt(Lesefehler::ZeileFehlt, zeile.isEmpty() ? zeilennr + 1 : zeilennr, beschriftung);
+        const QString wert = zeile.sliced(beschriftung.size() + 1).trimmed();
+        const std::optional<int> gelesen = zaehler[i] ? zahl(wert) : sekunden(wert);
+        if (!gelesen)
+            return abgelehnt(Lesefehler::KeineZahl, zeilennr, beschriftung);
+        if (zaehler[i]) {
+            *zaehler[i] = *gelesen;
+        } else {
+            p.uebungszeit = wert;
+            p.zahlen.sekunden = *gelesen;
+        }
+    }
+    for (QString zeile = naechste(); !zeile.isEmpty(); zeile = naechste())
+        p.eintraege << zeile;
+
+    Leseergebnis ergebnis;
+    ergebnis.protokoll = std::move(p);
+    ergebnis.groesse = bytes.size();
+    return ergebnis;
+}
+
+Leseergebnis protokolldateiLesen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return abgelehnt(Lesefehler::NichtLesbar);
+    // The size first: a large file is refused without being read. A device or pipe reports no
+    // size, so at most one byte more than the limit is read.
+    if (datei.size() > hoechstgroesse) {
+        Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
+        ergebnis.groesse = datei.size();
+        return ergebnis;
+    }
+    const QByteArray bytes = datei.read(hoechstgroesse + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return abgelehnt(Lesefehler::NichtLesbar);
+    return protokollLesen(bytes);
+}
+
+QString grund(const Leseergebnis& ergebnis) {
+    if (!ergebnis.fehler)
+        return {};
+    switch (*ergebnis.fehler) {
+    case Lesefehler::NichtLesbar:
+        return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    case Lesefehler::Leer:
+        return QStringLiteral("Die Datei ist leer.");
+    case Lesefehler::ZuGross:
+        return QStringLiteral("Die Datei ist größer, als ein Protokoll sein kann (%1 MB).")
+            .arg(QLocale(QLocale::German)
+                     .toString(static_cast<double>(ergebnis.groesse) / (1024 * 1024), 'f', 1));
+    case Lesefehler::Binaer:
+        return QStringLiteral("Die Datei enthält keinen Text.");
+    case Lesefehler::KeinUtf8:
+        return QStringLiteral("Die Datei ist als UTF-8 gekennzeichnet, enthält aber andere Zeichen.");
+    case Lesefehler::Utf8OhneBom:
+        return QStringLiteral(
+            "Die Datei ist UTF-8 ohne Kennzeichnung und wurde nicht von Morvilo gespeichert.");
+    case Lesefehler::OhneKopfzeile:
+        return QStringLiteral("Kein Protokoll: Name und Klasse fehlen vor Zeile %1.").arg(ergebnis.zeile);
+    case Lesefehler::ZeileFehlt:
+        return QStringLiteral("Kein Protokoll: In Zeile %1 fehlt „%2:“.")
+            .arg(ergebnis.zeile)
+            .arg(ergebnis.erwartet);
+    case Lesefehler::KeineZahl:
+        return ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0])
+                   ? QStringLiteral("Kein Protokoll: Zeile %1 nennt keine Übungszeit (mm:ss).")
+                         .arg(ergebnis.zeile)
+                   : QStringLiteral("Kein Protokoll: Zeile %1 nennt keine Anzahl nach „%2:“.")
+                         .arg(ergebnis.zeile)
+                         .arg(ergebnis.erwartet);
+    }
+    return {};
+}
+
+} // namespace protocol

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reading back the protocols the children's program saves: tolerant of what a child may
+// edit (empty lines, trailing blanks, lines added at the end), but never guessing. A file
+// that is not a protocol is refused with the reason.
+namespace protocol {
+
+// Larger than any protocol can be: 32767 error lines of a 20-letter task take about 1.5 MB.
+constexpr qint64 hoechstgroesse = 4 * 1024 * 1024;
+
+// The labelled lines after the child's header, in the order the program writes them.
+inline constexpr const char16_t* kopfzeilen[] = {u"Übungszeit",         u"Aufgabenanzahl",
+                                                 u"- davon fehlerfrei", u"- davon mit Fehler",
+                                                 u"Gesamtfehler",       u"Zahl der Zusatzanzeigen"};
+
+// The counts of a practice as its protocol states them; several practices add up.
+struct Zahlen {
+    int sekunden = 0;
+    int aufgaben = 0;
+    int fehlerfrei = 0;
+    int mitFehler = 0;
+    int fehler = 0;
+    int zusatzanzeigen = 0;
+    Zahlen& operator+=(const Zahlen& z);
+};
+
+struct Protokoll {
+    QString kind;        // the header line: name and class as typed
+    QString uebungszeit; // as written, "mm:ss"
+    Zahlen zahlen;
+    QStringList eintraege; // one per error line, in file order
+};
+
+enum class Lesefehler {
+    NichtLesbar,
+    Leer,
+    ZuGross,
+    Binaer,
+    KeinUtf8,      // a byte-order mark, but the bytes are no UTF-8
+    Utf8OhneBom,   // UTF-8 without its mark: the program never writes that
+    OhneKopfzeile, // the first line is already one of the labelled lines
+    ZeileFehlt,    // the labelled line `erwartet` is not where it must be
+    KeineZahl,     // its value is not a count from 0 to 32767 (or no mm:ss)
+};
+
+struct Leseergebnis {
+    std::optional<Protokoll> protokoll;
+    std::optional<Lesefehler> fehler;
+    int zeile = 0;    // the line of the file the reader stopped at, counted from 1
+    QString erwartet; // ZeileFehlt, KeineZahl: the label of that line
+    qint64 groesse = 0;
+    bool gelesen() const { return protokoll.has_value(); }
+};
+
+Leseergebnis protokollLesen(const QByteArray& bytes);
+
+// Reads a file, refusing one larger than hoechstgroesse before reading it.
+Leseergebnis protokolldateiLesen(const QString& pfad);
+
+// Why a file was not read, in German, for the "nicht gelesen" list.
+QString grund(const Leseergebnis& ergebnis);
+
+} // namespace protocol

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "protocol/Ausgabe.h"
+#include "protocol/Protokoll.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// Protocols for the tests, made by the children's program's own protocol code.
+namespace protokolle {
+
+struct Werte {
+    QString kind = QStringLiteral("Lisa 3 b");
+    QString zeit = QStringLiteral("07:35");
+    qint16 aufgaben = 12;
+    qint16 fehlerfrei = 9;
+    qint16 mitFehler = 3;
+    qint16 fehler = 0;
+    qint16 zusatzanzeigen = 2;
+    QStringList eintraege;
+};
+
+// The text the evaluation window shows. Every test composes protocols here only.
+inline QString text(const Werte& w) {
+    return ProtokollErstellen(w.kind + QStringLiteral("\r\n"), w.zeit, w.aufgaben, w.fehlerfrei, w.mitFehler,
+                              w.fehler, w.zusatzanzeigen, w.eintraege);
+}
+
+// The file as the program saves it in Windows-1252.
+inline QByteArray windows1252(const Werte& w) {
+    return Protokolldatei(text(w));
+}
+
+// The file as the program saves it when a name does not fit Windows-1252.
+inline QByteArray utf8(const Werte& w) {
+    return QByteArray("\xEF\xBB\xBF") + (text(w) + QStringLiteral("\r\n")).toUtf8();
+}
+
+inline QString ablegen(const QString& pfad, const QByteArray& bytes) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
+        return {};
+    return pfad;
+}
+
+} // namespace protokolle
