@@ -1,13 +1,22 @@
 #include "TestDienste.h"
 #include "screens/frmAuswahl.h"
+#include "screens/frmAuswertung.h"
+#include "screens/frmName.h"
+#include "screens/frmRichtig.h"
+#include "screens/frmUebung.h"
+#include "screens/frmZeit.h"
 #include "shell/Formulare.h"
 #include "shell/frmBegruessung.h"
 #include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/qt/Bild.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 class TestBegruessung : public QObject {
     Q_OBJECT
@@ -33,6 +42,34 @@ private slots:
         QVERIFY(auswahl->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!formulare().Begruessung.geladen());
+    }
+
+    // Once the start-up window has been painted, the pictures of every window that follows are
+    // rendered off the user-interface thread: none of those windows renders one itself.
+    void followingWindowsFindTheirPicturesReady() {
+        TestDienste dienste;
+        QPixmapCache::clear();
+        frmBegruessung& f = formulare().Begruessung.laden();
+        f.show();
+        f.repaint();
+        QTRY_VERIFY(ui::vorbereiteteBilder() > 0);
+        const int nachStart = ui::selbstGerendert();
+        QVERIFY(f.Timer1->isActive());
+
+        std::vector<std::unique_ptr<QWidget>> eigene;
+        eigene.emplace_back(new frmRichtig);
+        const QList<QWidget*> fenster{&formulare().Auswahl.laden(), &formulare().Name.laden(),
+                                      &formulare().Zeit.laden(),    &formulare().Uebung.laden(),
+                                      eigene.back().get(),          &formulare().Auswertung.laden()};
+        for (QWidget* w : fenster) {
+            QVERIFY(!w->grab().isNull());
+            QCOMPARE(ui::selbstGerendert(), nachStart);
+        }
+        // Without the prepared pictures the same window renders its four itself: the count
+        // catches a picture the start-up forgot, or one drawn at another size.
+        QPixmapCache::clear();
+        formulare().Auswahl.geladen()->grab();
+        QCOMPARE(ui::selbstGerendert(), nachStart + 4);
     }
 
     void closedEarlyEndsTheProgram() {

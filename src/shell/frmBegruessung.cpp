@@ -33,6 +33,28 @@ frmBegruessung::frmBegruessung() {
     Timer1->start();
 }
 
+namespace {
+
+// The pictures of the windows that follow, the first needed first, at the sizes the windows
+// draw them.
+QList<ui::Bildwunsch> folgendeBilder() {
+    const auto bild = [](const char* name, int breite, int hoehe) {
+        return ui::Bildwunsch{QStringLiteral(":/bilder/") + QLatin1String(name),
+                              ui::twipsRect(0, 0, breite, hoehe).size()};
+    };
+    return {bild("hintergrund-auswahl.svg", 12000, 9000),
+            bild("sprechblase.svg", 5055, 2415),
+            bild("oeffnen.svg", 3000, 2220),
+            bild("kind.svg", 3585, 4500),
+            bild("hintergrund-name.svg", 7905, 7665),
+            bild("hintergrund-zeit.svg", 7905, 7665),
+            bild("hintergrund-uebung.svg", 12000, 9000),
+            bild("richtig.svg", 5040, 4650),
+            bild("hintergrund-auswertung.svg", 12000, 9000)};
+}
+
+} // namespace
+
 void frmBegruessung::Form_Load() {
     lblVersion->setText(QStringLiteral("K5R7E31"));
 }
@@ -46,6 +68,16 @@ void frmBegruessung::Timer1_Timer() {
 
 void frmBegruessung::Form_KeyDown(int& KeyCode, int) {
     Hilfetaste(KeyCode, themaWillkommen);
+}
+
+// Once the window stands, its three seconds render the pictures of the windows that follow
+// on a worker thread, so that none of them waits for its picture when it first appears.
+void frmBegruessung::paintEvent(QPaintEvent* ereignis) {
+    Formular::paintEvent(ereignis);
+    if (bilderBestellt_)
+        return;
+    bilderBestellt_ = true;
+    QTimer::singleShot(0, this, [this] { ui::bilderVorbereiten(folgendeBilder(), devicePixelRatioF()); });
 }
 
 // Closed by the user before the selection window came up: no other window follows.

@@ -26,4 +26,8 @@ public:
 protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    bool bilderBestellt_ = false;
 };
