@@ -1,5 +1,6 @@
 #include "ui/qt/Bild.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -7,8 +8,10 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <atomic>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -38,22 +41,15 @@ QImage rendern(const QString& bild, QSize pixel) {
 }
 
 // The prepared pictures, touched only by the user-interface thread; the worker fulfils them.
-// The pictures are kept here until they are shown, so the pixmap cache's limit cannot drop them.
-struct Vorrat {
-    Vorrat() { arbeiter.setMaxThreadCount(1); }
-    // At the end of the program, pictures not yet begun are not rendered any more.
-    ~Vorrat() {
-        arbeiter.clear();
-        arbeiter.waitForDone();
-    }
-    QThreadPool arbeiter;
-    QHash<QString, std::shared_future<QImage>> bilder;
-};
-
-Vorrat& vorrat() {
-    static Vorrat v;
-    return v;
+// They are kept here until they are shown, so the pixmap cache's limit cannot drop them.
+QHash<QString, std::shared_future<QImage>>& vorrat() {
+    static QHash<QString, std::shared_future<QImage>> bilder;
+    return bilder;
 }
+
+// Set when the program ends: the worker begins no further picture, and the one it is
+// rendering is waited for while fonts and the platform still exist.
+std::atomic<bool> aufhoeren = false;
 
 int vorbereitet = 0;
 int selbst = 0;
@@ -67,17 +63,21 @@ QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
     if (QPixmapCache::find(name, &pixmap))
         return pixmap;
     QImage bildpunkte;
-    if (const auto vorbereitet = vorrat().bilder.find(name); vorbereitet != vorrat().bilder.end()) {
-        bildpunkte = vorbereitet->get();
-        vorrat().bilder.erase(vorbereitet);
-    } else {
+    if (const auto vorbereitet = vorrat().find(name); vorbereitet != vorrat().end()) {
+        const std::shared_future<QImage> zukunft = *vorbereitet;
+        vorrat().erase(vorbereitet);
+        try {
+            bildpunkte = zukunft.get();
+        } catch (const std::future_error&) {
+            // Left unrendered because the program is ending.
+        }
+    }
+    if (bildpunkte.isNull()) {
         bildpunkte = rendern(bild, pixel);
         if (bildpunkte.isNull())
             return {};
         ++selbst;
     }
-    if (bildpunkte.isNull())
-        return {};
     pixmap = QPixmap::fromImage(std::move(bildpunkte));
     pixmap.setDevicePixelRatio(pixelverhaeltnis);
     QPixmapCache::insert(name, pixmap);
@@ -85,18 +85,32 @@ QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
 }
 
 void bilderVorbereiten(const QList<Bildwunsch>& bilder, qreal pixelverhaeltnis) {
+    // One task renders them all in order, so the worker takes a single core.
+    auto auftraege = std::make_shared<std::vector<std::packaged_task<QImage()>>>();
     for (const Bildwunsch& wunsch : bilder) {
         const QSize pixel = pixelgroesse(wunsch.logisch, pixelverhaeltnis);
         const QString name = schluessel(wunsch.bild, pixel);
         QPixmap schonDa;
-        if (vorrat().bilder.contains(name) || QPixmapCache::find(name, &schonDa))
+        if (vorrat().contains(name) || QPixmapCache::find(name, &schonDa))
             continue;
-        auto auftrag = std::make_shared<std::packaged_task<QImage()>>(
-            [bild = wunsch.bild, pixel] { return rendern(bild, pixel); });
-        vorrat().bilder.insert(name, auftrag->get_future().share());
-        vorrat().arbeiter.start([auftrag] { (*auftrag)(); });
+        auftraege->emplace_back([bild = wunsch.bild, pixel] { return rendern(bild, pixel); });
+        vorrat().insert(name, auftraege->back().get_future().share());
         ++vorbereitet;
     }
+    if (auftraege->empty())
+        return;
+    static const QMetaObject::Connection amEnde =
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            aufhoeren = true;
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    QThreadPool::globalInstance()->start([auftraege] {
+        for (auto& auftrag : *auftraege) {
+            if (aufhoeren)
+                return;
+            auftrag();
+        }
+    });
 }
 
 int vorbereiteteBilder() {
