@@ -44,16 +44,17 @@ private slots:
         QVERIFY(!formulare().Begruessung.geladen());
     }
 
-    // Once the start-up window has been painted, the pictures of every window that follows are
-    // rendered off the user-interface thread: none of those windows renders one itself.
+    // Once the start-up window has been painted, its three seconds render the pictures of
+    // every window that follows: none of those windows renders one itself.
     void followingWindowsFindTheirPicturesReady() {
         TestDienste dienste;
         QPixmapCache::clear();
+        const int vorher = ui::gerenderteBilder();
         frmBegruessung& f = formulare().Begruessung.laden();
         f.show();
-        f.repaint();
-        QTRY_VERIFY(ui::vorbereiteteBilder() > 0);
-        const int nachStart = ui::selbstGerendert();
+        // Its own picture and the nine of the windows that follow.
+        QTRY_COMPARE(ui::gerenderteBilder(), vorher + 10);
+        const int nachStart = ui::gerenderteBilder();
         QVERIFY(f.Timer1->isActive());
 
         std::vector<std::unique_ptr<QWidget>> eigene;
@@ -63,13 +64,28 @@ private slots:
                                       eigene.back().get(),          &formulare().Auswertung.laden()};
         for (QWidget* w : fenster) {
             QVERIFY(!w->grab().isNull());
-            QCOMPARE(ui::selbstGerendert(), nachStart);
+            QCOMPARE(ui::gerenderteBilder(), nachStart);
         }
         // Without the prepared pictures the same window renders its four itself: the count
         // catches a picture the start-up forgot, or one drawn at another size.
         QPixmapCache::clear();
         formulare().Auswahl.geladen()->grab();
-        QCOMPARE(ui::selbstGerendert(), nachStart + 4);
+        QCOMPARE(ui::gerenderteBilder(), nachStart + 4);
+    }
+
+    // Without time left on its timer (closed early, or about to end) it begins no picture.
+    void noPictureWithoutTimeLeft() {
+        TestDienste dienste;
+        QPixmapCache::clear();
+        const int vorher = ui::gerenderteBilder();
+        frmBegruessung& f = formulare().Begruessung.laden();
+        f.Timer1->stop();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // Its own picture only.
+        QCOMPARE(ui::gerenderteBilder(), vorher + 1);
     }
 
     void closedEarlyEndsTheProgram() {

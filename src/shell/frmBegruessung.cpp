@@ -8,8 +8,10 @@
 #include "ui/Twips.h"
 #include "ui/qt/Bild.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 frmBegruessung::frmBegruessung() {
     gestalten(QString(), 7230, 3930, ui::Rahmen::OhneTitel);
@@ -70,14 +72,27 @@ void frmBegruessung::Form_KeyDown(int& KeyCode, int) {
     Hilfetaste(KeyCode, themaWillkommen);
 }
 
-// Once the window stands, its three seconds render the pictures of the windows that follow
-// on a worker thread, so that none of them waits for its picture when it first appears.
+// Once the window stands, its three seconds render the pictures of the windows that follow,
+// one per turn of the event loop so that keys are served in between, and none when it could
+// push back the end of the three seconds; so no following window waits for its picture.
 void frmBegruessung::paintEvent(QPaintEvent* ereignis) {
     Formular::paintEvent(ereignis);
-    if (bilderBestellt_)
+    if (bilderBegonnen_)
         return;
-    bilderBestellt_ = true;
-    QTimer::singleShot(0, this, [this] { ui::bilderVorbereiten(folgendeBilder(), devicePixelRatioF()); });
+    bilderBegonnen_ = true;
+    QTimer::singleShot(0, this, [this] { naechstesBild(0); });
+}
+
+void frmBegruessung::naechstesBild(qsizetype nr) {
+    const QList<ui::Bildwunsch> bilder = folgendeBilder();
+    // A stopped timer (the window closed early) has no time left.
+    if (nr >= bilder.size() || Timer1->remainingTime() <= 2 * laengstesBildMs_)
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    ui::svgPixmap(bilder.at(nr).bild, bilder.at(nr).logisch, devicePixelRatioF());
+    laengstesBildMs_ = std::max(laengstesBildMs_, uhr.elapsed());
+    QTimer::singleShot(0, this, [this, nr] { naechstesBild(nr + 1); });
 }
 
 // Closed by the user before the selection window came up: no other window follows.

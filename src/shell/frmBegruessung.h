@@ -29,5 +29,8 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    bool bilderBestellt_ = false;
+    void naechstesBild(qsizetype nr);
+
+    bool bilderBegonnen_ = false;
+    qint64 laengstesBildMs_ = 0;
 };
