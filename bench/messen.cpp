@@ -246,10 +246,10 @@ int fenster(const QString& ordner) {
     bewertungDurchlaufen(dienste);
     frmBegruessung& begruessung = formulare().Begruessung.laden();
     bisGemalt(begruessung, [] { formulare().Begruessung.zeigen(); });
-    // The start-up's three seconds, then its end by hand, so that the selection window's
-    // appearance can be timed.
+    // Most of the start-up's three seconds, then its end by hand, so that the selection
+    // window's appearance can be timed.
+    warten(2700);
     begruessung.Timer1->stop();
-    warten(3000);
     const auto zeit = [](const std::function<QWidget&()>& laden,
                          const std::function<void(QWidget&)>& zeigen) {
         const std::int64_t anfang = jetztNs();
