@@ -1,6 +1,7 @@
 // The benchmark: every measurement against a floor measured in the same run, printed as a table.
-// Without arguments it measures and prints; "ruhe SECONDS" (an idle practice) and "speicher"
-// (a full scripted practice) are the child runs it starts itself.
+// Without arguments it measures and prints; "ruhe SECONDS" (an idle practice), "speicher"
+// (a full scripted practice), "riesig" (a 2 GB file refused) and "fenster" (every window's
+// first appearance) are the child runs it starts itself.
 #include "Messung.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
@@ -241,6 +242,102 @@ int speicher(const QString& ordner) {
     return 0;
 }
 
+// A file of the given size without a byte on disk.
+QString sparsam(const QString& ordner, qint64 groesse) {
+    const QString pfad = ordner + QStringLiteral("/riesig.mvl");
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || !datei.resize(groesse))
+        qFatal("cannot make a sparse file of %lld bytes", groesse);
+    return pfad;
+}
+
+constexpr qint64 zweiGigabyte = qint64(2) * 1024 * 1024 * 1024;
+
+// The peak memory after reading the largest exercise, and after refusing a 2 GB file too.
+int riesig(const QString& ordner) {
+    TestDienste dienste;
+    einlesen(ablegen(ordner, QStringLiteral("gross.mvl"), groessteDatei()));
+    const long normal = messung::spitzenspeicherKb();
+    if (UebungsdateiLesen(sparsam(ordner, zweiGigabyte)))
+        qFatal("a 2 GB file was read");
+    std::printf("%ld %ld\n", normal, messung::spitzenspeicherKb());
+    return 0;
+}
+
+// Each window's first appearance after the start-up window has run its course, from its
+// construction to its first paint, and a bare window of the same size with a label.
+int fenster(const QString& ordner) {
+    TestDienste dienste;
+    bewertungDurchlaufen(dienste);
+    frmBegruessung& begruessung = formulare().Begruessung.laden();
+    bisGemalt(begruessung, [] { formulare().Begruessung.zeigen(); });
+    // Most of the start-up's three seconds, then its end by hand, so that the selection
+    // window's appearance can be timed.
+    warten(2700);
+    begruessung.Timer1->stop();
+    const auto zeit = [](const std::function<QWidget&()>& laden,
+                         const std::function<void(QWidget&)>& zeigen) {
+        const std::int64_t anfang = jetztNs();
+        QWidget& f = laden();
+        bisGemalt(f, [&] { zeigen(f); });
+        return static_cast<double>(jetztNs() - anfang) / 1e6;
+    };
+    std::vector<std::pair<double, QSize>> erste;
+    // Times a window's first appearance and keeps its size for the bare window.
+    const auto merken = [&](const std::function<QWidget&()>& laden,
+                            const std::function<void(QWidget&)>& zeigen) {
+        QWidget* f = nullptr;
+        const double ms = zeit(
+            [&]() -> QWidget& {
+                f = &laden();
+                return *f;
+            },
+            zeigen);
+        erste.emplace_back(ms, f->size());
+    };
+    const auto zeigen = [](QWidget& f) { f.show(); };
+    merken([]() -> QWidget& { return formulare().Auswahl.laden(); },
+           [](QWidget&) { formulare().Begruessung.geladen()->Timer1_Timer(); });
+    merken([]() -> QWidget& { return formulare().Name.laden(); }, zeigen);
+    formulare().Name.verbergen();
+    merken([]() -> QWidget& { return formulare().Zeit.laden(); }, zeigen);
+    formulare().Zeit.verbergen();
+    einlesen(ablegen(ordner, QStringLiteral("kurz.mvl"), verwuerfelt(QStringLiteral("Haus"))));
+    variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
+    formulare().Auswahl.verbergen();
+    merken([]() -> QWidget& { return formulare().Uebung.laden(); }, [](QWidget&) { UebungOeffnen(); });
+    std::unique_ptr<frmRichtig> richtig;
+    merken(
+        [&]() -> QWidget& {
+            richtig = std::make_unique<frmRichtig>();
+            return *richtig;
+        },
+        zeigen);
+    richtig.reset();
+    merken([]() -> QWidget& { return formulare().Auswertung.laden(); }, zeigen);
+
+    for (const auto& [ms, groesse] : erste) {
+        std::vector<double> leer;
+        for (int i = 0; i < 11; ++i)
+            leer.push_back(zeit(
+                [&]() -> QWidget& {
+                    auto* f = new QWidget;
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->resize(groesse);
+                    new QLabel(QStringLiteral("Morvilo"), f);
+                    return *f;
+                },
+                zeigen));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->testAttribute(Qt::WA_DeleteOnClose))
+                w->close();
+        std::printf("%.3f %.3f ", ms, messung::median(leer));
+    }
+    std::printf("\n");
+    aufraeumen();
+    return 0;
+}
+
 double cpuSekunden() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -337,6 +434,21 @@ int alles(const QString& ordner, int ruhesekunden) {
         201, [] {}, [&] { einlesen(woerter); });
     zeilen.push_back({"  the same size in 1561 tasks of 20 letters", woerterLesen, bytesLesen, "us",
                       "<=20x, <1000 us", woerterLesen <= 20 * bytesLesen && woerterLesen < 1000});
+
+    // A 2 GB file is refused by its size: no dearer than reading the largest exercise.
+    const QString riesigeDatei = sparsam(ordner, zweiGigabyte);
+    const double ablehnen = medianUs(
+        201, [] {},
+        [&] {
+            if (UebungsdateiLesen(riesigeDatei))
+                qFatal("a 2 GB file was read");
+        });
+    zeilen.push_back(
+        {"refuse a 2 GB sparse file", ablehnen, dateiLesen, "us", "<=1x", ablehnen <= dateiLesen});
+    const QList<double> riesigSpeicher = kind(QStringLiteral("morvilo-bench"), {QStringLiteral("riesig")});
+    zeilen.push_back({"  peak memory with it, against without", riesigSpeicher.value(1) / 1024,
+                      riesigSpeicher.value(0) / 1024, "MB", "<=floor+1 MB",
+                      riesigSpeicher.value(1) <= riesigSpeicher.value(0) + 1024});
 
     // START on 16383 tasks against a plain shuffle of as many numbers, with the program's own
     // random numbers.
@@ -485,6 +597,17 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"process start to first painted window", bildMorvilo, bildQt, "ms", "<=1.5x",
                       bildMorvilo <= 1.5 * bildQt});
 
+    // Each window's first appearance after the start-up, in a fresh process, against a bare
+    // window of its size.
+    const QList<double> erste = kind(QStringLiteral("morvilo-bench"), {QStringLiteral("fenster")});
+    static const char* const fensternamen[] = {
+        "first appearance: selection", "first appearance: name and class", "first appearance: practice time",
+        "first appearance: practice",  "first appearance: rating",         "first appearance: evaluation"};
+    for (int i = 0; i < 6; ++i) {
+        const double ms = erste.value(2 * i), boden = erste.value(2 * i + 1);
+        zeilen.push_back({fensternamen[i], ms, boden, "ms", "<=3x", ms <= 3 * boden});
+    }
+
     // Peak memory of a whole scripted practice against the bare Qt program.
     const double mbPraxis =
         kind(QStringLiteral("morvilo-bench"), {QStringLiteral("speicher")}).value(0) / 1024;
@@ -517,6 +640,10 @@ int main(int argc, char* argv[]) {
     const QStringList argumente = QCoreApplication::arguments().mid(1);
     if (argumente.value(0) == QLatin1String("speicher"))
         return speicher(ordner.path());
+    if (argumente.value(0) == QLatin1String("riesig"))
+        return riesig(ordner.path());
+    if (argumente.value(0) == QLatin1String("fenster"))
+        return fenster(ordner.path());
     if (argumente.value(0) == QLatin1String("ruhe"))
         return ruhe(ordner.path(), argumente.value(1).toInt());
     return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());

@@ -1,4 +1,5 @@
 #include "TestDienste.h"
+#include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "shell/Fluss.h"
 #include "shell/Formulare.h"
@@ -229,8 +230,9 @@ private slots:
         f.txtProtokoll->insertPlainText(u"Gut gemacht, Łukasz!"_s);
         dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s}};
         f.cmdSpeichern_Click();
-        QVERIFY(
-            dateiinhalt(pfad(u"lisa.txt"_s)).endsWith("Zusatzanzeigen: 2\r\n\r\nGut gemacht, ?ukasz!\r\n"));
+        const QByteArray datei = dateiinhalt(pfad(u"lisa.txt"_s));
+        QVERIFY(datei.startsWith("\xEF\xBB\xBFLisa 3 b\r\n\r\n\xC3\x9C"));
+        QVERIFY(datei.endsWith("Zusatzanzeigen: 2\r\n\r\nGut gemacht, \xC5\x81ukasz!\r\n"));
     }
 
     void nameWithoutExtensionKept() {
@@ -343,6 +345,41 @@ private slots:
         // 20 units of a page that holds 297 of them down its printable area.
         QVERIFY(anfaenge.first().oben - obenAufSeite2.oben > 50);
         QVERIFY(anfaenge.first().oben - obenAufSeite2.oben < 60);
+    }
+
+    void printNameOutsideWindows1252() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        lisasUebung();
+        variablen().strProtokoll = u"Ayşe Yılmaz 3 b\r\n"_s;
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->setPlainText(
+            ProtokollErstellen(variablen().strProtokoll, u"00:00"_s, 1, 1, 0, 0, 0, {}));
+        dienste->druckPdf = pfad(u"ayse.pdf"_s);
+        f.cmdDrucken_Click();
+        const QStringList seiten = pdfSeiten(dienste->druckPdf);
+        QCOMPARE(seiten.size(), 1);
+        QCOMPARE(seiten.first().split(u'\n').first(), u"Ayşe Yılmaz 3 b"_s);
+        QVERIFY(dienste->hinweise.isEmpty());
+    }
+
+    void printFailureReported_data() {
+        QTest::addColumn<bool>("echterDrucker");
+        QTest::newRow("the PDF file cannot be created") << true;
+        QTest::newRow("the printer refuses the document") << false;
+    }
+    void printFailureReported() {
+        QFETCH(bool, echterDrucker);
+        lisasUebung();
+        frmAuswertung& f = fenster();
+        if (echterDrucker)
+            dienste->druckPdf = pfad(u"fehlt/lisa.pdf"_s);
+        else
+            dienste->druckScheitert = true;
+        f.cmdDrucken_Click();
+        QCOMPARE(dienste->hinweise, QStringList{u"Das Protokoll konnte nicht gedruckt werden."_s});
+        QCOMPARE(dienste->hinweistitel, QStringList{u"Protokoll drucken"_s});
+        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll);
     }
 
     void cancelPrintsNothing() {

@@ -1,13 +1,22 @@
 #include "TestDienste.h"
 #include "screens/frmAuswahl.h"
+#include "screens/frmAuswertung.h"
+#include "screens/frmName.h"
+#include "screens/frmRichtig.h"
+#include "screens/frmUebung.h"
+#include "screens/frmZeit.h"
 #include "shell/Formulare.h"
 #include "shell/frmBegruessung.h"
 #include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/qt/Bild.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 class TestBegruessung : public QObject {
     Q_OBJECT
@@ -33,6 +42,50 @@ private slots:
         QVERIFY(auswahl->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!formulare().Begruessung.geladen());
+    }
+
+    // Once the start-up window has been painted, its three seconds render the pictures of
+    // every window that follows: none of those windows renders one itself.
+    void followingWindowsFindTheirPicturesReady() {
+        TestDienste dienste;
+        QPixmapCache::clear();
+        const int vorher = ui::gerenderteBilder();
+        frmBegruessung& f = formulare().Begruessung.laden();
+        f.show();
+        // Its own picture and the nine of the windows that follow.
+        QTRY_COMPARE(ui::gerenderteBilder(), vorher + 10);
+        const int nachStart = ui::gerenderteBilder();
+        QVERIFY(f.Timer1->isActive());
+
+        std::vector<std::unique_ptr<QWidget>> eigene;
+        eigene.emplace_back(new frmRichtig);
+        const QList<QWidget*> fenster{&formulare().Auswahl.laden(), &formulare().Name.laden(),
+                                      &formulare().Zeit.laden(),    &formulare().Uebung.laden(),
+                                      eigene.back().get(),          &formulare().Auswertung.laden()};
+        for (QWidget* w : fenster) {
+            QVERIFY(!w->grab().isNull());
+            QCOMPARE(ui::gerenderteBilder(), nachStart);
+        }
+        // Without the prepared pictures the same window renders its four itself: the count
+        // catches a picture the start-up forgot, or one drawn at another size.
+        QPixmapCache::clear();
+        formulare().Auswahl.geladen()->grab();
+        QCOMPARE(ui::gerenderteBilder(), nachStart + 4);
+    }
+
+    // Without time left on its timer (closed early, or about to end) it begins no picture.
+    void noPictureWithoutTimeLeft() {
+        TestDienste dienste;
+        QPixmapCache::clear();
+        const int vorher = ui::gerenderteBilder();
+        frmBegruessung& f = formulare().Begruessung.laden();
+        f.Timer1->stop();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // Its own picture only.
+        QCOMPARE(ui::gerenderteBilder(), vorher + 1);
     }
 
     void closedEarlyEndsTheProgram() {

@@ -2,6 +2,7 @@
 #include "protocol/Protokoll.h"
 #include "ui/Fensterdienste.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,7 +13,7 @@ namespace {
 class Schreiber final : public ui::Drucker {
 public:
     struct Zeichen {
-        QChar c;
+        QString c;
         double x;
         double y;
         int seite;
@@ -27,9 +28,9 @@ public:
     double y() const override { return y_; }
     void setzeX(double x) override { x_ = x; }
     void setzeY(double y) override { y_ = y; }
-    void zeichen(QChar c) override {
+    void zeichen(const QString& c) override {
         gedruckt.append({c, x_, y_, seiten});
-        if (c == u'\r') {
+        if (c == u"\r") {
             x_ = 0;
             y_ += zeilenhoehe;
         } else {
@@ -137,15 +138,33 @@ private slots:
         QTest::newRow("one more CR LF after the last line")
             << u"Zahl der Zusatzanzeigen: 0\r\n\r\n"_s
             << QByteArray("Zahl der Zusatzanzeigen: 0\r\n\r\n\r\n");
-        QTest::newRow("a character outside the code page becomes ?")
-            << u"Łukasz"_s << QByteArray("?ukasz\r\n");
-        QTest::newRow("an emoji becomes one ?") << u"gut 😀!"_s << QByteArray("gut ?!\r\n");
-        QTest::newRow("a lone surrogate becomes ?") << QString(QChar(0xD800)) << QByteArray("?\r\n");
+        QTest::newRow("names inside the code page keep one byte each")
+            << u"Zoë Ørsted, José Ñúñez\r\n"_s
+            << QByteArray("Zo\xEB \xD8rsted, Jos\xE9 \xD1\xFA\xF1"
+                          "ez\r\n\r\n");
+        QTest::newRow("a name outside the code page: UTF-8 with BOM")
+            << u"Ayşe Yılmaz\r\n"_s
+            << QByteArray("\xEF\xBB\xBF"
+                          "Ay\xC5\x9F"
+                          "e Y\xC4\xB1lmaz\r\n\r\n");
+        QTest::newRow("one such letter turns the umlauts to UTF-8 too")
+            << u"Jörg, Łucja"_s
+            << QByteArray("\xEF\xBB\xBF"
+                          "J\xC3\xB6rg, \xC5\x81ucja\r\n");
+        QTest::newRow("an emoji whole") << u"gut 😀!"_s
+                                        << QByteArray("\xEF\xBB\xBF"
+                                                      "gut \xF0\x9F\x98\x80!\r\n");
     }
     void fileBytes() {
         QFETCH(QString, inhalt);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Protokolldatei(inhalt), bytes);
+        const QByteArray datei = Protokolldatei(inhalt);
+        QCOMPARE(datei, bytes);
+        // Read back as an editor would, by its byte-order mark, the box's text comes out whole.
+        const bool utf8 = datei.startsWith("\xEF\xBB\xBF");
+        QStringDecoder dekodierer(utf8 ? "UTF-8" : "windows-1252");
+        QCOMPARE(QString(dekodierer.decode(datei)), inhalt + u"\r\n"_s);
+        QVERIFY(!dekodierer.hasError());
     }
 
     void printSetsUpThePage() {
@@ -176,7 +195,7 @@ private slots:
         QCOMPARE(drucker.umbrueche.size(), 2);
         for (const qsizetype n : drucker.umbrueche) {
             const auto& letztes = drucker.gedruckt.at(n - 1);
-            QCOMPARE(letztes.c, u'\r');
+            QCOMPARE(letztes.c, u"\r"_s);
             QVERIFY(letztes.y + Schreiber::zeilenhoehe > 270);
         }
         QCOMPARE(drucker.gedruckt.at(drucker.umbrueche.at(0) - 1).y, 20 + 50 * 5.0);
@@ -187,7 +206,7 @@ private slots:
         int seite = 0;
         for (qsizetype i = 0; i < drucker.gedruckt.size(); ++i) {
             const auto& z = drucker.gedruckt.at(i);
-            if (i > 0 && drucker.gedruckt.at(i - 1).c != u'\r')
+            if (i > 0 && drucker.gedruckt.at(i - 1).c != u"\r"_s)
                 continue;
             if (z.seite != seite) {
                 seite = z.seite;
@@ -200,16 +219,40 @@ private slots:
         QCOMPARE(seite, 3);
     }
 
+    void printsWhatTheBoxShows_data() {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QStringList>("zeichen");
+        QTest::newRow("letters outside Windows-1252")
+            << u"Ayşe Łucja"_s
+            << QStringList{u"A"_s, u"y"_s, u"ş"_s, u"e"_s, u" "_s, u"Ł"_s, u"u"_s, u"c"_s, u"j"_s, u"a"_s};
+        QTest::newRow("a letter with a combining accent is one character")
+            << u"Zoe\u0308!"_s << QStringList{u"Z"_s, u"o"_s, u"e\u0308"_s, u"!"_s};
+        QTest::newRow("an emoji is one character")
+            << u"gut 😀"_s << QStringList{u"g"_s, u"u"_s, u"t"_s, u" "_s, u"😀"_s};
+        QTest::newRow("CR LF stays two steps, the line feed unprinted")
+            << u"a\r\nb"_s << QStringList{u"a"_s, u"\r"_s, u"b"_s};
+    }
+    void printsWhatTheBoxShows() {
+        QFETCH(QString, inhalt);
+        QFETCH(QStringList, zeichen);
+        Schreiber drucker;
+        ProtokollDrucken(drucker, inhalt);
+        QStringList gedruckt;
+        for (const auto& z : drucker.gedruckt)
+            gedruckt << z.c;
+        QCOMPARE(gedruckt, zeichen);
+    }
+
     void loneLineBreaks() {
         Schreiber drucker;
         ProtokollDrucken(drucker, u"ab\rcd\nef"_s);
         // A lone carriage return starts the next line at x = 0; a lone line feed only moves x back.
         const auto& c = drucker.gedruckt.at(3);
-        QCOMPARE(c.c, u'c');
+        QCOMPARE(c.c, u"c"_s);
         QCOMPARE(c.x, 0.0);
         QCOMPARE(c.y, 25.0);
         const auto& e = drucker.gedruckt.at(5);
-        QCOMPARE(e.c, u'e');
+        QCOMPARE(e.c, u"e"_s);
         QCOMPARE(e.x, 25.0);
         QCOMPARE(e.y, 25.0);
     }

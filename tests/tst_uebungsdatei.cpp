@@ -1,6 +1,7 @@
 #include "TestDienste.h"
 #include "exercise/Uebungsdatei.h"
 #include "state/Variablen.h"
+#include "ui/Dateien.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -83,7 +84,8 @@ private slots:
         QTest::newRow("32766 stored characters load")
             << s(langerText(32766)) << QStringList(32766 / 6, QStringLiteral("Igel")) << QList<int>{};
         QTest::newRow("real CR bytes do not count")
-            << s(langerText(32766)) + QByteArray("\r\n\r") << QStringList(32766 / 6, QStringLiteral("Igel"))
+            << s(langerText(32763)) + QByteArray("\r\n\r")
+            << QStringList(32763 / 6, QStringLiteral("Igel")) + QStringList{QStringLiteral("aaa")}
             << QList<int>{};
         QTest::newRow("32767 stored characters fail")
             << s(langerText(32767)) << QStringList{} << QList<int>{};
@@ -152,6 +154,57 @@ private slots:
         QCOMPARE(ergebnis.ausgelassen.at(0).befund.zeichen, QStringLiteral(u"€"));
         QCOMPARE(ergebnis.ausgelassen.at(1).befund.mangel, exercise::Mangel::Leerzeichen);
         QCOMPARE(ergebnis.ausgelassen.at(2).befund.mangel, exercise::Mangel::ZuLang);
+    }
+
+    // The size is looked at first: a huge file is never read, and of one that grows after that
+    // no more than the largest exercise and one byte is read.
+    void hugeFileRefusedUnread_data() {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<qint64>("waechst"); // bytes the reader finds beyond the size
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("32766 bytes are read") << qint64(32766) << qint64(0) << true;
+        QTest::newRow("32767 bytes are not") << qint64(32767) << qint64(0) << false;
+        QTest::newRow("a 2 GB sparse file is not") << qint64(2) * 1024 * 1024 * 1024 << qint64(0) << false;
+        QTest::newRow("a file growing while read") << qint64(100) << qint64(1) << true;
+    }
+    void hugeFileRefusedUnread() {
+        QFETCH(qint64, groesse);
+        QFETCH(qint64, waechst);
+        QFETCH(bool, gelesen);
+        const QString pfad = ordner.filePath(QStringLiteral("riesig.mvl"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(datei.resize(groesse));
+        datei.close();
+
+        QList<qint64> anfragen;
+        const auto ergebnis = exercise::uebungsdateiLesen(
+            pfad, [&](const QString& p, qint64 hoechstens) -> std::optional<QByteArray> {
+                anfragen << hoechstens;
+                // What a reader of a file that has grown meanwhile returns: one byte beyond the limit.
+                if (waechst > 0)
+                    return QByteArray(hoechstens + waechst, 'c');
+                return ui::dateiLesen(p, hoechstens);
+            });
+        QVERIFY(ergebnis);
+        QCOMPARE(anfragen, gelesen ? QList<qint64>{exercise::hoechstbytes} : QList<qint64>{});
+        if (waechst > 0 || groesse > exercise::hoechstbytes) {
+            QCOMPARE(ergebnis->fehler, std::optional(exercise::Lesefehler::ZuGross));
+            QCOMPARE(ergebnis->dateibytes, waechst > 0 ? exercise::hoechstbytes + 1 : groesse);
+        }
+
+        TestDienste dienste;
+        QVERIFY(!UebungsdateiLesen(pfad));
+        QCOMPARE(variablen().strAufgabe, (QStringList{QString(), QStringLiteral("alt")}));
+    }
+
+    void readerStopsAfterLimit() {
+        const QString pfad = ordner.filePath(QStringLiteral("hundert.mvl"));
+        TestDienste dienste;
+        QVERIFY(dienste.schreiben(pfad, QByteArray(100, 'c')));
+        QCOMPARE(ui::dateiLesen(pfad, 10), QByteArray(11, 'c'));
+        QCOMPARE(ui::dateiLesen(pfad, 100), QByteArray(100, 'c'));
+        QCOMPARE(ui::dateiLesen(pfad), QByteArray(100, 'c'));
     }
 
     void unreadableFileChangesNothing_data() {

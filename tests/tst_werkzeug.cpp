@@ -139,8 +139,8 @@ private slots:
     void showRefusesFile_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("too long") << QByteArray(32767, 'c')
-                                  << QStringLiteral("too long: 32767 stored characters");
+        QTest::newRow("too large") << QByteArray(32767, 'c')
+                                   << QStringLiteral("too large: 32767 bytes, at most 32766");
         QTest::newRow("byte below the offset")
             << QByteArray("Jc\x01wu")
             << QStringLiteral("byte 2 has the value 1, below the scrambling offset 2");
@@ -157,6 +157,20 @@ private slots:
         QCOMPARE(lauf.status, 1);
         QVERIFY2(lauf.fehler.contains(mvlDatei + QStringLiteral(": ") + grund), qPrintable(lauf.fehler));
         QVERIFY(lauf.aus.isEmpty());
+    }
+
+    void showRefusesHugeFileUnread() {
+        QTemporaryDir ordner;
+        const QString mvlDatei = ordner.filePath(QStringLiteral("riesig.mvl"));
+        QFile datei(mvlDatei);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QVERIFY(datei.resize(qint64(2) * 1024 * 1024 * 1024));
+        datei.close();
+        const Lauf lauf = mvl({QStringLiteral("show"), mvlDatei});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(
+            lauf.fehler.contains(mvlDatei + QStringLiteral(": too large: 2147483648 bytes, at most 32766")),
+            qPrintable(lauf.fehler));
     }
 
     void showRefusesMissingFile() {

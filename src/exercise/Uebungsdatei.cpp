@@ -111,21 +111,38 @@ Leseergebnis aufgabenLesen(const QByteArray& datei) {
     return ergebnis;
 }
 
+std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen) {
+    // The open dialog takes any typed name; a device or a pipe would be read without end.
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile())
+        return std::nullopt;
+    Leseergebnis zuGross;
+    zuGross.fehler = Lesefehler::ZuGross;
+    if (info.size() > hoechstbytes) {
+        zuGross.dateibytes = info.size();
+        return zuGross;
+    }
+    const std::optional<QByteArray> datei = lesen(pfad, hoechstbytes);
+    if (!datei)
+        return std::nullopt;
+    // It grew after its size was looked at.
+    if (datei->size() > hoechstbytes) {
+        zuGross.dateibytes = datei->size();
+        return zuGross;
+    }
+    return aufgabenLesen(*datei);
+}
+
 } // namespace exercise
 
 bool UebungsdateiLesen(const QString& pfad) {
-    // The open dialog takes any typed name; a device or a pipe would be read without end.
-    if (!QFileInfo(pfad).isFile())
-        return false;
-    const std::optional<QByteArray> datei = ui::dienste().lesen(pfad);
-    if (!datei)
-        return false;
-    exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*datei);
-    if (!ergebnis.gelesen())
+    std::optional<exercise::Leseergebnis> ergebnis = exercise::uebungsdateiLesen(
+        pfad, [](const QString& datei, qint64 hoechstens) { return ui::dienste().lesen(datei, hoechstens); });
+    if (!ergebnis || !ergebnis->gelesen())
         return false;
     Variablen& v = variablen();
-    v.intAufgabenzahl = static_cast<qint16>(ergebnis.aufgaben.size());
-    v.strAufgabe = std::move(ergebnis.aufgaben);
+    v.intAufgabenzahl = static_cast<qint16>(ergebnis->aufgaben.size());
+    v.strAufgabe = std::move(ergebnis->aufgaben);
     v.strAufgabe.prepend(QString());
     v.intReihenfolge = QVector<qint16>(v.intAufgabenzahl + 1, 0);
     return true;

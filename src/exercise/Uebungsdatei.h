@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Exercise files: one task per line, every byte the Windows-1252 code of a character plus the
@@ -14,6 +15,10 @@ namespace exercise {
 inline constexpr int Verschiebung = 2;
 // The reader's counters are 16-bit: longer stored texts are not loaded.
 inline constexpr int hoechstzeichen = 32766;
+// The largest exercise file: one byte for every stored character. Real line-end bytes, which
+// the line reader drops, make no room for more; a larger file is refused before it is read,
+// so that a huge file cannot freeze the program.
+inline constexpr qint64 hoechstbytes = hoechstzeichen;
 
 // The stored bytes of a Windows-1252 plain text: every code plus the scrambling offset. Codes
 // that would pass 255 cannot be stored; no key of the letter keyboard comes near.
@@ -45,6 +50,7 @@ struct Auslassung {
 };
 
 enum class Lesefehler {
+    ZuGross,           // more than hoechstbytes bytes in the file
     ZuLang,            // more than hoechstzeichen stored characters
     UnterVerschiebung, // a stored byte below the scrambling offset
     KeineAufgabe,      // not one practisable task
@@ -52,6 +58,7 @@ enum class Lesefehler {
 
 struct Leseergebnis {
     std::optional<Lesefehler> fehler;
+    qint64 dateibytes = 0;             // ZuGross: the size of the file, or the bytes read of it
     qsizetype gespeicherteZeichen = 0; // length of the stored text after the line reader
     qsizetype fehlerstelle = -1;       // UnterVerschiebung: position of the byte in the file, from 0
     QStringList aufgaben;              // the practisable tasks in file order
@@ -65,6 +72,15 @@ struct Leseergebnis {
 // dropped, nothing is trimmed, empty lines are no tasks, and lines that cannot be practised are
 // skipped.
 Leseergebnis aufgabenLesen(const QByteArray& datei);
+
+// Reads at most hoechstens + 1 bytes of a file; empty when it cannot be read.
+using Leser = std::function<std::optional<QByteArray>(const QString& pfad, qint64 hoechstens)>;
+
+// Reads an exercise file from disk as aufgabenLesen does. Only a plain file is read (a pipe
+// would never end); one larger than hoechstbytes is refused without reading it, and of one
+// that grows meanwhile no more than hoechstbytes + 1 bytes are read. Empty when the file
+// cannot be read.
+std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen);
 
 } // namespace exercise
 

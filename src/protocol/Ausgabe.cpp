@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 
@@ -30,26 +32,16 @@ constexpr double schriftgroesse = 11;
 
 } // namespace
 
-QString nurWindows1252(const QString& text) {
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-            ergebnis += QLatin1Char('?');
-        } else if (!codeSeite().contains(c)) {
-            ergebnis += QLatin1Char('?');
-        } else {
-            ergebnis += c;
-        }
-    }
-    return ergebnis;
+bool passtInWindows1252(const QString& text) {
+    // A surrogate is never one of the code page's characters, so pairs need no care of their own.
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return codeSeite().contains(c); });
 }
 
 QByteArray Protokolldatei(const QString& inhalt) {
-    QStringEncoder kodierer(zeichensatz);
-    return kodierer.encode(nurWindows1252(inhalt + QStringLiteral("\r\n")));
+    const QString text = inhalt + QStringLiteral("\r\n");
+    if (passtInWindows1252(text))
+        return QStringEncoder(zeichensatz).encode(text);
+    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text);
 }
 
 bool ProtokollDrucken(ui::Drucker& Printer, const QString& inhalt) {
@@ -57,16 +49,25 @@ bool ProtokollDrucken(ui::Drucker& Printer, const QString& inhalt) {
     Printer.setzeX(linkerRand);
     Printer.setzeY(ersteZeile);
     Printer.schrift(QStringLiteral("Arial"), schriftgroesse);
-    // The printer gets what a protocol file would hold, one character at a time.
-    const QString text = nurWindows1252(inhalt);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            Printer.setzeX(linkerRand);
-        else
-            Printer.zeichen(c);
-        // Tested after every character: the break follows the carriage return that passed the end.
-        if (Printer.y() > seitenende)
-            Printer.neueSeite();
+    // One character as the reader sees it at a time: a letter with combining accents, or a
+    // character beyond the 16-bit range, is printed whole.
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, inhalt);
+    for (qsizetype anfang = 0; anfang < inhalt.size();) {
+        const qsizetype ende = std::max(grenzen.toNextBoundary(), anfang + 1);
+        const QStringView zeichen = QStringView(inhalt).sliced(anfang, ende - anfang);
+        anfang = ende;
+        // CR LF counts as one character to the finder, but each of the two moves the position.
+        const qsizetype teile = zeichen.front().category() == QChar::Other_Control ? zeichen.size() : 1;
+        for (qsizetype i = 0; i < teile; ++i) {
+            const QStringView c = teile == 1 ? zeichen : zeichen.sliced(i, 1);
+            if (c == u"\n")
+                Printer.setzeX(linkerRand);
+            else
+                Printer.zeichen(c.toString());
+            // Tested after every character: the break follows the carriage return that passed the end.
+            if (Printer.y() > seitenende)
+                Printer.neueSeite();
+        }
     }
     return Printer.beenden();
 }

@@ -7,16 +7,18 @@ namespace ui {
 class Drucker;
 }
 
-// The protocol on its way out of the program: as a Windows-1252 text file and on paper.
+// The protocol on its way out of the program: as a text file and on paper.
 
-// The text with every character that Windows-1252 cannot hold replaced by "?", one "?"
-// for each character the learner sees.
-QString nurWindows1252(const QString& text);
+// Whether Windows-1252 holds every character of the text.
+bool passtInWindows1252(const QString& text);
 
-// The bytes of a protocol file: the text box's content and one more CR LF, in Windows-1252.
+// The bytes of a protocol file: the text box's content and one more CR LF. In Windows-1252
+// when every character fits; otherwise UTF-8 with a byte-order mark, so that a name such as
+// "Ayşe" is not lost.
 QByteArray Protokolldatei(const QString& inhalt);
 
-// Prints the text box's content character by character on a page of 210 × 297 units in
+// Prints the text box's content as the box shows it, character by character (a letter with
+// its accents is one character) on a page of 210 × 297 units in
 // Arial 11 point: lines start at x = 25, on the first page from y = 20, on later pages
 // from y = 0; a new page begins as soon as y passes 270. Lines are not wrapped.
 // False when the printer could not take the document.

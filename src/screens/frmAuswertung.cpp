@@ -99,7 +99,10 @@ void frmAuswertung::cmdDrucken_Click() {
     const std::unique_ptr<ui::Drucker> Printer = ui::dienste().druckerWaehlen(this);
     if (!Printer)
         return;
-    ProtokollDrucken(*Printer, inhalt);
+    // Like a failed save: the child must not leave believing the teacher has the protocol.
+    if (!ProtokollDrucken(*Printer, inhalt))
+        ui::dienste().hinweis(this, QStringLiteral("Das Protokoll konnte nicht gedruckt werden."),
+                              QStringLiteral("Protokoll drucken"));
 }
 
 void frmAuswertung::cmdSpeichern_Click() {

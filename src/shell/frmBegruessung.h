@@ -26,4 +26,11 @@ public:
 protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void naechstesBild(qsizetype nr);
+
+    bool bilderBegonnen_ = false;
+    qint64 laengstesBildMs_ = 0;
 };

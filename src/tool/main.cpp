@@ -64,13 +64,17 @@ QString zeilenbericht(const exercise::Auslassung& a) {
     return QStringLiteral("line %1 \"%2\": %3").arg(a.zeile).arg(a.text, grund(a));
 }
 
+void unlesbar(const QString& pfad) {
+    fehler() << pfad << ": "
+             << (QFileInfo::exists(pfad) ? QStringLiteral("cannot be read")
+                                         : QStringLiteral("does not exist"))
+             << Qt::endl;
+}
+
 std::optional<QByteArray> einlesen(const QString& pfad) {
     std::optional<QByteArray> inhalt = ui::dateiLesen(pfad);
     if (!inhalt)
-        fehler() << pfad << ": "
-                 << (QFileInfo::exists(pfad) ? QStringLiteral("cannot be read")
-                                             : QStringLiteral("does not exist"))
-                 << Qt::endl;
+        unlesbar(pfad);
     return inhalt;
 }
 
@@ -100,19 +104,32 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
 }
 
 int zeigen(const QString& pfad, bool json) {
-    const std::optional<QByteArray> datei = einlesen(pfad);
-    if (!datei)
+    // Kept for the report of a byte below the offset.
+    QByteArray datei;
+    const std::optional<exercise::Leseergebnis> gelesen =
+        exercise::uebungsdateiLesen(pfad, [&](const QString& p, qint64 hoechstens) {
+            std::optional<QByteArray> inhalt = ui::dateiLesen(p, hoechstens);
+            datei = inhalt.value_or(QByteArray());
+            return inhalt;
+        });
+    if (!gelesen) {
+        unlesbar(pfad);
         return Abgelehnt;
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*datei);
+    }
+    const exercise::Leseergebnis& ergebnis = *gelesen;
     if (!ergebnis.gelesen()) {
         switch (*ergebnis.fehler) {
+        case exercise::Lesefehler::ZuGross:
+            fehler() << pfad << ": too large: " << ergebnis.dateibytes << " bytes, at most "
+                     << exercise::hoechstbytes << Qt::endl;
+            break;
         case exercise::Lesefehler::ZuLang:
             fehler() << pfad << ": too long: " << ergebnis.gespeicherteZeichen
                      << " stored characters, at most " << exercise::hoechstzeichen << Qt::endl;
             break;
         case exercise::Lesefehler::UnterVerschiebung:
             fehler() << pfad << ": byte " << ergebnis.fehlerstelle << " has the value "
-                     << static_cast<unsigned char>(datei->at(ergebnis.fehlerstelle))
+                     << static_cast<unsigned char>(datei.at(ergebnis.fehlerstelle))
                      << ", below the scrambling offset " << exercise::Verschiebung << Qt::endl;
             break;
         case exercise::Lesefehler::KeineAufgabe:

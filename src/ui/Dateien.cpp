@@ -5,13 +5,14 @@
 
 namespace ui {
 
-std::optional<QByteArray> dateiLesen(const QString& pfad) {
+std::optional<QByteArray> dateiLesen(const QString& pfad, qint64 hoechstens) {
     if (pfad.isEmpty())
         return std::nullopt;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray inhalt = datei.readAll();
+    QByteArray inhalt =
+        hoechstens < std::numeric_limits<qint64>::max() - 1 ? datei.read(hoechstens + 1) : datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         return std::nullopt;
     return inhalt;

@@ -40,9 +40,10 @@ public:
     virtual double y() const = 0;
     virtual void setzeX(double x) = 0;
     virtual void setzeY(double y) = 0;
-    // Prints one character at (x, y); x advances by its width. A carriage return moves to
-    // x = 0 and one line height down instead.
-    virtual void zeichen(QChar c) = 0;
+    // Prints one character as the reader sees it (a letter with its accents, a surrogate
+    // pair) at (x, y); x advances by its width. A carriage return moves to x = 0 and one line
+    // height down instead.
+    virtual void zeichen(const QString& c) = 0;
     virtual void neueSeite() = 0;
     // Hands the document to the printer; false when that failed.
     virtual bool beenden() = 0;
@@ -66,9 +67,10 @@ public:
     // The print dialog without page ranges and without printing to a file; null when cancelled.
     virtual std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) = 0;
 
-    // Whole files; empty optional / false when they cannot be read or written. Writing
-    // replaces the file only once everything has been written.
-    virtual std::optional<QByteArray> lesen(const QString& pfad) = 0;
+    // Whole files; empty optional / false when they cannot be read or written. Reading stops
+    // after hoechstens + 1 bytes, so a longer file shows as longer without being read whole.
+    // Writing replaces the file only once everything has been written.
+    virtual std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) = 0;
     virtual bool schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.

@@ -12,7 +12,9 @@ namespace {
 // Records the printout page by page.
 class AufzeichnenderDrucker final : public ui::Drucker {
 public:
-    explicit AufzeichnenderDrucker(TestDienste::Druck& druck) : druck_(druck) { druck_.seiten << QString(); }
+    AufzeichnenderDrucker(TestDienste::Druck& druck, bool scheitert) : druck_(druck), scheitert_(scheitert) {
+        druck_.seiten << QString();
+    }
 
     void skalieren(double, double) override {}
     void schrift(const QString&, double) override {}
@@ -20,11 +22,11 @@ public:
     double y() const override { return y_; }
     void setzeX(double x) override { x_ = x; }
     void setzeY(double y) override { y_ = y; }
-    void zeichen(QChar c) override {
+    void zeichen(const QString& c) override {
         if (druck_.seiten.last().isEmpty() && druck_.anfaenge.size() < druck_.seiten.size())
             druck_.anfaenge << QPointF(x_, y_);
         druck_.seiten.last() += c;
-        if (c == QLatin1Char('\r')) {
+        if (c == u"\r") {
             x_ = 0;
             y_ += zeilenhoehe;
         } else {
@@ -38,7 +40,7 @@ public:
     }
     bool beenden() override {
         druck_.beendet = true;
-        return true;
+        return !scheitert_;
     }
 
     // A fixed pitch keeps page breaks predictable: 5 units a line, 2 units a character.
@@ -47,6 +49,7 @@ public:
 
 private:
     TestDienste::Druck& druck_;
+    bool scheitert_;
     double x_ = 0;
     double y_ = 0;
 };
@@ -70,8 +73,9 @@ int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     return antwort;
 }
 
-void TestDienste::hinweis(QWidget*, const QString& text, const QString&) {
+void TestDienste::hinweis(QWidget*, const QString& text, const QString& titel) {
     hinweise << text;
+    hinweistitel << titel;
 }
 
 void TestDienste::modalZeigen(QDialog& fenster) {
@@ -110,11 +114,11 @@ std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
         return std::make_unique<ui::QtDrucker>(std::move(printer));
     }
     drucke.emplace_back();
-    return std::make_unique<AufzeichnenderDrucker>(drucke.back());
+    return std::make_unique<AufzeichnenderDrucker>(drucke.back(), druckScheitert);
 }
 
-std::optional<QByteArray> TestDienste::lesen(const QString& pfad) {
-    return ui::dateiLesen(pfad);
+std::optional<QByteArray> TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
+    return ui::dateiLesen(pfad, hoechstens);
 }
 
 bool TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {

@@ -30,6 +30,7 @@ public:
     std::deque<int> antworten;                            // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
     bool druckAbbrechen = false;
+    bool druckScheitert = false; // the recording printer cannot take the document
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
     QString druckPdf;
     bool schreibenScheitert = false;
@@ -45,6 +46,7 @@ public:
     // --- Record ---
     QList<Frage> fragen;
     QStringList hinweise;
+    QStringList hinweistitel;
     QStringList modal; // objectName or class name of every window shown modally
     QList<ui::Dateidialog> dateidialoge;
     std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
@@ -58,7 +60,7 @@ public:
     std::optional<ui::Dateiwahl> oeffnen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::optional<ui::Dateiwahl> speichern(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
-    std::optional<QByteArray> lesen(const QString& pfad) override;
+    std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) override;
     bool schreiben(const QString& pfad, const QByteArray& inhalt) override;
     double zufall() override;
     void hilfe(const QString& thema) override;

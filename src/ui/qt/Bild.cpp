@@ -7,6 +7,10 @@
 
 namespace ui {
 
+namespace {
+int gerendert = 0;
+}
+
 QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
     const QSize pixel = (QSizeF(logisch) * pixelverhaeltnis).toSize();
     const QString schluessel = QStringLiteral("%1@%2x%3").arg(bild).arg(pixel.width()).arg(pixel.height());
@@ -27,7 +31,12 @@ QPixmap svgPixmap(const QString& bild, QSize logisch, qreal pixelverhaeltnis) {
     }
     pixmap.setDevicePixelRatio(pixelverhaeltnis);
     QPixmapCache::insert(schluessel, pixmap);
+    ++gerendert;
     return pixmap;
+}
+
+int gerenderteBilder() {
+    return gerendert;
 }
 
 QIcon fenstersymbol() {

@@ -41,28 +41,29 @@ void QtDrucker::schriftAnpassen() {
     masse_.emplace(font_, printer_.get());
 }
 
-void QtDrucker::zeichen(QChar c) {
+void QtDrucker::zeichen(const QString& c) {
     if (!maler_.isActive() || !masse_)
         return;
-    if (c == QLatin1Char('\r')) {
+    if (c == u"\r") {
         x_ = 0;
         y_ += masse_->lineSpacing();
         return;
     }
     // y is the top of the line, as the page's position means it; Qt draws on the baseline.
-    maler_.drawText(QPointF(x_, y_ + masse_->ascent()), QString(c));
+    maler_.drawText(QPointF(x_, y_ + masse_->ascent()), c);
     x_ += masse_->horizontalAdvance(c);
 }
 
 void QtDrucker::neueSeite() {
-    if (maler_.isActive())
-        printer_->newPage();
+    if (maler_.isActive() && !printer_->newPage())
+        gescheitert_ = true;
     x_ = 0;
     y_ = 0;
 }
 
 bool QtDrucker::beenden() {
-    return maler_.isActive() && maler_.end();
+    // A painter that could not begin means the printer could not be opened.
+    return maler_.isActive() && maler_.end() && !gescheitert_;
 }
 
 } // namespace ui

@@ -26,7 +26,7 @@ public:
     double y() const override { return y_; }
     void setzeX(double x) override { x_ = x; }
     void setzeY(double y) override { y_ = y; }
-    void zeichen(QChar c) override;
+    void zeichen(const QString& c) override;
     void neueSeite() override;
     bool beenden() override;
 
@@ -42,6 +42,7 @@ private:
     double hoehe_ = 0;
     double x_ = 0;
     double y_ = 0;
+    bool gescheitert_ = false; // a page could not be started
 };
 
 } // namespace ui

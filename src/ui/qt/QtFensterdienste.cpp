@@ -94,8 +94,8 @@ std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
     return std::make_unique<QtDrucker>(std::move(printer));
 }
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad) {
-    return dateiLesen(pfad);
+std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad, qint64 hoechstens) {
+    return dateiLesen(pfad, hoechstens);
 }
 
 bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
