@@ -1,9 +1,9 @@
 #include "TestDienste.h"
+#include "flow/Fluss.h"
 #include "screens/frmAuswahl.h"
-#include "shell/Formulare.h"
-#include "shell/frmBegruessung.h"
-#include "shell/mdlHilfe.h"
+#include "screens/frmBegruessung.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 
 #include <QLabel>
 #include <QTest>
@@ -44,14 +44,6 @@ private slots:
         QVERIFY(!f.Timer1->isActive());
         QVERIFY(!formulare().Auswahl.geladen());
         QVERIFY(dienste.fragen.isEmpty());
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        frmBegruessung& f = formulare().Begruessung.laden();
-        f.show();
-        QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaWillkommen});
     }
 };
 

@@ -1,12 +1,10 @@
 #include "screens/frmName.h"
 
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
-#include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QButtonGroup>
@@ -20,9 +18,7 @@ namespace {
 
 QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QColor farbe,
                      QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(lage);
-    label->setFont(schrift);
+    QLabel* label = bausatz::beschriftung(parent, text, lage, schrift);
     ui::setzeTextfarbe(label, farbe);
     return label;
 }
@@ -36,12 +32,7 @@ QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) 
 }
 
 QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(lage);
-    button->setFont(ui::schrift(QStringLiteral("Arial"), 9.75));
-    button->setToolTip(tipp);
-    button->setAutoDefault(false);
-    return button;
+    return bausatz::dialogknopf(parent, text, lage, ui::schrift(QStringLiteral("Arial"), 9.75), tipp);
 }
 
 // A frame without border holding one row of ten option buttons drawn as push buttons.
@@ -73,7 +64,7 @@ frmName::frmName() {
     setWindowIcon(ui::fenstersymbol());
     ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-name.svg"));
-    setzeTastenvorschau();
+    setzeHilfethema(themaProgrammablauf);
 
     Label2 = beschriftung(QStringLiteral("Name und Klasse eingeben"), ui::twipsRect(2160, 2640, 4335, 375),
                           ui::schrift(QStringLiteral("Arial"), 14.25, true), farbe::grau, this);
@@ -127,6 +118,8 @@ frmName::frmName() {
     connect(cmdWeiter, &QPushButton::clicked, this, &frmName::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &frmName::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmName::cmdAbbrechen_Click);
+    // No question: a close by the user unloads the window like "Abbrechen".
+    connect(this, &ui::Formular::vomBenutzerGeschlossen, this, &frmName::abbrechen);
 
     Form_Load();
 }
@@ -177,7 +170,7 @@ void frmName::cmdWeiter_Click() {
     v.strName = txtName->text();
     v.strKlasse = txtKlasse->text();
     v.strProtokoll = v.strName + QLatin1Char(' ') + v.strKlasse + QStringLiteral("\r\n");
-    ui::dienste().modalZeigen(formulare().Zeit.laden());
+    emit weiter();
 }
 
 void frmName::cmdZurueck_Click() {
@@ -187,15 +180,5 @@ void frmName::cmdZurueck_Click() {
 }
 
 void frmName::cmdAbbrechen_Click() {
-    formulare().Name.entladen();
-}
-
-void frmName::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaProgrammablauf);
-}
-
-// No question: closing this window by the user unloads it like "Abbrechen".
-void frmName::Form_QueryUnload(bool&, int UnloadMode) {
-    if (UnloadMode == 0)
-        formulare().Name.entladen();
+    emit abbrechen();
 }

@@ -3,6 +3,7 @@
 #include "ui/Fensterdienste.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QPointF>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
     };
 
     // --- Script ---
-    std::deque<int> antworten;                            // for frage(); an empty queue answers Nein
+    std::deque<ui::Antwort> antworten;                    // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
     bool druckAbbrechen = false;
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
@@ -46,7 +47,7 @@ public:
     QStringList hilfethemen;
     int endeAufrufe = 0;
 
-    int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    ui::Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
     void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalZeigen(QDialog& fenster) override;
     std::optional<ui::Dateiwahl> oeffnen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
@@ -61,3 +62,5 @@ public:
 private:
     QRandomGenerator generator_{20261212};
 };
+
+Q_DECLARE_METATYPE(ui::Antwort)
