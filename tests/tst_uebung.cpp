@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(p.v.intAufgabenNr, p.v.intAufgabenzahl);
         QCOMPARE(p.v.intFehlerfrei + p.v.intMitFehler, int(p.v.intAufgabenNr));
         QCOMPARE(p.v.intMitFehler, qint16(1));
-        QCOMPARE(p.uebung.fehlerliste(), QStringList{QStringLiteral("x (Baum)")});
+        QCOMPARE(p.uebung.lstFehler(), QStringList{QStringLiteral("x (Baum)")});
     }
 
     void timeLimit_data() {
@@ -204,7 +204,7 @@ private slots:
         p.uebung.ablegen(1, Probe::taste(u'a'));
         QCOMPARE(p.uebung.ablegen(2, Probe::taste(u'o')), practice::Urteil::Falsch);
         QCOMPARE(p.uebung.ablegen(2, Probe::taste(u'x')), practice::Urteil::Falsch);
-        QCOMPARE(p.uebung.fehlerliste(),
+        QCOMPARE(p.uebung.lstFehler(),
                  (QStringList{QStringLiteral("Hao (Haus)"), QStringLiteral("Hax (Haus)")}));
         QCOMPARE(p.v.intFehler, qint16(2));
         QCOMPARE(p.v.intFehlerMarke, qint16(2));
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(p.uebung.ablegen(3, Probe::taste(u's')), practice::Urteil::Ignoriert);
         QCOMPARE(p.uebung.ablegen(0, Probe::taste(u'q')), practice::Urteil::Ignoriert);
         QCOMPARE(p.v.intFehler, qint16(2));
-        QCOMPARE(p.uebung.fehlerliste().size(), 2);
+        QCOMPARE(p.uebung.lstFehler().size(), 2);
         QCOMPARE(p.v.intStelle, qint16(2));
 
         // The mark ends; the keys stay blocked until the next right letter.
@@ -251,7 +251,7 @@ private slots:
         Probe p({aufgabe});
         p.uebung.starten();
         p.uebung.ablegen(0, Probe::taste(buchstabe));
-        QCOMPARE(p.uebung.fehlerliste(), QStringList{eintrag});
+        QCOMPARE(p.uebung.lstFehler(), QStringList{eintrag});
         QVERIFY(!p.uebung.gelegt(0));
     }
 
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(p.uebung.ablegen(0, Probe::taste(u'H')), practice::Urteil::Ignoriert);
         QCOMPARE(p.v.intGesamtfehler, qint16(0));
         QCOMPARE(p.v.intFehlerMarke, qint16(0));
-        QVERIFY(p.uebung.fehlerliste().isEmpty());
+        QVERIFY(p.uebung.lstFehler().isEmpty());
         QVERIFY(!p.uebung.gelegt(0));
         QVERIFY(!p.uebung.markiert(0));
     }

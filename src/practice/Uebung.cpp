@@ -77,7 +77,7 @@ Urteil Uebung::ablegen(int feld, int taste) {
         ++v_.intGesamtfehler;
         meldungen_.fehler = v_.intFehler;
         meldungen_.gesamtfehler = v_.intGesamtfehler;
-        fehlerliste_ << fehlereintrag(aufgabe, feld, buchstabe);
+        lstFehler_ << fehlereintrag(aufgabe, feld, buchstabe);
         if (anzeige_)
             anzeige_->darstellen();
         break;

@@ -69,7 +69,8 @@ public:
     bool markiert(int feld) const { return markiert_.at(static_cast<std::size_t>(feld)); }
     const Meldungen& meldungen() const { return meldungen_; }
     const QString& zeitanzeige() const { return zeitanzeige_; }
-    const QStringList& fehlerliste() const { return fehlerliste_; }
+    // One entry per wrong letter, for the protocol.
+    const QStringList& lstFehler() const { return lstFehler_; }
     // The current task, as the template shows it, and how long.
     QString vorgabe() const;
     int anzeigedauer() const;
@@ -94,7 +95,7 @@ private:
     std::array<bool, exercise::stellenzahl> markiert_{};
     Meldungen meldungen_;
     QString zeitanzeige_ = QStringLiteral("00:00");
-    QStringList fehlerliste_;
+    QStringList lstFehler_;
 };
 
 } // namespace practice

@@ -69,9 +69,9 @@ void frmAuswertung::Form_Load(const practice::Uebung& uebung) {
 
     const Variablen& v = variablen();
     if (v.intAufgabenNr > 0)
-        txtProtokoll->setPlainText(ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr,
-                                                       v.intFehlerfrei, v.intMitFehler, v.intGesamtfehler,
-                                                       v.intZusatzanzeigen, uebung.fehlerliste()}));
+        txtProtokoll->setPlainText(
+            ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr, v.intFehlerfrei,
+                                v.intMitFehler, v.intGesamtfehler, v.intZusatzanzeigen, uebung.lstFehler()}));
 }
 
 QString frmAuswertung::Protokolltext() const {

@@ -31,10 +31,6 @@ QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) 
     return feld;
 }
 
-QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
-    return bausatz::dialogknopf(parent, text, lage, ui::schrift(QStringLiteral("Arial"), 9.75), tipp);
-}
-
 // A frame without border holding one row of ten option buttons drawn as push buttons.
 QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QButtonGroup*& gruppe,
                       const std::function<QString(int)>& beschriftungVon, QWidget* parent) {
@@ -82,8 +78,9 @@ frmName::frmName() {
                           ui::schrift(QStringLiteral("Arial"), 11.25), Qt::black, this);
 
     // Created first: the window starts its tab order, and so its focus, with "Weiter".
-    cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
-                      QStringLiteral("Aufgaben auswählen"), this);
+    const QFont knopfschrift = ui::schrift(QStringLiteral("Arial"), 9.75);
+    cmdWeiter = bausatz::dialogknopf(this, QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
+                                     knopfschrift, QStringLiteral("Aufgaben auswählen"));
     cmdWeiter->setEnabled(false);
     txtName = eingabefeld(ui::twipsRect(2400, 4080, 4695, 375), QStringLiteral("Hier name eingeben"), this);
     txtKlasse = eingabefeld(
@@ -96,10 +93,11 @@ frmName::frmName() {
         ui::twipsRect(2280, 5280, 4935, 735), optKlassengruppe, klassengruppeGruppe,
         [](int index) { return QString(QLatin1Char(static_cast<char>('a' + index))); }, this);
 
-    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6600, 1215, 495),
-                       QStringLiteral("Zurück zur Startseite"), this);
-    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
-                         QStringLiteral("Names- und Klasseneingabe verlassen"), this);
+    cmdZurueck = bausatz::dialogknopf(this, QStringLiteral("Zurück"), ui::twipsRect(960, 6600, 1215, 495),
+                                      knopfschrift, QStringLiteral("Zurück zur Startseite"));
+    cmdAbbrechen =
+        bausatz::dialogknopf(this, QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
+                             knopfschrift, QStringLiteral("Names- und Klasseneingabe verlassen"));
 
     // Tab order: "Weiter", name, class, "Zurück", "Abbrechen", then the grades and groups
     // from the right.

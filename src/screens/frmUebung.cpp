@@ -10,7 +10,6 @@
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
-#include "ui/qt/Knopf.h"
 #include "ui/qt/Zeitgeber.h"
 #include "ui/qt/Ziehen.h"
 
@@ -202,7 +201,8 @@ void frmUebung::darstellen() {
             ui::setzeFarbe(pctZ[i], grund);
     }
     for (int k = 0; k < exercise::tastenzahl; ++k)
-        cmdB[k]->setEnabled(!uebung_.gesperrt(k));
+        if (cmdB[k]->isEnabled() == uebung_.gesperrt(k))
+            cmdB[k]->setEnabled(!uebung_.gesperrt(k));
     const practice::Meldungen& m = uebung_.meldungen();
     lblAufgnr->setText(practice::aufgabennummer(m.aufgabe));
     lblFehler->setText(practice::fehlerText(m.fehler));

@@ -64,10 +64,6 @@ QStyle* optionsstil() {
     return stil;
 }
 
-QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
-    return bausatz::dialogknopf(parent, text, lage, ui::schrift(QStringLiteral("Arial"), 9.75), tipp);
-}
-
 } // namespace
 
 frmZeit::frmZeit() {
@@ -104,12 +100,14 @@ frmZeit::frmZeit() {
     Line4 = bausatz::linie(this, 1680, 6240, 6360, 6240);
 
     // Tab order: "Weiter" first, so that it has the focus when the window opens.
-    cmdweiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6840, 1215, 495),
-                      QStringLiteral("Zur Übung"), this);
-    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6840, 1215, 495),
-                       QStringLiteral("Anzahl Aufgaben wählen"), this);
-    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3360, 6840, 1215, 495),
-                         QStringLiteral("Zurück zum Anfang"), this);
+    const QFont knopfschrift = ui::schrift(QStringLiteral("Arial"), 9.75);
+    cmdweiter = bausatz::dialogknopf(this, QStringLiteral("Weiter"), ui::twipsRect(5880, 6840, 1215, 495),
+                                     knopfschrift, QStringLiteral("Zur Übung"));
+    cmdZurueck = bausatz::dialogknopf(this, QStringLiteral("Zurück"), ui::twipsRect(960, 6840, 1215, 495),
+                                      knopfschrift, QStringLiteral("Anzahl Aufgaben wählen"));
+    cmdAbbrechen =
+        bausatz::dialogknopf(this, QStringLiteral("Abbrechen"), ui::twipsRect(3360, 6840, 1215, 495),
+                             knopfschrift, QStringLiteral("Zurück zum Anfang"));
 
     optZeitGruppe = new QButtonGroup(this);
     const QFont optionsschrift = ui::schrift(QStringLiteral("MS Sans Serif"), 8.25);
