@@ -26,7 +26,8 @@ public:
     virtual void beendet() = 0;
 };
 
-// The messages of the practice window as numbers.
+// The messages of the practice window as numbers. They follow the counters, except that a
+// solved task's messages go back to 0 while its rating still reads its errors and hints.
 struct Meldungen {
     qint16 aufgabe = 1;
     qint16 fehler = 0;
@@ -48,7 +49,7 @@ public:
 
     // "START": the first pass shuffled, its first task presented.
     void starten();
-    // A key dropped on a slot; before "START" every drop is ignored.
+    // Key `taste` (0 to 61) dropped on slot `feld` (0 to 19); before "START" every drop is ignored.
     Urteil ablegen(int feld, int taste);
     // The end-of-task control after every accepted letter: counts a complete task, rates it,
     // then presents the next task, begins a new pass or ends the practice.
