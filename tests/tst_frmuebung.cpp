@@ -270,7 +270,7 @@ private slots:
             f.pctZ_DragDrop(variablen().intStelle, taste(c));
         QCOMPARE(dienste.modal.size(), 2);
         QVERIFY(formulare().Auswertung.geladen());
-        QVERIFY(!f.isVisible());
+        QVERIFY(formulare().Auswertung.geladen()->isVisible());
     }
 
     // --- Abort ---
