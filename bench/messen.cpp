@@ -8,19 +8,18 @@
 #include "Uebungsdateien.h"
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
+#include "flow/Fluss.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
+#include "screens/frmBegruessung.h"
 #include "screens/frmName.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "screens/frmZeit.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/frmBegruessung.h"
 #include "state/Variablen.h"
 #include "ui/qt/QtFensterdienste.h"
 
@@ -530,8 +529,8 @@ int alles(const QString& ordner, int ruhesekunden) {
     const double protokoll = medianUs(
         51, [] {},
         [&] {
-            laenge = ProtokollErstellen(QStringLiteral("Mia 2 a\r\n"), QStringLiteral("12:34"), 500, 0, 500,
-                                        10000, 0, fehler)
+            laenge = ProtokollErstellen({QStringLiteral("Mia 2 a\r\n"), QStringLiteral("12:34"), 500, 0, 500,
+                                         10000, 0, fehler})
                          .size();
         });
     zeilen.push_back({"protocol with 10 000 error lines", protokoll, verbinden, "us", "", {}});
@@ -575,7 +574,7 @@ int alles(const QString& ordner, int ruhesekunden) {
         }
         return ms;
     };
-    const auto uebungsfenster = [] { return new frmUebung; };
+    const auto uebungsfenster = [] { return new frmUebung(formulare().uebung()); };
     const double erstesMal = fensterZeiten(1, uebungsfenster).front();
     const double leer = messung::median(fensterZeiten(21, [] {
         auto* fenster = new QWidget;

@@ -2,9 +2,9 @@
 // start-up window. Prints the milliseconds from the time given as the first argument (the
 // spawn, on the monotonic clock) to the end of that first paint, then quits.
 #include "Messung.h"
-#include "shell/Formulare.h"
-#include "shell/Programmstart.h"
-#include "shell/frmBegruessung.h"
+#include "flow/Fluss.h"
+#include "flow/Programmstart.h"
+#include "screens/frmBegruessung.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>

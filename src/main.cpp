@@ -1,8 +1,7 @@
-#include "shell/Formulare.h"
-#include "shell/Hilfefenster.h"
-#include "shell/Programmstart.h"
-#include "shell/frmBegruessung.h"
+#include "flow/Fluss.h"
+#include "flow/Programmstart.h"
 #include "ui/Datenordner.h"
+#include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
@@ -23,8 +22,7 @@ int main(int argc, char* argv[]) {
     qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
     qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
 
-    formulare().Begruessung.laden();
-    formulare().Begruessung.zeigen();
+    ProgrammStarten();
 
     const int ergebnis = QApplication::exec();
     formulare().alleEntladen();

@@ -1,10 +1,9 @@
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
+#include "flow/Fluss.h"
 #include "screens/frmAuswahl.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -155,28 +154,6 @@ private slots:
         QCOMPARE(dienste.modal, QStringList{QStringLiteral("frmName")});
         QVERIFY(auswahlSichtbar);
         QVERIFY(f.isVisible());
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        frmAuswahl& f = formulare().Auswahl.laden();
-        f.show();
-        QTest::keyClick(f.Command1, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaWillkommen});
-    }
-
-    void closeByUserAsks() {
-        TestDienste dienste;
-        frmAuswahl& f = formulare().Auswahl.laden();
-        f.show();
-        dienste.antworten = {ui::Nein};
-        f.close();
-        QVERIFY(f.isVisible());
-        QCOMPARE(dienste.fragen.size(), 1);
-        QCOMPARE(dienste.endeAufrufe, 0);
-        dienste.antworten = {ui::Ja};
-        f.close();
-        QCOMPARE(dienste.endeAufrufe, 1);
     }
 
     void resetForAnotherExercise() {

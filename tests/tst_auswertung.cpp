@@ -1,10 +1,9 @@
 #include "TestDienste.h"
+#include "flow/Fluss.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -94,35 +93,6 @@ QList<Wort> pdfWoerter(const QString& pdf) {
                             m.captured(3).toDouble(), m.captured(4)});
     }
     return woerter;
-}
-
-// Every field of the shared state, to compare two states field by field.
-QStringList felder(const Variablen& v) {
-    QStringList reihenfolge;
-    for (const qint16 k : v.intReihenfolge)
-        reihenfolge << QString::number(k);
-    return {u"strDatei="_s + v.strDatei,
-            u"intAufgabenzahl=%1"_s.arg(v.intAufgabenzahl),
-            u"strAufgabe="_s + v.strAufgabe.join(u'|'),
-            u"intReihenfolge="_s + reihenfolge.join(u'|'),
-            u"intPosition=%1"_s.arg(v.intPosition),
-            u"intAufgabenNr=%1"_s.arg(v.intAufgabenNr),
-            u"intStelle=%1"_s.arg(v.intStelle),
-            u"intAnzeigedauer=%1"_s.arg(v.intAnzeigedauer),
-            u"intFehler=%1"_s.arg(v.intFehler),
-            u"intFehlerMarke=%1"_s.arg(v.intFehlerMarke),
-            u"intHilfen=%1"_s.arg(v.intHilfen),
-            u"intFehlerfrei=%1"_s.arg(v.intFehlerfrei),
-            u"intMitFehler=%1"_s.arg(v.intMitFehler),
-            u"intGesamtfehler=%1"_s.arg(v.intGesamtfehler),
-            u"intZusatzanzeigen=%1"_s.arg(v.intZusatzanzeigen),
-            u"varSekunden=%1"_s.arg(v.varSekunden),
-            u"varMinuten=%1"_s.arg(v.varMinuten),
-            u"strName="_s + v.strName,
-            u"strKlasse="_s + v.strKlasse,
-            u"strProtokoll="_s + v.strProtokoll,
-            u"intUebungszeit=%1"_s.arg(v.intUebungszeit),
-            u"intZaehler=%1"_s.arg(v.intZaehler)};
 }
 
 // Lets writing files fail with "file too large" beyond a size, as on a full disk.
@@ -354,7 +324,7 @@ private slots:
         variablen().strProtokoll = u"Ayşe Yılmaz 3 b\r\n"_s;
         frmAuswertung& f = fenster();
         f.txtProtokoll->setPlainText(
-            ProtokollErstellen(variablen().strProtokoll, u"00:00"_s, 1, 1, 0, 0, 0, {}));
+            ProtokollErstellen({variablen().strProtokoll, u"00:00"_s, 1, 1, 0, 0, 0, {}}));
         dienste->druckPdf = pfad(u"ayse.pdf"_s);
         f.cmdDrucken_Click();
         const QStringList seiten = pdfSeiten(dienste->druckPdf);
@@ -419,7 +389,6 @@ private slots:
         v.intHilfen = 2;
         v.varSekunden = 35;
         v.varMinuten = 7;
-        v.intZaehler = 62;
         Variablen erwartet = v;
         erwartet.intAufgabenNr = 0;
         erwartet.intPosition = 0;
@@ -436,7 +405,7 @@ private slots:
 
         frmAuswertung& f = fenster();
         f.cmdAuswahl_Click();
-        QCOMPARE(felder(variablen()), felder(erwartet));
+        QVERIFY(variablen() == erwartet);
         QVERIFY(f.txtProtokoll->toPlainText().isEmpty());
         QVERIFY(!f.isVisible());
         QVERIFY(dienste->fragen.isEmpty());
@@ -445,13 +414,13 @@ private slots:
     }
 
     void beenden_data() {
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<ui::Antwort>("antwort");
         QTest::addColumn<int>("ende");
-        QTest::newRow("Ja ends the program") << int(ui::Ja) << 1;
-        QTest::newRow("Nein keeps the edited protocol") << int(ui::Nein) << 0;
+        QTest::newRow("Ja ends the program") << ui::Antwort::Ja << 1;
+        QTest::newRow("Nein keeps the edited protocol") << ui::Antwort::Nein << 0;
     }
     void beenden() {
-        QFETCH(int, antwort);
+        QFETCH(ui::Antwort, antwort);
         QFETCH(int, ende);
         lisasUebung();
         frmAuswertung& f = fenster();
@@ -464,26 +433,6 @@ private slots:
         QCOMPARE(dienste->fragen.first().titel, u"Sicherheitsabfrage"_s);
         QCOMPARE(f.txtProtokoll->toPlainText(), u"Lisa 3 b\nSuper!"_s);
         QVERIFY(formulare().Auswertung.geladen());
-    }
-
-    void closeByUserAsks() {
-        lisasUebung();
-        frmAuswertung& f = fenster();
-        f.close();
-        QCOMPARE(dienste->fragen.size(), 1);
-        QVERIFY(f.isVisible());
-        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll);
-    }
-
-    void helpKeyInTheBox() {
-        lisasUebung();
-        frmAuswertung& f = fenster();
-        f.txtProtokoll->setFocus();
-        f.txtProtokoll->moveCursor(QTextCursor::End);
-        QTest::keyClick(f.txtProtokoll, Qt::Key_F1);
-        QTest::keyClick(f.txtProtokoll, Qt::Key_X);
-        QCOMPARE(dienste->hilfethemen, QStringList{themaProgrammablauf});
-        QCOMPARE(f.txtProtokoll->toPlainText(), lisasProtokoll + u"x"_s);
     }
 };
 

@@ -1,14 +1,14 @@
 #include "TestDienste.h"
+#include "flow/Fluss.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
+#include "screens/frmBegruessung.h"
 #include "screens/frmName.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/frmBegruessung.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QLabel>
@@ -97,14 +97,6 @@ private slots:
         QVERIFY(!f.Timer1->isActive());
         QVERIFY(!formulare().Auswahl.geladen());
         QVERIFY(dienste.fragen.isEmpty());
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        frmBegruessung& f = formulare().Begruessung.laden();
-        f.show();
-        QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaWillkommen});
     }
 };
 

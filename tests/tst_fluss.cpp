@@ -1,14 +1,14 @@
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
+#include "flow/Fluss.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
+#include "screens/frmBegruessung.h"
 #include "screens/frmName.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/frmBegruessung.h"
 #include "state/Variablen.h"
 #include "ui/qt/Ziehen.h"
 
@@ -140,8 +140,14 @@ private slots:
         QVERIFY(auswertung);
         QCOMPARE(sichtbareFenster(), QStringList{QStringLiteral("frmAuswertung")});
         QCOMPARE(auswertung->txtProtokoll->toPlainText(),
-                 ProtokollErstellen(QStringLiteral("Mia 2 a\r\n"), QStringLiteral("00:05"), 2, 1, 1, 1, 0,
-                                    {QStringLiteral("X (") + erste + QLatin1Char(')')})
+                 ProtokollErstellen({QStringLiteral("Mia 2 a\r\n"),
+                                     QStringLiteral("00:05"),
+                                     2,
+                                     1,
+                                     1,
+                                     1,
+                                     0,
+                                     {QStringLiteral("X (") + erste + QLatin1Char(')')}})
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
         // Back to the selection: labels reset, "Weiter" disabled.
@@ -175,9 +181,10 @@ private slots:
 
         auswertung = formulare().Auswertung.geladen();
         QVERIFY(auswertung);
-        QCOMPARE(auswertung->txtProtokoll->toPlainText(),
-                 ProtokollErstellen(QStringLiteral("Mia 2 a\r\n"), QStringLiteral("00:01"), 1, 1, 0, 0, 0, {})
-                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(
+            auswertung->txtProtokoll->toPlainText(),
+            ProtokollErstellen({QStringLiteral("Mia 2 a\r\n"), QStringLiteral("00:01"), 1, 1, 0, 0, 0, {}})
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 };
 

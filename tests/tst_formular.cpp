@@ -1,5 +1,5 @@
 #include "TestDienste.h"
-#include "shell/mdlHilfe.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Formular.h"
 
 #include <QLineEdit>
@@ -13,14 +13,11 @@ class Hauptfenster : public ui::Formular {
 public:
     Hauptfenster() {
         gestalten(QStringLiteral("Test"), 3000, 1500, ui::Rahmen::MitTitel);
-        setzeTastenvorschau();
+        setzeHilfethema(themaWillkommen);
+        setzeBeendenFragen(true);
         eingabe = new QLineEdit(this);
     }
     QLineEdit* eingabe;
-
-protected:
-    void Form_KeyDown(int& KeyCode, int) override { Hilfetaste(KeyCode, themaWillkommen); }
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override { Beendenabfrage(Cancel, UnloadMode); }
 };
 
 } // namespace
@@ -61,37 +58,32 @@ private slots:
     }
 
     void closeByUserAsks_data() {
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<ui::Antwort>("antwort");
         QTest::addColumn<bool>("bleibt");
         QTest::addColumn<int>("ende");
-        QTest::newRow("Ja ends the program") << int(ui::Ja) << false << 1;
-        QTest::newRow("Nein keeps the window") << int(ui::Nein) << true << 0;
+        QTest::addColumn<int>("geschlossen");
+        QTest::newRow("Ja ends the program") << ui::Antwort::Ja << false << 1 << 1;
+        QTest::newRow("Nein keeps the window") << ui::Antwort::Nein << true << 0 << 0;
     }
     void closeByUserAsks() {
-        QFETCH(int, antwort);
+        QFETCH(ui::Antwort, antwort);
         QFETCH(bool, bleibt);
         QFETCH(int, ende);
+        QFETCH(int, geschlossen);
         TestDienste dienste;
         dienste.antworten = {antwort};
         Hauptfenster f;
+        QSignalSpy signal(&f, &ui::Formular::vomBenutzerGeschlossen);
         f.show();
         f.eingabe->setText(QStringLiteral("Lisa"));
         f.close();
         QCOMPARE(f.isVisible(), bleibt);
         QCOMPARE(dienste.endeAufrufe, ende);
+        QCOMPARE(signal.count(), geschlossen);
         QCOMPARE(f.eingabe->text(), QStringLiteral("Lisa"));
         QCOMPARE(dienste.fragen.size(), 1);
         QCOMPARE(dienste.fragen.first().text, QStringLiteral("Soll das Programm wirklich beendet werden?"));
         QCOMPARE(dienste.fragen.first().titel, QStringLiteral("Sicherheitsabfrage"));
-    }
-
-    void unloadByProgramAsksNothing() {
-        TestDienste dienste;
-        bool cancel = false;
-        Beendenabfrage(cancel, 1);
-        QVERIFY(!cancel);
-        QVERIFY(dienste.fragen.isEmpty());
-        QCOMPARE(dienste.endeAufrufe, 0);
     }
 };
 

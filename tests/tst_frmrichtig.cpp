@@ -1,7 +1,7 @@
 #include "TestDienste.h"
 #include "screens/frmRichtig.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 
 #include <QLabel>
 #include <QTest>
@@ -62,18 +62,6 @@ private slots:
         QCOMPARE(gesehen, abdeckungen);
         QCOMPARE(f.Timer1->interval(), 0);
         QVERIFY(!f.Timer1->isActive());
-    }
-
-    void helpKeyDuringTheLight() {
-        TestDienste dienste;
-        frmRichtig f;
-        f.show();
-        f.Timer1_Timer();
-        QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
-        for (int takt = 2; takt <= 4; ++takt)
-            f.Timer1_Timer();
-        QVERIFY(!f.isVisible());
     }
 };
 

@@ -1,20 +1,18 @@
 #include "TestDienste.h"
 #include "exercise/Tastatur.h"
+#include "flow/Fluss.h"
 #include "screens/Farben.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Ziehen.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -34,30 +32,13 @@ void dateiGelesen(const QStringList& aufgaben, qint16 uebungszeit = 0) {
     v.intUebungszeit = uebungszeit;
 }
 
-// Draws that shuffle a pass of n tasks into file order.
-void inDateireihenfolge(TestDienste& dienste, int n) {
-    dienste.zufallszahlen.insert(dienste.zufallszahlen.end(), n - 1, 0.99);
-}
-
 int taste(QChar zeichen) {
     return static_cast<int>(exercise::tastenzeichen.indexOf(zeichen));
 }
 
-// Drops the letters of the current task one after the other, as a child would.
-void aufgabeLoesen(frmUebung& f) {
-    const QString aufgabe = variablen().aktuelleAufgabe();
-    const qint16 nummer = variablen().intAufgabenNr;
-    for (int zuege = 0; zuege < aufgabe.size() && variablen().intAufgabenNr == nummer; ++zuege) {
-        const int stelle = variablen().intStelle;
-        f.pctZ_DragDrop(stelle, taste(aufgabe.at(stelle)));
-    }
-}
-
-QStringList eintraege(const QListWidget* liste) {
-    QStringList texte;
-    for (int i = 0; i < liste->count(); ++i)
-        texte << liste->item(i)->text();
-    return texte;
+// The practice window of the flow, loaded but not shown, so that its end leads on.
+frmUebung& laden() {
+    return formulare().Uebung.laden();
 }
 
 // Drags key `taste` over the shown window to `punkt` and releases it there; true when something
@@ -73,19 +54,6 @@ bool ablegen(QWidget& fenster, QPoint punkt, int taste) {
     return los.isAccepted();
 }
 
-// Counts the key presses a control receives.
-class Tastenzaehler : public QObject {
-public:
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress)
-            ++anzahl;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestFrmUebung : public QObject {
@@ -98,50 +66,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // --- Layout ---
-
-    void keyboard_data() {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<QString>("zeichen");
-        QTest::addColumn<int>("links");
-        QTest::addColumn<int>("oben");
-        QTest::newRow("A opens the first row") << 0 << QStringLiteral("A") << 840 << 1800;
-        QTest::newRow("a 600 after its pair") << 1 << QStringLiteral("a") << 1440 << 1800;
-        QTest::newRow("B starts the next pair") << 2 << QStringLiteral("B") << 2160 << 1800;
-        QTest::newRow("h ends the first row") << 15 << QStringLiteral("h") << 10680 << 1800;
-        QTest::newRow("I opens the second row") << 16 << QStringLiteral("I") << 840 << 2520;
-        QTest::newRow("Ä in the fourth row") << 52 << QStringLiteral("Ä") << 3480 << 3960;
-        QTest::newRow("ß before the gap") << 58 << QStringLiteral("ß") << 7440 << 3960;
-        QTest::newRow(". after the gap") << 59 << QStringLiteral(".") << 9000 << 3960;
-        QTest::newRow(", last") << 60 << QStringLiteral(",") << 10680 << 3960;
-        QTest::newRow("! between . and ,") << 61 << QStringLiteral("!") << 9840 << 3960;
-    }
-    void keyboard() {
-        QFETCH(int, k);
-        QFETCH(QString, zeichen);
-        QFETCH(int, links);
-        QFETCH(int, oben);
-        TestDienste dienste;
-        frmUebung f;
-        QCOMPARE(f.cmdB.at(k)->text(), zeichen);
-        QCOMPARE(f.cmdB.at(k)->geometry(), ui::twipsRect(links, oben, 495, 495));
-    }
-
-    void keysReadInRows() {
-        TestDienste dienste;
-        frmUebung f;
-        QString reihen;
-        for (const QPushButton* taste : f.cmdB) {
-            QCOMPARE(taste->text().size(), 1);
-            QCOMPARE(ui::farbe(taste), farbe::orange);
-            reihen += taste->text();
-        }
-        QCOMPARE(reihen, QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZzÄäÖöÜüß.,!"));
-    }
-
     void tilesLieOverSlots() {
         TestDienste dienste;
-        frmUebung f;
+        frmUebung& f = laden();
         for (int i = 0; i < exercise::stellenzahl; ++i) {
             QCOMPARE(f.cmdL.at(i)->geometry(), f.pctZ.at(i)->geometry());
             QVERIFY(f.cmdL.at(i)->isHidden());
@@ -165,40 +92,14 @@ private slots:
         QCOMPARE(f->size(), QSize(800, 600));
         QVERIFY(f->fraStart->isVisible());
         QVERIFY(!f->fraMeldungen->isVisible());
-        QVERIFY(!f->lstFehler->isVisible());
         QCOMPARE(f->Label4->text(), ui::slogan);
         QCOMPARE(f->Timer1->interval(), 0);
-        QCOMPARE(UebungZeitanzeige(), QStringLiteral("00:00"));
+        QCOMPARE(f->lblZeit->text(), QStringLiteral("00:00"));
+        QCOMPARE(f->lblAufgnr->text(), QStringLiteral("1. Aufgabe"));
+        QCOMPARE(f->lblZeitbegrenzung->text(), QStringLiteral("1 Aufgaben"));
         QCOMPARE(ui::farbe(f->fraStart), farbe::hellgelb);
-    }
-
-    void evaluationReadsClockAndErrors() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus")});
-        UebungOeffnen();
-        frmUebung* f = formulare().Uebung.geladen();
-        f->cmdStart_Click();
-        f->Timer1_Timer();
-        f->pctZ_DragDrop(0, taste(u'x'));
-        QCOMPARE(UebungZeitanzeige(), QStringLiteral("00:01"));
-        QCOMPARE(UebungFehlerliste(), QStringList{QStringLiteral("x (Haus)")});
-    }
-
-    void timeLimitLabel_data() {
-        QTest::addColumn<int>("minuten");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("no limit") << 0 << QStringLiteral("3 Aufgaben");
-        QTest::newRow("one minute") << 1 << QStringLiteral("Übungszeit: eine Minute");
-        QTest::newRow("five minutes") << 5 << QStringLiteral("Übungszeit: 5 Minuten");
-    }
-    void timeLimitLabel() {
-        QFETCH(int, minuten);
-        QFETCH(QString, text);
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus"), QStringLiteral("Baum"), QStringLiteral("Maus")},
-                     static_cast<qint16>(minuten));
-        frmUebung f;
-        QCOMPARE(f.lblZeitbegrenzung->text(), text);
+        for (const QPushButton* taste : f->cmdB)
+            QCOMPARE(ui::farbe(taste), farbe::orange);
     }
 
     // --- Drag and drop ---
@@ -206,7 +107,7 @@ private slots:
     void dropOnSlotIsJudgedAfterTheDrag() {
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
+        frmUebung& f = laden();
         f.show();
         f.cmdStart_Click();
         QVERIFY(ablegen(f, f.pctZ.at(0)->geometry().center(), taste(u'H')));
@@ -215,7 +116,7 @@ private slots:
         QVERIFY(!f.cmdL.at(0)->isHidden());
         QVERIFY(ablegen(f, f.pctZ.at(1)->geometry().center(), taste(u'x')));
         QCoreApplication::processEvents();
-        QCOMPARE(eintraege(f.lstFehler), QStringList{QStringLiteral("Hx (Haus)")});
+        QCOMPARE(formulare().uebung().lstFehler(), QStringList{QStringLiteral("Hx (Haus)")});
     }
 
     void dropElsewhereDoesNothing_data() {
@@ -228,7 +129,7 @@ private slots:
         QFETCH(QString, ziel);
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
+        frmUebung& f = laden();
         f.show();
         f.cmdStart_Click();
         f.pctZ_DragDrop(0, taste(u'H'));
@@ -237,7 +138,7 @@ private slots:
                                                                : QPoint(10, 590);
         QVERIFY(!ablegen(f, punkt, taste(u'x')));
         QCoreApplication::processEvents();
-        QCOMPARE(f.lstFehler->count(), 0);
+        QVERIFY(formulare().uebung().lstFehler().isEmpty());
         QCOMPARE(variablen().intStelle, qint16(1));
     }
 
@@ -265,7 +166,7 @@ private slots:
         QFETCH(int, dauer);
         TestDienste dienste;
         dateiGelesen({aufgabe});
-        frmUebung f;
+        frmUebung& f = laden();
         f.cmdStart_Click();
         QVERIFY(f.Anzeige());
         QVERIFY(f.Anzeige()->isVisible());
@@ -281,7 +182,7 @@ private slots:
     void hintRestartsTheTemplate() {
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
+        frmUebung& f = laden();
         f.cmdStart_Click();
         const QPointer<frmAnzeige> vorgabe = f.Anzeige();
         // Stands for a countdown that has nearly run out.
@@ -311,242 +212,84 @@ private slots:
         QVERIFY(!vorgabe);
     }
 
-    // --- Practices ---
+    // --- The practice as the window draws it ---
 
-    void oneTaskWithoutLimit() {
+    // A wrong letter, the mark's end, a right one, a hint, the clock, then the solved task: the
+    // window shows what the practice holds, the rating is shown modally, and the next task
+    // starts with its messages at 0.
+    void practiceDrawn() {
         TestDienste dienste;
-        dateiGelesen({QStringLiteral("Hund")});
-        frmUebung f;
-        f.cmdStart_Click();
-        QVERIFY(f.fraStart->isHidden());
-        QVERIFY(!f.fraMeldungen->isHidden());
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("1. Aufgabe"));
-        QCOMPARE(f.Timer1->interval(), 1000);
-        f.Timer1_Timer();
-        QCOMPARE(f.lblZeit->text(), QStringLiteral("00:01"));
-        aufgabeLoesen(f);
-        QCOMPARE(dienste.modal, QStringList{QStringLiteral("frmRichtig")});
-        const Variablen& v = variablen();
-        QCOMPARE(v.intAufgabenNr, qint16(1));
-        QCOMPARE(v.intFehlerfrei, qint16(1));
-        QCOMPARE(v.intMitFehler, qint16(0));
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("1. Aufgabe"));
-        QVERIFY(formulare().Auswertung.geladen());
-    }
-
-    void passWithoutLimitEndsAfterEveryTask() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus"), QStringLiteral("Baum"), QStringLiteral("Maus")});
-        inDateireihenfolge(dienste, 3);
+        dateiGelesen({QStringLiteral("Ei"), QStringLiteral("Uhr")});
+        dienste.zufallszahlen = {0.99};
         QStringList bewertungen;
         dienste.beiModal = [&](QDialog& d) {
             auto& richtig = static_cast<frmRichtig&>(d);
-            bewertungen << richtig.lblFehler->text() + QLatin1Char('/') + richtig.lblWertung->text();
+            bewertungen << richtig.lblFehler->text() + QLatin1Char('/') + richtig.lblAnzeigen->text();
         };
-        frmUebung f;
+        frmUebung& f = laden();
         f.cmdStart_Click();
-        aufgabeLoesen(f);
+        QVERIFY(f.fraStart->isHidden());
+        QVERIFY(!f.fraMeldungen->isHidden());
+        QCOMPARE(f.Timer1->interval(), 1000);
+        QCOMPARE(f.cmdL.at(0)->text(), QStringLiteral("E"));
+
         f.pctZ_DragDrop(0, taste(u'x'));
         QCOMPARE(f.lblFehler->text(), QStringLiteral("1 Fehler"));
-        aufgabeLoesen(f);
+        QCOMPARE(f.lblGesamtfehler->text(), QStringLiteral("1 Fehler gesamt"));
+        QCOMPARE(ui::farbe(f.pctZ.at(0)), farbe::rot);
+        QVERIFY(!f.cmdB.at(taste(u'x'))->isEnabled());
+        QCOMPARE(f.tmrFehler->interval(), 1000);
+        f.tmrFehler_Timer();
+        QCOMPARE(ui::farbe(f.pctZ.at(0)), farbe::weiss);
+        QCOMPARE(f.tmrFehler->interval(), 0);
+        QVERIFY(!f.cmdB.at(taste(u'x'))->isEnabled());
+
+        f.pctZ_DragDrop(0, taste(u'E'));
+        QVERIFY(!f.cmdL.at(0)->isHidden());
+        QVERIFY(f.cmdB.at(taste(u'x'))->isEnabled());
+        f.cmdAnzeige_Click();
+        QCOMPARE(f.lblHilfsklick->text(), QStringLiteral("1 mal benutzt"));
+        QVERIFY(f.cmdL.at(0)->isHidden());
+        f.Timer1_Timer();
+        QCOMPARE(f.lblZeit->text(), QStringLiteral("00:01"));
+
+        f.pctZ_DragDrop(0, taste(u'E'));
+        f.pctZ_DragDrop(1, taste(u'i'));
+        QCOMPARE(dienste.modal, QStringList{QStringLiteral("frmRichtig")});
+        QCOMPARE(bewertungen, QStringList{QStringLiteral("1 Fehler/1 zusätzliche Anzeigen")});
+        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("2. Aufgabe"));
         QCOMPARE(f.lblFehler->text(), QStringLiteral("0 Fehler"));
         QCOMPARE(f.lblGesamtfehler->text(), QStringLiteral("1 Fehler gesamt"));
-        QCOMPARE(variablen().intFehler, qint16(0));
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("3. Aufgabe"));
-        aufgabeLoesen(f);
-        const Variablen& v = variablen();
-        QCOMPARE(bewertungen,
-                 (QStringList{QStringLiteral("0 Fehler/Spitze"), QStringLiteral("1 Fehler/Sehr gut"),
-                              QStringLiteral("0 Fehler/Spitze")}));
-        QCOMPARE(v.intAufgabenNr, v.intAufgabenzahl);
-        QCOMPARE(v.intFehlerfrei + v.intMitFehler, int(v.intAufgabenNr));
-        QCOMPARE(v.intMitFehler, qint16(1));
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Maus"));
-    }
+        QCOMPARE(f.lblHilfsklick->text(), QStringLiteral("0 mal benutzt"));
+        QCOMPARE(f.cmdL.at(2)->text(), QStringLiteral("r"));
+        for (const QPushButton* kachel : f.cmdL)
+            QVERIFY(kachel->isHidden());
+        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Uhr"));
 
-    void timeLimit_data() {
-        QTest::addColumn<int>("minuten");
-        QTest::addColumn<QString>("knappDavor");
-        QTest::addColumn<QString>("grenze");
-        QTest::newRow("one minute") << 1 << QStringLiteral("00:59") << QStringLiteral("01:00");
-        QTest::newRow("three minutes") << 3 << QStringLiteral("02:59") << QStringLiteral("03:00");
-    }
-    void timeLimit() {
-        QFETCH(int, minuten);
-        QFETCH(QString, knappDavor);
-        QFETCH(QString, grenze);
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Ei"), QStringLiteral("Ohr"), QStringLiteral("Uhr")},
-                     static_cast<qint16>(minuten));
-        inDateireihenfolge(dienste, 3);
-        frmUebung f;
-        f.cmdStart_Click();
-        for (int sekunde = 1; sekunde < 60 * minuten; ++sekunde)
-            f.Timer1_Timer();
-        QCOMPARE(f.lblZeit->text(), knappDavor);
-        aufgabeLoesen(f);
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("2. Aufgabe"));
-        QVERIFY(!formulare().Auswertung.geladen());
-        f.Timer1_Timer();
-        QCOMPARE(f.lblZeit->text(), grenze);
-        aufgabeLoesen(f);
-        const Variablen& v = variablen();
-        QCOMPARE(dienste.modal.size(), 2);
-        QCOMPARE(v.intAufgabenNr, qint16(2));
-        QCOMPARE(v.intFehlerfrei, qint16(2));
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("2. Aufgabe"));
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Ohr"));
-        QVERIFY(formulare().Auswertung.geladen());
-    }
-
-    void newPassUnderLimit() {
-        TestDienste dienste;
-        const QStringList woerter = {
-            QStringLiteral("Baum"), QStringLiteral("Haus"), QStringLiteral("Hund"),  QStringLiteral("Katze"),
-            QStringLiteral("Maus"), QStringLiteral("Ball"), QStringLiteral("Igel"),  QStringLiteral("Nase"),
-            QStringLiteral("Ofen"), QStringLiteral("Rose"), QStringLiteral("Sonne"), QStringLiteral("Tisch")};
-        dateiGelesen(woerter, 5);
-        inDateireihenfolge(dienste, 12);
-        QStringList hinweise;
-        dienste.beiModal = [&](QDialog& d) { hinweise << static_cast<frmRichtig&>(d).lblAnzeigen->text(); };
-        frmUebung f;
-        f.cmdStart_Click();
-        for (int nr = 1; nr < 12; ++nr)
-            aufgabeLoesen(f);
-        QCOMPARE(variablen().aktuelleAufgabe(), QStringLiteral("Tisch"));
-        f.cmdAnzeige_Click();
-        f.cmdAnzeige_Click();
-        // The first draw of the new pass puts "Tisch" first again; the second keeps file order.
-        dienste.zufallszahlen = {0.0};
-        dienste.zufallszahlen.insert(dienste.zufallszahlen.end(), 10, 0.99);
-        inDateireihenfolge(dienste, 12);
-        aufgabeLoesen(f);
-        const Variablen& v = variablen();
-        QCOMPARE(hinweise.last(), QStringLiteral("2 zusätzliche Anzeigen"));
-        QCOMPARE(f.lblAufgnr->text(), QStringLiteral("13. Aufgabe"));
-        QCOMPARE(v.intPosition, qint16(1));
-        QCOMPARE(v.aktuelleAufgabe(), QStringLiteral("Baum"));
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Baum"));
-        QCOMPARE(v.intHilfen, qint16(0));
-        QCOMPARE(v.intFehler, qint16(0));
-        QCOMPARE(v.intFehlerfrei, qint16(12));
-    }
-
-    void skippedSpaceAndHint() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Der Hund")});
-        frmUebung f;
-        f.cmdStart_Click();
-        for (QChar c : {u'D', u'e', u'r'})
+        for (QChar c : {u'U', u'h', u'r'})
             f.pctZ_DragDrop(variablen().intStelle, taste(c));
-        QCOMPARE(variablen().intStelle, qint16(4));
-        QVERIFY(f.cmdL.at(3)->isHidden());
-        f.pctZ_DragDrop(3, taste(u'H'));
-        QCOMPARE(variablen().intStelle, qint16(4));
-        f.tmrAnzeige_Timer();
-        f.cmdAnzeige_Click();
-        QCOMPARE(variablen().intStelle, qint16(2));
-        QVERIFY(f.cmdL.at(2)->isHidden());
-        QVERIFY(!f.cmdL.at(1)->isHidden());
-        QCOMPARE(f.lblHilfsklick->text(), QStringLiteral("1 mal benutzt"));
-        QCOMPARE(variablen().intZusatzanzeigen, qint16(1));
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Der Hund"));
-        QCOMPARE(f.tmrAnzeige->interval(), 1800);
-        QCOMPARE(variablen().intFehler, qint16(0));
+        QCOMPARE(dienste.modal.size(), 2);
+        QVERIFY(formulare().Auswertung.geladen());
+        QVERIFY(formulare().Auswertung.geladen()->isVisible());
     }
 
-    void wrongDrops() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
-        f.cmdStart_Click();
-        f.pctZ_DragDrop(0, taste(u'H'));
-        f.pctZ_DragDrop(1, taste(u'a'));
-        f.pctZ_DragDrop(2, taste(u'o'));
-        f.pctZ_DragDrop(2, taste(u'x'));
-        const Variablen& v = variablen();
-        QCOMPARE(eintraege(f.lstFehler),
-                 (QStringList{QStringLiteral("Hao (Haus)"), QStringLiteral("Hax (Haus)")}));
-        QCOMPARE(v.intFehler, qint16(2));
-        QCOMPARE(v.intFehlerMarke, qint16(2));
-        QCOMPARE(v.intGesamtfehler, qint16(2));
-        QCOMPARE(f.lblFehler->text(), QStringLiteral("2 Fehler"));
-        QCOMPARE(f.lblGesamtfehler->text(), QStringLiteral("2 Fehler gesamt"));
-        QVERIFY(!f.cmdB.at(taste(u'o'))->isEnabled());
-        QVERIFY(!f.cmdB.at(taste(u'x'))->isEnabled());
-        QCOMPARE(ui::farbe(f.pctZ.at(2)), farbe::rot);
-        QCOMPARE(f.tmrFehler->interval(), 1000);
-
-        // Another slot, or a filled one, changes nothing.
-        f.pctZ_DragDrop(3, taste(u's'));
-        f.pctZ_DragDrop(0, taste(u'q'));
-        QCOMPARE(v.intFehler, qint16(2));
-        QCOMPARE(f.lstFehler->count(), 2);
-        QCOMPARE(v.intStelle, qint16(2));
-
-        f.tmrFehler_Timer();
-        QCOMPARE(ui::farbe(f.pctZ.at(2)), farbe::weiss);
-        QCOMPARE(f.tmrFehler->interval(), 0);
-        QVERIFY(!f.cmdB.at(taste(u'o'))->isEnabled());
-
-        f.pctZ_DragDrop(2, taste(u'u'));
-        for (const QPushButton* taste : f.cmdB)
-            QVERIFY(taste->isEnabled());
-    }
-
-    void exactLetters_data() {
-        QTest::addColumn<QString>("aufgabe");
-        QTest::addColumn<QChar>("buchstabe");
-        QTest::addColumn<QString>("eintrag");
-        QTest::newRow("a on the slot of A")
-            << QStringLiteral("Apfel") << QChar(u'a') << QStringLiteral("a (Apfel)");
-        QTest::newRow("a on the slot of ä")
-            << QStringLiteral("ähnlich") << QChar(u'a') << QStringLiteral("a (ähnlich)");
-    }
-    void exactLetters() {
-        QFETCH(QString, aufgabe);
-        QFETCH(QChar, buchstabe);
-        QFETCH(QString, eintrag);
-        TestDienste dienste;
-        dateiGelesen({aufgabe});
-        frmUebung f;
-        f.cmdStart_Click();
-        f.pctZ_DragDrop(0, taste(buchstabe));
-        QCOMPARE(eintraege(f.lstFehler), QStringList{eintrag});
-        QVERIFY(f.cmdL.at(0)->isHidden());
-    }
-
-    void dropsBeforeStartAreIgnored() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
-        f.pctZ_DragDrop(0, taste(u'x'));
-        f.pctZ_DragDrop(0, taste(u'H'));
-        const Variablen& v = variablen();
-        QCOMPARE(v.intGesamtfehler, qint16(0));
-        QCOMPARE(v.intFehlerMarke, qint16(0));
-        QCOMPARE(f.lstFehler->count(), 0);
-        QVERIFY(f.cmdL.at(0)->isHidden());
-        QCOMPARE(ui::farbe(f.pctZ.at(0)), farbe::weiss);
-    }
-
-    // --- Abort, close, help ---
+    // --- Abort ---
 
     void abort_data() {
         QTest::addColumn<bool>("starten");
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<ui::Antwort>("antwort");
         QTest::addColumn<int>("aufgabenNr");
-        QTest::newRow("No changes nothing") << true << int(ui::Nein) << 1;
-        QTest::newRow("Yes before START") << false << int(ui::Ja) << -1;
-        QTest::newRow("Yes during the first task") << true << int(ui::Ja) << 0;
+        QTest::newRow("No changes nothing") << true << ui::Antwort::Nein << 1;
+        QTest::newRow("Yes before START") << false << ui::Antwort::Ja << -1;
+        QTest::newRow("Yes during the first task") << true << ui::Antwort::Ja << 0;
     }
     void abort() {
         QFETCH(bool, starten);
-        QFETCH(int, antwort);
+        QFETCH(ui::Antwort, antwort);
         QFETCH(int, aufgabenNr);
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
+        frmUebung& f = laden();
         if (starten)
             f.cmdStart_Click();
         dienste.antworten = {antwort};
@@ -557,43 +300,7 @@ private slots:
         QCOMPARE(variablen().intAufgabenNr, aufgabenNr);
         QCOMPARE(f.Timer1->interval(), starten ? 1000 : 0);
         QCOMPARE(dienste.endeAufrufe, 0);
-        QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Ja);
-    }
-
-    void closeByUser_data() {
-        QTest::addColumn<int>("antwort");
-        QTest::addColumn<bool>("bleibt");
-        QTest::newRow("Yes ends the program") << int(ui::Ja) << false;
-        QTest::newRow("No keeps the window") << int(ui::Nein) << true;
-    }
-    void closeByUser() {
-        QFETCH(int, antwort);
-        QFETCH(bool, bleibt);
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus")});
-        UebungOeffnen();
-        frmUebung* f = formulare().Uebung.geladen();
-        dienste.antworten = {antwort};
-        f->close();
-        QCOMPARE(dienste.fragen.size(), 1);
-        QCOMPARE(dienste.fragen.first().text, QStringLiteral("Soll das Programm wirklich beendet werden?"));
-        QCOMPARE(dienste.endeAufrufe, bleibt ? 0 : 1);
-        QCOMPARE(f->isVisible(), bleibt);
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        dateiGelesen({QStringLiteral("Haus")});
-        frmUebung f;
-        f.show();
-        Tastenzaehler zaehler;
-        f.cmdStart->installEventFilter(&zaehler);
-        f.cmdStart->setFocus();
-        QTest::keyClick(f.cmdStart, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
-        QCOMPARE(zaehler.anzahl, 0);
-        QTest::keyClick(f.cmdStart, Qt::Key_A);
-        QCOMPARE(zaehler.anzahl, 1);
+        QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Antwort::Ja);
     }
 };
 

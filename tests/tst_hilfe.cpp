@@ -1,5 +1,5 @@
-#include "shell/Hilfefenster.h"
-#include "shell/mdlHilfe.h"
+#include "ui/mdlHilfe.h"
+#include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QDialog>

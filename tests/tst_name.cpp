@@ -1,9 +1,9 @@
 #include "TestDienste.h"
+#include "flow/Fluss.h"
 #include "screens/frmName.h"
 #include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -164,15 +164,6 @@ private slots:
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.focusWidget(), weiterHatFokus ? static_cast<QWidget*>(f.cmdWeiter) : f.txtName);
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        frmName& f = formulare().Name.laden();
-        f.show();
-        QTest::keyClick(f.txtName, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
-        QCOMPARE(f.txtName->text(), QString());
     }
 };
 

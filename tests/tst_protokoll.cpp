@@ -1,6 +1,6 @@
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
-#include "ui/Fensterdienste.h"
+#include "ui/Drucker.h"
 
 #include <QStringDecoder>
 #include <QTest>
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QStringList, fehler);
         QFETCH(QString, erwartet);
         const auto n = [&](int i) { return static_cast<qint16>(zahlen.at(i)); };
-        QCOMPARE(ProtokollErstellen(kopf, zeit, n(0), n(1), n(2), n(3), n(4), fehler), erwartet);
+        QCOMPARE(ProtokollErstellen({kopf, zeit, n(0), n(1), n(2), n(3), n(4), fehler}), erwartet);
     }
 
     void fileBytes_data() {

@@ -1,11 +1,11 @@
 #include "TestDienste.h"
+#include "flow/Fluss.h"
 #include "practice/Uebungszeit.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmName.h"
 #include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Formular.h"
 
 #include <QApplication>
@@ -235,15 +235,6 @@ private slots:
             QVERIFY2(QFontMetrics(option->font()).horizontalAdvance(option->text()) <= platz.width(),
                      qPrintable(option->text()));
         }
-    }
-
-    void helpKey() {
-        TestDienste dienste;
-        frmZeit& f = formulare().Zeit.laden();
-        f.show();
-        QTest::keyClick(f.txtMinuten, Qt::Key_F1);
-        QCOMPARE(dienste.hilfethemen, QStringList{themaProgrammablauf});
-        QCOMPARE(f.txtMinuten->text(), QStringLiteral("15"));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "protocol/Ausgabe.h"
 
-#include "ui/Fensterdienste.h"
+#include "ui/Drucker.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -3,9 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+// What the protocol of a practice reports.
+struct Uebungsergebnis {
+    QString kopf;        // name and class as the name window wrote them, with CR LF
+    QString zeitanzeige; // the practice clock, "07:35"
+    qint16 aufgaben = 0; // tasks solved
+    qint16 fehlerfrei = 0;
+    qint16 mitFehler = 0;
+    qint16 gesamtfehler = 0;
+    qint16 zusatzanzeigen = 0;
+    QStringList fehlerliste; // one entry per wrong letter
+};
+
 // The protocol of a practice as the evaluation window shows it: the header of the name
 // window, the practice time, the counts and one line per wrong letter, every line ending
-// with CR LF. The empty text when no task was solved (intAufgabenNr 0 or less).
-QString ProtokollErstellen(const QString& strProtokoll, const QString& zeitanzeige, qint16 intAufgabenNr,
-                           qint16 intFehlerfrei, qint16 intMitFehler, qint16 intGesamtfehler,
-                           qint16 intZusatzanzeigen, const QStringList& fehlerliste);
+// with CR LF. The empty text when no task was solved (0 or fewer).
+QString ProtokollErstellen(const Uebungsergebnis& ergebnis);

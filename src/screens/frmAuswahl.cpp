@@ -1,13 +1,11 @@
 #include "screens/frmAuswahl.h"
 
 #include "exercise/Uebungsdatei.h"
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "screens/frmName.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QGroupBox>
@@ -16,21 +14,11 @@
 
 namespace {
 
-QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(lage);
-    label->setFont(schrift);
-    // Like the designed labels, the text starts at the top, so labels side by side line up.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
+// Like the designed labels, the text starts at the top, so labels side by side line up.
+constexpr Qt::Alignment oben = Qt::AlignLeft | Qt::AlignTop;
 
 QPushButton* knopf(const QString& text, const QRect& lage, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(lage);
-    button->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
-    button->setAutoDefault(false);
-    return button;
+    return bausatz::dialogknopf(parent, text, lage, ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
 }
 
 } // namespace
@@ -40,7 +28,8 @@ frmAuswahl::frmAuswahl() {
     setWindowIcon(ui::fenstersymbol());
     ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswahl.svg"));
-    setzeTastenvorschau();
+    setzeHilfethema(themaWillkommen);
+    setzeBeendenFragen(true);
 
     // Pictures first, so that the labels and buttons stand over them.
     imgSprechblase = new ui::Bildfeld(QStringLiteral(":/bilder/sprechblase.svg"), this);
@@ -58,33 +47,33 @@ frmAuswahl::frmAuswahl() {
     ui::setzeFarbe(fraInfos, farbe::gelb);
     const QFont normal = ui::schrift(QStringLiteral("MS Sans Serif"), 12);
     const QFont fett = ui::schrift(QStringLiteral("MS Sans Serif"), 12, true);
-    Label2 =
-        beschriftung(QStringLiteral("Übungsdatei:"), ui::twipsRect(240, 600, 1455, 375), normal, fraInfos);
-    lblDatei = beschriftung(QStringLiteral("noch kein Übungsdatei geöffnet"),
-                            ui::twipsRect(2040, 600, 6015, 735), fett, fraInfos);
+    Label2 = bausatz::beschriftung(fraInfos, QStringLiteral("Übungsdatei:"),
+                                   ui::twipsRect(240, 600, 1455, 375), normal, oben);
+    lblDatei = bausatz::beschriftung(fraInfos, QStringLiteral("noch kein Übungsdatei geöffnet"),
+                                     ui::twipsRect(2040, 600, 6015, 735), fett, oben);
     lblDatei->setWordWrap(true);
-    Label6 =
-        beschriftung(QStringLiteral("Übungsanzahl:"), ui::twipsRect(240, 1200, 1815, 375), normal, fraInfos);
-    lblAnzahl = beschriftung(QStringLiteral("0"), ui::twipsRect(2040, 1200, 4335, 375), fett, fraInfos);
+    Label6 = bausatz::beschriftung(fraInfos, QStringLiteral("Übungsanzahl:"),
+                                   ui::twipsRect(240, 1200, 1815, 375), normal, oben);
+    lblAnzahl = bausatz::beschriftung(fraInfos, QStringLiteral("0"), ui::twipsRect(2040, 1200, 4335, 375),
+                                      fett, oben);
 
     cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(9240, 7320, 2175, 735), this);
     cmdWeiter->setEnabled(false);
 
-    lblSprechen = beschriftung(
+    lblSprechen = bausatz::beschriftung(
+        this,
         QStringLiteral(
             "Hallo, Klicke auf den Button [Übungsdatei öffnen], um eine Übung in den Speicher zu laden. "
             "Im Dialogfenster musst du die Datei suchen und anklicken."),
-        ui::twipsRect(4440, 2640, 3135, 1935), normal, this);
+        ui::twipsRect(4440, 2640, 3135, 1935), normal, oben);
     lblSprechen->setWordWrap(true);
 
-    const QFont kopf = ui::schrift(QStringLiteral("Arial"), 14.25, true);
-    Label1 = beschriftung(QStringLiteral("ZUMIK-Unterrichtssoftware"), ui::twipsRect(360, 0, 4095, 375), kopf,
-                          this);
-    Label3 = beschriftung(QStringLiteral("Für alle Klassen"), ui::twipsRect(360, 960, 3015, 615), kopf, this);
-    Label4 = beschriftung(ui::slogan, ui::twipsRect(5520, 480, 4455, 495), kopf, this);
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    for (QLabel* label : {Label1, Label3, Label4})
-        ui::setzeTextfarbe(label, farbe::grau);
+    Label1 = bausatz::kopfzeile(this, QStringLiteral("ZUMIK-Unterrichtssoftware"),
+                                ui::twipsRect(360, 0, 4095, 375), oben);
+    Label3 = bausatz::kopfzeile(this, QStringLiteral("Für alle Klassen"), ui::twipsRect(360, 960, 3015, 615),
+                                oben);
+    Label4 = bausatz::kopfzeile(this, ui::slogan, ui::twipsRect(5520, 480, 4455, 495),
+                                Qt::AlignRight | Qt::AlignTop);
 
     connect(Command1, &QPushButton::clicked, this, &frmAuswahl::Command1_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
@@ -121,7 +110,7 @@ void frmAuswahl::Command1_Click() {
 }
 
 void frmAuswahl::cmdWeiter_Click() {
-    ui::dienste().modalZeigen(formulare().Name.laden());
+    emit weiter();
 }
 
 void frmAuswahl::Zuruecksetzen() {
@@ -131,17 +120,4 @@ void frmAuswahl::Zuruecksetzen() {
     lblSprechen->setText(QStringLiteral(
         "Klicke auf den Button [Übungsdatei öffnen], um eine andere Übung in den Speicher zu laden. "
         "Im Dialogfenster musst du die Datei suchen und anklicken."));
-}
-
-void frmAuswahl::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaWillkommen);
-}
-
-void frmAuswahl::Form_QueryUnload(bool& Cancel, int UnloadMode) {
-    Beendenabfrage(Cancel, UnloadMode);
-}
-
-void AuswahlZuruecksetzen() {
-    formulare().Auswahl.laden().Zuruecksetzen();
-    formulare().Auswahl.zeigen();
 }

@@ -40,7 +40,7 @@ public:
     QLabel* Label3;
     QLabel* Label4;
 
-protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+signals:
+    // "Weiter": name and class come next, shown modally over this window.
+    void weiter();
 };

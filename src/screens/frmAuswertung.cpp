@@ -1,14 +1,15 @@
 #include "screens/frmAuswertung.h"
 
+#include "practice/Uebung.h"
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
+#include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QLabel>
@@ -17,29 +18,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QLabel* kopfzeile(const QString& text, QRect lage, QWidget* fenster) {
-    auto* label = new QLabel(text, fenster);
-    label->setGeometry(lage);
-    label->setFont(ui::schrift(QStringLiteral("Arial"), 14.25, true));
-    ui::setzeTextfarbe(label, farbe::grau);
-    return label;
-}
-
-QPushButton* knopf(const QString& text, QRect lage, QWidget* fenster) {
-    auto* button = new QPushButton(text, fenster);
-    button->setGeometry(lage);
-    button->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
-    return button;
-}
-
-} // namespace
-
-frmAuswertung::frmAuswertung() {
+frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     setWindowIcon(ui::fenstersymbol());
-    setzeTastenvorschau();
+    setzeHilfethema(themaProgrammablauf);
+    setzeBeendenFragen(true);
     ui::setzeFarbe(this, farbe::hellgruen);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswertung.svg"));
 
@@ -49,15 +32,21 @@ frmAuswertung::frmAuswertung() {
     txtProtokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProtokoll->setTabChangesFocus(true);
 
-    cmdDrucken = knopf(QStringLiteral("Drucken"), ui::twipsRect(9840, 5400, 1575, 495), this);
-    cmdSpeichern = knopf(QStringLiteral("Speichern"), ui::twipsRect(9840, 6240, 1575, 495), this);
-    cmdAuswahl = knopf(u"Zurück zur Auswahl"_s, ui::twipsRect(9840, 7080, 1575, 495), this);
-    cmdEnde = knopf(QStringLiteral("Beenden"), ui::twipsRect(9840, 7920, 1575, 495), this);
+    const QFont knopfschrift = ui::schrift(QStringLiteral("MS Sans Serif"), 8.25);
+    cmdDrucken =
+        bausatz::knopf(this, QStringLiteral("Drucken"), ui::twipsRect(9840, 5400, 1575, 495), knopfschrift);
+    cmdSpeichern =
+        bausatz::knopf(this, QStringLiteral("Speichern"), ui::twipsRect(9840, 6240, 1575, 495), knopfschrift);
+    cmdAuswahl =
+        bausatz::knopf(this, u"Zurück zur Auswahl"_s, ui::twipsRect(9840, 7080, 1575, 495), knopfschrift);
+    cmdEnde =
+        bausatz::knopf(this, QStringLiteral("Beenden"), ui::twipsRect(9840, 7920, 1575, 495), knopfschrift);
 
-    Label1 = kopfzeile(QStringLiteral("ZUMIK_Unterrichtssoftware"), ui::twipsRect(240, 0, 4095, 375), this);
-    Label5 = kopfzeile(u"Für alle Klassen"_s, ui::twipsRect(240, 960, 2415, 375), this);
-    Label4 = kopfzeile(ui::slogan, ui::twipsRect(6840, 0, 3255, 375), this);
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1 = bausatz::kopfzeile(this, QStringLiteral("ZUMIK_Unterrichtssoftware"),
+                                ui::twipsRect(240, 0, 4095, 375));
+    Label5 = bausatz::kopfzeile(this, u"Für alle Klassen"_s, ui::twipsRect(240, 960, 2415, 375));
+    Label4 = bausatz::kopfzeile(this, ui::slogan, ui::twipsRect(6840, 0, 3255, 375),
+                                Qt::AlignRight | Qt::AlignVCenter);
 
     // The tab order of the design; "Zurück zur Auswahl" has the focus when the window opens.
     setTabOrder(cmdAuswahl, cmdEnde);
@@ -71,21 +60,18 @@ frmAuswertung::frmAuswertung() {
     connect(cmdAuswahl, &QPushButton::clicked, this, &frmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
 
-    Form_Load();
+    Form_Load(uebung);
 }
 
-void frmAuswertung::Form_Load() {
-    // The practice window stays loaded: its clock and error list go into the protocol.
-    formulare().Uebung.verbergen();
-
+void frmAuswertung::Form_Load(const practice::Uebung& uebung) {
     for (QPushButton* button : {cmdAuswahl, cmdDrucken, cmdEnde, cmdSpeichern})
         ui::setzeFarbe(button, farbe::orange);
 
     const Variablen& v = variablen();
     if (v.intAufgabenNr > 0)
-        txtProtokoll->setPlainText(ProtokollErstellen(v.strProtokoll, UebungZeitanzeige(), v.intAufgabenNr,
-                                                      v.intFehlerfrei, v.intMitFehler, v.intGesamtfehler,
-                                                      v.intZusatzanzeigen, UebungFehlerliste()));
+        txtProtokoll->setPlainText(
+            ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr, v.intFehlerfrei,
+                                v.intMitFehler, v.intGesamtfehler, v.intZusatzanzeigen, uebung.lstFehler()}));
 }
 
 QString frmAuswertung::Protokolltext() const {
@@ -126,40 +112,11 @@ void frmAuswertung::cmdSpeichern_Click() {
 }
 
 void frmAuswertung::cmdAuswahl_Click() {
-    formulare().Uebung.entladen();
     txtProtokoll->clear();
-
-    Variablen& v = variablen();
-    v.intAufgabenNr = 0;
-    v.intPosition = 0;
-    v.intFehlerMarke = 0;
-    v.intHilfen = 0;
-    v.intFehlerfrei = 0;
-    v.intMitFehler = 0;
-    v.intGesamtfehler = 0;
-    v.intZusatzanzeigen = 0;
-    v.varSekunden = 0;
-    v.varMinuten = 0;
-    v.strProtokoll.clear();
-    v.intAufgabenzahl = 0;
-
-    AuswahlZuruecksetzen();
-    formulare().Auswertung.entladen();
+    variablen().neueUebung();
+    emit zurueckZurAuswahl();
 }
 
 void frmAuswertung::cmdEnde_Click() {
     ProgrammBeendenFragen();
-}
-
-void frmAuswertung::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaProgrammablauf);
-}
-
-void frmAuswertung::Form_QueryUnload(bool& Cancel, int UnloadMode) {
-    Beendenabfrage(Cancel, UnloadMode);
-}
-
-void AuswertungZeigen() {
-    formulare().Auswertung.laden();
-    formulare().Auswertung.zeigen();
 }

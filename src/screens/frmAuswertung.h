@@ -5,13 +5,17 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+namespace practice {
+class Uebung;
+}
 
 // The evaluation at the end of a practice: the protocol in an editable box, printing and
-// saving it, the way back to the selection window and the end of the program.
+// saving it, the way back to the selection window and the end of the program. The protocol
+// is composed once, from the practice just ended.
 class frmAuswertung : public ui::Formular {
     Q_OBJECT
 public:
-    frmAuswertung();
+    explicit frmAuswertung(const practice::Uebung& uebung);
 
     QPlainTextEdit* txtProtokoll;
     QPushButton* cmdDrucken;
@@ -22,13 +26,15 @@ public:
     QLabel* Label5;
     QLabel* Label4;
 
-    void Form_Load();
+    void Form_Load(const practice::Uebung& uebung);
     void cmdDrucken_Click();
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+
+signals:
+    // "Zurück zur Auswahl": the practice values are reset; a new practice may begin.
+    void zurueckZurAuswahl();
 
 private:
     // The box's content as the protocol holds it, lines separated by CR LF.

@@ -1,12 +1,10 @@
 #include "screens/frmName.h"
 
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "screens/frmZeit.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
-#include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QButtonGroup>
@@ -20,9 +18,7 @@ namespace {
 
 QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QColor farbe,
                      QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(lage);
-    label->setFont(schrift);
+    QLabel* label = bausatz::beschriftung(parent, text, lage, schrift);
     ui::setzeTextfarbe(label, farbe);
     return label;
 }
@@ -33,15 +29,6 @@ QLineEdit* eingabefeld(const QRect& lage, const QString& tipp, QWidget* parent) 
     feld->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
     feld->setToolTip(tipp);
     return feld;
-}
-
-QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(lage);
-    button->setFont(ui::schrift(QStringLiteral("Arial"), 9.75));
-    button->setToolTip(tipp);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A frame without border holding one row of ten option buttons drawn as push buttons.
@@ -73,7 +60,7 @@ frmName::frmName() {
     setWindowIcon(ui::fenstersymbol());
     ui::setzeFarbe(this, farbe::gelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-name.svg"));
-    setzeTastenvorschau();
+    setzeHilfethema(themaProgrammablauf);
 
     Label2 = beschriftung(QStringLiteral("Name und Klasse eingeben"), ui::twipsRect(2160, 2640, 4335, 375),
                           ui::schrift(QStringLiteral("Arial"), 14.25, true), farbe::grau, this);
@@ -91,8 +78,9 @@ frmName::frmName() {
                           ui::schrift(QStringLiteral("Arial"), 11.25), Qt::black, this);
 
     // Created first: the window starts its tab order, and so its focus, with "Weiter".
-    cmdWeiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
-                      QStringLiteral("Aufgaben auswählen"), this);
+    const QFont knopfschrift = ui::schrift(QStringLiteral("Arial"), 9.75);
+    cmdWeiter = bausatz::dialogknopf(this, QStringLiteral("Weiter"), ui::twipsRect(5880, 6600, 1215, 495),
+                                     knopfschrift, QStringLiteral("Aufgaben auswählen"));
     cmdWeiter->setEnabled(false);
     txtName = eingabefeld(ui::twipsRect(2400, 4080, 4695, 375), QStringLiteral("Hier name eingeben"), this);
     txtKlasse = eingabefeld(
@@ -105,10 +93,11 @@ frmName::frmName() {
         ui::twipsRect(2280, 5280, 4935, 735), optKlassengruppe, klassengruppeGruppe,
         [](int index) { return QString(QLatin1Char(static_cast<char>('a' + index))); }, this);
 
-    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6600, 1215, 495),
-                       QStringLiteral("Zurück zur Startseite"), this);
-    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
-                         QStringLiteral("Names- und Klasseneingabe verlassen"), this);
+    cmdZurueck = bausatz::dialogknopf(this, QStringLiteral("Zurück"), ui::twipsRect(960, 6600, 1215, 495),
+                                      knopfschrift, QStringLiteral("Zurück zur Startseite"));
+    cmdAbbrechen =
+        bausatz::dialogknopf(this, QStringLiteral("Abbrechen"), ui::twipsRect(3240, 6600, 1215, 495),
+                             knopfschrift, QStringLiteral("Names- und Klasseneingabe verlassen"));
 
     // Tab order: "Weiter", name, class, "Zurück", "Abbrechen", then the grades and groups
     // from the right.
@@ -127,6 +116,8 @@ frmName::frmName() {
     connect(cmdWeiter, &QPushButton::clicked, this, &frmName::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &frmName::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmName::cmdAbbrechen_Click);
+    // No question: a close by the user unloads the window like "Abbrechen".
+    connect(this, &ui::Formular::vomBenutzerGeschlossen, this, &frmName::abbrechen);
 
     Form_Load();
 }
@@ -177,7 +168,7 @@ void frmName::cmdWeiter_Click() {
     v.strName = txtName->text();
     v.strKlasse = txtKlasse->text();
     v.strProtokoll = v.strName + QLatin1Char(' ') + v.strKlasse + QStringLiteral("\r\n");
-    ui::dienste().modalZeigen(formulare().Zeit.laden());
+    emit weiter();
 }
 
 void frmName::cmdZurueck_Click() {
@@ -187,15 +178,5 @@ void frmName::cmdZurueck_Click() {
 }
 
 void frmName::cmdAbbrechen_Click() {
-    formulare().Name.entladen();
-}
-
-void frmName::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaProgrammablauf);
-}
-
-// No question: closing this window by the user unloads it like "Abbrechen".
-void frmName::Form_QueryUnload(bool&, int UnloadMode) {
-    if (UnloadMode == 0)
-        formulare().Name.entladen();
+    emit abbrechen();
 }

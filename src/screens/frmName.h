@@ -44,7 +44,9 @@ public:
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
 
-protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+signals:
+    // "Weiter", once this window is hidden: the practice time comes next.
+    void weiter();
+    // "Abbrechen", and a close by the user: the window and its entries are unloaded.
+    void abbrechen();
 };

@@ -1,10 +1,12 @@
 #include "screens/frmRichtig.h"
 
 #include "practice/Wertung.h"
+#include "practice/Zaehler.h"
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 #include "ui/qt/Zeitgeber.h"
 
@@ -43,11 +45,8 @@ private:
 };
 
 QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage, double punkte) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(lage);
-    label->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), punkte));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
+    return bausatz::beschriftung(parent, text, lage, ui::schrift(QStringLiteral("MS Sans Serif"), punkte),
+                                 Qt::AlignHCenter | Qt::AlignTop);
 }
 
 } // namespace
@@ -55,7 +54,7 @@ QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage, double pu
 frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
     setObjectName(QStringLiteral("frmRichtig"));
     gestalten(QString(), 7290, 6045, ui::Rahmen::OhneTitel);
-    setzeTastenvorschau();
+    setzeHilfethema(themaProgrammablauf);
     setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
     ui::setzeFarbe(this, farbe::hellgruen);
 
@@ -83,8 +82,8 @@ frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
 void frmRichtig::Form_Load() {
     const Variablen& v = variablen();
     ui::setzeFarbe(this, farbe::hellgelb);
-    lblFehler->setText(QString::number(v.intFehler) + QStringLiteral(" Fehler"));
-    lblAnzeigen->setText(QString::number(v.intHilfen) + QStringLiteral(" zusätzliche Anzeigen"));
+    lblFehler->setText(practice::fehlerText(v.intFehler));
+    lblAnzeigen->setText(practice::zusatzanzeigenText(v.intHilfen));
     lblWertung->setText(practice::wertung(v.intFehler, v.intHilfen));
     intTakt = 0;
     ui::setzeIntervall(*Timer1, 1000);
@@ -110,8 +109,4 @@ void frmRichtig::Timer1_Timer() {
         hide();
         break;
     }
-}
-
-void frmRichtig::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaProgrammablauf);
 }

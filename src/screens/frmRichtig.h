@@ -30,7 +30,4 @@ public:
 
     void Form_Load();
     void Timer1_Timer();
-
-protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
 };

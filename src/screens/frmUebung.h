@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/Tastatur.h"
+#include "practice/Uebung.h"
 #include "ui/qt/Formular.h"
 
 #include <QPointer>
@@ -19,11 +20,12 @@ class Zugtaste;
 } // namespace ui
 
 // The practice window: the letter keyboard, the slot row with its tiles, the start area and the
-// messages area with the clock. Keys are dragged onto slots; every drop is judged here.
-class frmUebung : public ui::Formular {
+// messages area with the clock. It shows a practice and forwards its events to it.
+class frmUebung : public ui::Formular, private practice::Uebungsanzeige {
     Q_OBJECT
 public:
-    frmUebung();
+    explicit frmUebung(practice::Uebung& uebung);
+    ~frmUebung() override;
 
     QLabel* Label1;
     QLabel* Label5;
@@ -49,7 +51,6 @@ public:
     QLabel* lblZeitbegrenzung;
 
     QPushButton* cmdAbbrechen;
-    QListWidget* lstFehler;
 
     QTimer* Timer1;
     QTimer* tmrFehler;
@@ -57,6 +58,9 @@ public:
 
     // The template window while it is loaded, otherwise null.
     frmAnzeige* Anzeige() const;
+
+    // Shown, not modal, with the start area visible and the messages area hidden.
+    void startbereitZeigen();
 
     void Form_Load();
     void cmdStart_Click();
@@ -67,19 +71,16 @@ public:
     void tmrAnzeige_Timer();
     void Timer1_Timer();
 
-protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+signals:
+    // The practice is over: time, pass or "Übung abbrechen".
+    void uebungBeendet();
 
 private:
-    void subKontrolle();
-    void aufgabeZeigen();
-    void aufgabeZaehlen();
-    void bewerten();
-    frmAnzeige& anzeigeLaden();
-    QString kachelText() const;
+    void darstellen() override;
+    void vorgabeZeigen() override;
+    void bewerten() override;
+    void beendet() override;
 
-    // Drops before "START" are ignored: no task is on the slots yet.
-    bool gestartet_ = false;
+    practice::Uebung& uebung_;
     QPointer<frmAnzeige> anzeige_;
 };

@@ -1,17 +1,15 @@
 #include "screens/frmZeit.h"
 
 #include "practice/Uebungszeit.h"
+#include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
 #include "state/Variablen.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,30 +64,6 @@ QStyle* optionsstil() {
     return stil;
 }
 
-QLabel* beschriftung(const QString& text, const QRect& lage, const QFont& schrift, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(lage);
-    label->setFont(schrift);
-    return label;
-}
-
-QPushButton* knopf(const QString& text, const QRect& lage, const QString& tipp, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(lage);
-    button->setFont(ui::schrift(QStringLiteral("Arial"), 9.75));
-    button->setToolTip(tipp);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// A thin black line of the frame around the options.
-QFrame* linie(const QRect& lage, QWidget* parent) {
-    auto* linie = new QFrame(parent);
-    linie->setGeometry(lage.x(), lage.y(), std::max(lage.width(), 1), std::max(lage.height(), 1));
-    ui::setzeFarbe(linie, Qt::black);
-    return linie;
-}
-
 } // namespace
 
 frmZeit::frmZeit() {
@@ -98,37 +72,42 @@ frmZeit::frmZeit() {
     setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 9.75));
     ui::setzeFarbe(this, farbe::tastengelb);
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-zeit.svg"));
-    setzeTastenvorschau();
+    setzeHilfethema(themaProgrammablauf);
 
-    lblZeit = beschriftung(QStringLiteral("Zeit auswählen"), ui::twipsRect(360, 2640, 7215, 495),
-                           ui::schrift(QStringLiteral("Arial"), 15.75, true), this);
+    lblZeit =
+        bausatz::beschriftung(this, QStringLiteral("Zeit auswählen"), ui::twipsRect(360, 2640, 7215, 495),
+                              ui::schrift(QStringLiteral("Arial"), 15.75, true));
     lblZeit->setAlignment(Qt::AlignCenter);
     ui::setzeTextfarbe(lblZeit, farbe::grau);
     const QFont hinweis = ui::schrift(QStringLiteral("Arial"), 9.75);
-    Label35 =
-        beschriftung(QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
-                                    "eingestellte Übungsdauer abgelaufen ist."),
-                     ui::twipsRect(600, 3240, 6735, 615), hinweis, this);
+    Label35 = bausatz::beschriftung(
+        this,
+        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                       "eingestellte Übungsdauer abgelaufen ist."),
+        ui::twipsRect(600, 3240, 6735, 615), hinweis);
     Label35->setWordWrap(true);
-    Label34 =
-        beschriftung(QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
-                                    "gestellt. Danach kann entschieden werden, ob ein weiterer Durchgang "
-                                    "erfolgen soll."),
-                     ui::twipsRect(600, 3840, 6735, 855), hinweis, this);
+    Label34 = bausatz::beschriftung(
+        this,
+        QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
+                       "gestellt. Danach kann entschieden werden, ob ein weiterer Durchgang "
+                       "erfolgen soll."),
+        ui::twipsRect(600, 3840, 6735, 855), hinweis);
     Label34->setWordWrap(true);
 
-    Line1 = linie(ui::twipsRect(1680, 4680, 6360 - 1680, 0), this);
-    Line2 = linie(ui::twipsRect(1680, 4680, 0, 6240 - 4680), this);
-    Line3 = linie(ui::twipsRect(6360, 4680, 0, 6240 - 4680), this);
-    Line4 = linie(ui::twipsRect(1680, 6240, 6360 - 1680, 0), this);
+    Line1 = bausatz::linie(this, 1680, 4680, 6360, 4680);
+    Line2 = bausatz::linie(this, 1680, 4680, 1680, 6240);
+    Line3 = bausatz::linie(this, 6360, 4680, 6360, 6240);
+    Line4 = bausatz::linie(this, 1680, 6240, 6360, 6240);
 
     // Tab order: "Weiter" first, so that it has the focus when the window opens.
-    cmdweiter = knopf(QStringLiteral("Weiter"), ui::twipsRect(5880, 6840, 1215, 495),
-                      QStringLiteral("Zur Übung"), this);
-    cmdZurueck = knopf(QStringLiteral("Zurück"), ui::twipsRect(960, 6840, 1215, 495),
-                       QStringLiteral("Anzahl Aufgaben wählen"), this);
-    cmdAbbrechen = knopf(QStringLiteral("Abbrechen"), ui::twipsRect(3360, 6840, 1215, 495),
-                         QStringLiteral("Zurück zum Anfang"), this);
+    const QFont knopfschrift = ui::schrift(QStringLiteral("Arial"), 9.75);
+    cmdweiter = bausatz::dialogknopf(this, QStringLiteral("Weiter"), ui::twipsRect(5880, 6840, 1215, 495),
+                                     knopfschrift, QStringLiteral("Zur Übung"));
+    cmdZurueck = bausatz::dialogknopf(this, QStringLiteral("Zurück"), ui::twipsRect(960, 6840, 1215, 495),
+                                      knopfschrift, QStringLiteral("Anzahl Aufgaben wählen"));
+    cmdAbbrechen =
+        bausatz::dialogknopf(this, QStringLiteral("Abbrechen"), ui::twipsRect(3360, 6840, 1215, 495),
+                             knopfschrift, QStringLiteral("Zurück zum Anfang"));
 
     optZeitGruppe = new QButtonGroup(this);
     const QFont optionsschrift = ui::schrift(QStringLiteral("MS Sans Serif"), 8.25);
@@ -143,22 +122,24 @@ frmZeit::frmZeit() {
     }
     optZeit[2]->setChecked(true);
 
-    Label1 = beschriftung(QStringLiteral("Freie Zeiteingabe:"), ui::twipsRect(1920, 6360, 1695, 375), hinweis,
-                          this);
+    Label1 = bausatz::beschriftung(this, QStringLiteral("Freie Zeiteingabe:"),
+                                   ui::twipsRect(1920, 6360, 1695, 375), hinweis);
     txtMinuten = new QLineEdit(this);
     txtMinuten->setGeometry(ui::twipsRect(3600, 6360, 615, 375));
     // Only digits reach the box: a typed letter, a pasted sign or fraction is refused whole
     // and the minutes rule does not run. Deleting stays possible.
     txtMinuten->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMinuten));
-    Label2 = beschriftung(QStringLiteral("Minuten (max. 60)"), ui::twipsRect(4320, 6360, 2295, 375), hinweis,
-                          this);
+    Label2 = bausatz::beschriftung(this, QStringLiteral("Minuten (max. 60)"),
+                                   ui::twipsRect(4320, 6360, 2295, 375), hinweis);
 
     connect(optZeitGruppe, &QButtonGroup::idClicked, this, &frmZeit::optZeit_Click);
     connect(txtMinuten, &QLineEdit::textChanged, this, &frmZeit::txtMinuten_Change);
     connect(cmdweiter, &QPushButton::clicked, this, &frmZeit::cmdweiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &frmZeit::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmZeit::cmdAbbrechen_Click);
+    // No question: a close by the user unloads the window like "Abbrechen".
+    connect(this, &ui::Formular::vomBenutzerGeschlossen, this, &frmZeit::abbrechen);
 
     Form_Load();
 }
@@ -221,25 +202,14 @@ void frmZeit::cmdweiter_Click() {
     // Hiding ends this window's modal display; the practice window comes up once every
     // dialog is gone.
     hide();
-    formulare().Auswahl.verbergen();
-    UebungOeffnen();
+    emit weiter();
 }
 
 void frmZeit::cmdZurueck_Click() {
     hide();
-    formulare().Auswahl.zeigen();
+    emit zurueck();
 }
 
 void frmZeit::cmdAbbrechen_Click() {
-    formulare().Zeit.entladen();
-}
-
-void frmZeit::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaProgrammablauf);
-}
-
-// No question: closing this window by the user unloads it like "Abbrechen".
-void frmZeit::Form_QueryUnload(bool&, int UnloadMode) {
-    if (UnloadMode == 0)
-        formulare().Zeit.entladen();
+    emit abbrechen();
 }

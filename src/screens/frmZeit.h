@@ -42,9 +42,13 @@ public:
     QPushButton* cmdAbbrechen;
     QPushButton* cmdweiter;
 
-protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+signals:
+    // "Weiter", once this window is hidden: the practice begins.
+    void weiter();
+    // "Zurück", once this window is hidden: back to the selection.
+    void zurueck();
+    // "Abbrechen", and a close by the user: the window and its entries are unloaded.
+    void abbrechen();
 
 private:
     void optionWaehlen(int Index, bool gewaehlt);

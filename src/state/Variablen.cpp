@@ -12,6 +12,21 @@ QString Variablen::aktuelleAufgabe() const {
     return strAufgabe.at(index);
 }
 
+void Variablen::neueUebung() {
+    intAufgabenNr = 0;
+    intPosition = 0;
+    intFehlerMarke = 0;
+    intHilfen = 0;
+    intFehlerfrei = 0;
+    intMitFehler = 0;
+    intGesamtfehler = 0;
+    intZusatzanzeigen = 0;
+    varSekunden = 0;
+    varMinuten = 0;
+    strProtokoll.clear();
+    intAufgabenzahl = 0;
+}
+
 Variablen& variablen() {
     static Variablen instanz;
     return instanz;

@@ -41,11 +41,15 @@ struct Variablen {
     QString strProtokoll;
     qint16 intUebungszeit = 0;
 
-    // Scratch
-    qint16 intZaehler = 0;
-
     // strAufgabe(intReihenfolge(intPosition)); empty while no task list or position exists.
     QString aktuelleAufgabe() const;
+
+    // "Zurück zur Auswahl": the task list and the practice's position, counters, clock and
+    // protocol header start afresh; the file name, the learner's entries, the practice time
+    // and the current task's order, slot, display time and error count stay.
+    void neueUebung();
+
+    bool operator==(const Variablen&) const = default;
 };
 
 // The one shared instance, alive for the whole run.

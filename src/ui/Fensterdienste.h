@@ -10,13 +10,17 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
+namespace ui {
+class Drucker;
+}
+
 // What the windows ask of the platform: questions, file and print dialogs, the printer,
 // files, random numbers, help and the end of the program. The program runs on the Qt
 // implementation; tests install a scripted double, so no test waits for a real dialog.
 namespace ui {
 
-// Message box results, as the windows compare them.
-enum Antwort { Ja = 6, Nein = 7 };
+// The answer to a Yes/No question.
+enum class Antwort { Ja, Nein };
 
 struct Dateidialog {
     QString filter; // "Beschreibung|Muster", e.g. "*.mvl|*.mvl"
@@ -30,31 +34,12 @@ struct Dateiwahl {
     QString dateititel; // name without its folder
 };
 
-// A chosen printer with a page coordinate system, as the protocol printout uses it.
-class Drucker {
-public:
-    virtual ~Drucker() = default;
-    virtual void skalieren(double breite, double hoehe) = 0;
-    virtual void schrift(const QString& name, double punkte) = 0;
-    virtual double x() const = 0;
-    virtual double y() const = 0;
-    virtual void setzeX(double x) = 0;
-    virtual void setzeY(double y) = 0;
-    // Prints one character as the reader sees it (a letter with its accents, a surrogate
-    // pair) at (x, y); x advances by its width. A carriage return moves to x = 0 and one line
-    // height down instead.
-    virtual void zeichen(const QString& c) = 0;
-    virtual void neueSeite() = 0;
-    // Hands the document to the printer; false when that failed.
-    virtual bool beenden() = 0;
-};
-
 class Fensterdienste {
 public:
     virtual ~Fensterdienste() = default;
 
-    // Modal Yes/No question, Yes being the default, no icon; returns Ja or Nein.
-    virtual int frage(QWidget* besitzer, const QString& text, const QString& titel) = 0;
+    // Modal Yes/No question, Yes being the default, no icon.
+    virtual Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) = 0;
     // Modal notice with an OK button.
     virtual void hinweis(QWidget* besitzer, const QString& text, const QString& titel) = 0;
 

@@ -5,16 +5,15 @@
 
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
+#include "flow/Fluss.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
+#include "screens/frmBegruessung.h"
 #include "screens/frmName.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "screens/frmZeit.h"
-#include "shell/Fluss.h"
-#include "shell/Formulare.h"
-#include "shell/frmBegruessung.h"
 #include "state/Variablen.h"
 #include "ui/qt/Formular.h"
 #include "ui/qt/Knopf.h"
@@ -187,7 +186,7 @@ int main(int argc, char* argv[]) {
         aufnehmen(richtig, QStringLiteral("09-richtig"));
     }
 
-    dienste.antworten.push_back(ui::Ja);
+    dienste.antworten.push_back(ui::Antwort::Ja);
     uebung.cmdAbbrechen_Click();
     aufnehmen(*formulare().Auswertung.geladen(), QStringLiteral("10-auswertung"));
 

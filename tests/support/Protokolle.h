@@ -24,16 +24,17 @@ struct Werte {
 
 // The text the evaluation window shows. Every test composes protocols here only.
 inline QString text(const Werte& w) {
-    return ProtokollErstellen(w.kind + QStringLiteral("\r\n"), w.zeit, w.aufgaben, w.fehlerfrei, w.mitFehler,
-                              w.fehler, w.zusatzanzeigen, w.eintraege);
+    return ProtokollErstellen({w.kind + QStringLiteral("\r\n"), w.zeit, w.aufgaben, w.fehlerfrei, w.mitFehler,
+                               w.fehler, w.zusatzanzeigen, w.eintraege});
 }
 
-// The file as the program saves it in Windows-1252.
+// The file as the program saves it; Windows-1252 for every name these tests use.
 inline QByteArray windows1252(const Werte& w) {
     return Protokolldatei(text(w));
 }
 
-// The file as the program saves it when a name does not fit Windows-1252.
+// The file in the form the program uses when a name does not fit Windows-1252, made here for
+// any name.
 inline QByteArray utf8(const Werte& w) {
     return QByteArray("\xEF\xBB\xBF") + (text(w) + QStringLiteral("\r\n")).toUtf8();
 }

@@ -64,11 +64,11 @@ TestDienste::~TestDienste() {
     ui::setzeDienste(nullptr);
 }
 
-int TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
+ui::Antwort TestDienste::frage(QWidget*, const QString& text, const QString& titel) {
     fragen << Frage{text, titel};
     if (antworten.empty())
-        return ui::Nein;
-    const int antwort = antworten.front();
+        return ui::Antwort::Nein;
+    const ui::Antwort antwort = antworten.front();
     antworten.pop_front();
     return antwort;
 }

@@ -3,6 +3,7 @@
 #include "ui/Fensterdienste.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QPointF>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
     };
 
     // --- Script ---
-    std::deque<int> antworten;                            // for frage(); an empty queue answers Nein
+    std::deque<ui::Antwort> antworten;                    // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
     bool druckAbbrechen = false;
     bool druckScheitert = false; // the recording printer cannot take the document
@@ -54,7 +55,7 @@ public:
     int endeAufrufe = 0;
     int seitendrucke = 0; // print dialogs for whole pages
 
-    int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    ui::Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
     void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalZeigen(QDialog& fenster) override;
     std::optional<ui::Dateiwahl> oeffnen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
@@ -73,3 +74,5 @@ public:
 private:
     QRandomGenerator generator_{20261212};
 };
+
+Q_DECLARE_METATYPE(ui::Antwort)

@@ -1,6 +1,7 @@
 #include "ui/qt/Formular.h"
 
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QAbstractButton>
@@ -13,10 +14,6 @@ namespace ui {
 
 namespace {
 bool endet = false;
-
-int tastencode(const QKeyEvent* e) {
-    return e->key() == Qt::Key_F1 ? vbKeyF1 : e->key();
-}
 } // namespace
 
 Formular::Formular(QWidget* besitzer) : QDialog(besitzer) {
@@ -30,8 +27,10 @@ void Formular::setzeProgrammende() {
     endet = true;
 }
 // Keys reach the focused control first; only a filter on the application sees them before.
-void Formular::setzeTastenvorschau() {
-    qApp->installEventFilter(this);
+void Formular::setzeHilfethema(const QString& thema) {
+    if (hilfethema_.isEmpty())
+        qApp->installEventFilter(this);
+    hilfethema_ = thema;
 }
 
 void Formular::gestalten(const QString& titel, int breiteTwips, int hoeheTwips, Rahmen rahmen) {
@@ -51,32 +50,28 @@ void Formular::gestalten(const QString& titel, int breiteTwips, int hoeheTwips, 
     }
 }
 
-void Formular::Form_KeyDown(int&, int) {}
-
-void Formular::Form_QueryUnload(bool&, int) {}
-
 bool Formular::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(objekt);
     if (widget->window() != this)
         return false;
-    auto* taste = static_cast<QKeyEvent*>(ereignis);
-    int code = tastencode(taste);
-    Form_KeyDown(code, static_cast<int>(taste->modifiers()));
-    return code == 0;
+    if (static_cast<QKeyEvent*>(ereignis)->key() != Qt::Key_F1)
+        return false;
+    HilfeAnzeigen(hilfethema_);
+    return true;
 }
 
 void Formular::closeEvent(QCloseEvent* ereignis) {
-    bool cancel = false;
-    if (!endet)
-        Form_QueryUnload(cancel, 0);
-    if (cancel) {
+    // Not QDialog::closeEvent: that would route through reject(), which Escape must not reach.
+    ereignis->accept();
+    if (endet)
+        return;
+    if (beendenFragen_ && !ProgrammBeendenFragen()) {
         ereignis->ignore();
         return;
     }
-    // Not QDialog::closeEvent: that would route through reject(), which Escape must not reach.
-    ereignis->accept();
+    emit vomBenutzerGeschlossen();
 }
 
 void Formular::paintEvent(QPaintEvent* ereignis) {

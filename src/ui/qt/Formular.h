@@ -13,9 +13,6 @@ namespace ui {
 // The slogan of the windows' headers.
 inline const QString slogan = QStringLiteral("Üben macht Spaß!");
 
-// Key code of F1 as the windows' key handlers see it.
-constexpr int vbKeyF1 = 112;
-
 // How a window's frame looks. No window has a control box.
 enum class Rahmen {
     MitTitel,  // a title bar with the caption, without close, minimise and maximise buttons
@@ -23,9 +20,8 @@ enum class Rahmen {
     Randlos,   // neither border nor title bar; shown over its owner without taking the focus
 };
 
-// Base of every window: fixed client size in twips, no control box, closing by the user
-// through Form_QueryUnload, and key preview through Form_KeyDown before any control sees
-// the key. Escape never closes a window.
+// Base of every window: fixed client size in twips, no control box, the help key and what
+// a close by the user does. Escape never closes a window.
 class Formular : public QDialog {
     Q_OBJECT
 public:
@@ -37,19 +33,25 @@ public:
 
     void reject() override {}
 
+    // The topic F1 opens; empty for a window without help key.
+    const QString& hilfethema() const { return hilfethema_; }
+    // Whether a close by the user asks the exit question first.
+    bool beendenFragen() const { return beendenFragen_; }
+
+signals:
+    // The user closed the window and nothing kept it open.
+    void vomBenutzerGeschlossen();
+
 protected:
     void gestalten(const QString& titel, int breiteTwips, int hoeheTwips, Rahmen rahmen);
-    // Sees every key pressed in this window first; setting KeyCode to 0 swallows the key.
-    void setzeTastenvorschau();
+    // F1 anywhere in the window opens the help at this topic, before any control sees the key.
+    void setzeHilfethema(const QString& thema);
+    void setzeBeendenFragen(bool fragen) { beendenFragen_ = fragen; }
     // Drawn over the back colour, filling the client area; a missing picture leaves the colour.
     void setzeHintergrund(const QString& bild) {
         hintergrund_ = bild;
         update();
     }
-
-    virtual void Form_KeyDown(int& KeyCode, int Shift);
-    // UnloadMode 0: the user closes the window. Setting Cancel keeps it.
-    virtual void Form_QueryUnload(bool& Cancel, int UnloadMode);
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -57,6 +59,8 @@ protected:
 
 private:
     QString hintergrund_;
+    QString hilfethema_;
+    bool beendenFragen_ = false;
 };
 
 // A font of the design; "MS Sans Serif", "Arial" and "Courier New" resolve to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Fensterdienste.h"
+#include "ui/Drucker.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 #include "ui/qt/QtFensterdienste.h"
 
-#include "shell/Hilfefenster.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/qt/Formular.h"
+#include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtDrucker.h"
 
 #include <QApplication>
@@ -61,10 +61,10 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
 QtFensterdienste::QtFensterdienste()
     : generator_(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay())) {}
 
-int QtFensterdienste::frage(QWidget* besitzer, const QString& text, const QString& titel) {
+Antwort QtFensterdienste::frage(QWidget* besitzer, const QString& text, const QString& titel) {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Ja : Nein;
+    return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
 }
 
 void QtFensterdienste::hinweis(QWidget* besitzer, const QString& text, const QString& titel) {

@@ -11,7 +11,7 @@ class QtFensterdienste final : public Fensterdienste {
 public:
     QtFensterdienste();
 
-    int frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
     void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalZeigen(QDialog& fenster) override;
     std::optional<Dateiwahl> oeffnen(QWidget* besitzer, const Dateidialog& dialog) override;

@@ -1,6 +1,5 @@
 #include "ui/qt/Ziehen.h"
 
-#include "exercise/Tastatur.h"
 #include "ui/qt/Formular.h"
 
 #include <QDrag>
@@ -27,12 +26,12 @@ QMimeData* Zugtaste::mimeDaten(int index) {
     return daten;
 }
 
-std::optional<int> Zugtaste::tasteAus(const QMimeData* daten) {
+std::optional<int> Zugtaste::tasteAus(const QMimeData* daten, int tastenzahl) {
     if (!daten || !daten->hasFormat(tastenMime))
         return std::nullopt;
     bool ok = false;
     const int index = daten->data(tastenMime).toInt(&ok);
-    if (!ok || index < 0 || index >= exercise::tastenzahl)
+    if (!ok || index < 0 || index >= tastenzahl)
         return std::nullopt;
     return index;
 }
@@ -62,18 +61,19 @@ void Zugtaste::mousePressEvent(QMouseEvent* ereignis) {
     ziehen->exec(Qt::CopyAction);
 }
 
-Ablagefeld::Ablagefeld(int index, QWidget* parent) : QFrame(parent), index_(index) {
+Ablagefeld::Ablagefeld(int index, int tastenzahl, QWidget* parent)
+    : QFrame(parent), index_(index), tastenzahl_(tastenzahl) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAcceptDrops(true);
 }
 
 void Ablagefeld::dragEnterEvent(QDragEnterEvent* ereignis) {
-    if (Zugtaste::tasteAus(ereignis->mimeData()))
+    if (Zugtaste::tasteAus(ereignis->mimeData(), tastenzahl_))
         ereignis->acceptProposedAction();
 }
 
 void Ablagefeld::dropEvent(QDropEvent* ereignis) {
-    const std::optional<int> taste = Zugtaste::tasteAus(ereignis->mimeData());
+    const std::optional<int> taste = Zugtaste::tasteAus(ereignis->mimeData(), tastenzahl_);
     if (!taste)
         return;
     ereignis->acceptProposedAction();

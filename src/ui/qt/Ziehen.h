@@ -21,8 +21,8 @@ public:
 
     // The payload of a drag of key `index`, as a drop reads it.
     static QMimeData* mimeDaten(int index);
-    // The key index a drop carries; none for anything but a key of the keyboard.
-    static std::optional<int> tasteAus(const QMimeData* daten);
+    // The key index a drop carries; none for anything but one of the keyboard's tastenzahl keys.
+    static std::optional<int> tasteAus(const QMimeData* daten, int tastenzahl);
     // The picture that follows the pointer: the character in black bold type on a light-yellow
     // key face with a grey shade at the right and bottom, sharp at the screen's pixel ratio.
     static QPixmap ziehbild(const QString& zeichen, qreal pixelverhaeltnis);
@@ -39,7 +39,8 @@ private:
 class Ablagefeld : public QFrame {
     Q_OBJECT
 public:
-    Ablagefeld(int index, QWidget* parent);
+    // Takes the drops of keys 0 to tastenzahl - 1.
+    Ablagefeld(int index, int tastenzahl, QWidget* parent);
 
 signals:
     void DragDrop(int Index, int Taste);
@@ -50,6 +51,7 @@ protected:
 
 private:
     int index_;
+    int tastenzahl_;
 };
 
 } // namespace ui

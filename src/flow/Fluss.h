@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
+#include <memory>
 
 class frmBegruessung;
 class frmAuswahl;
@@ -10,14 +12,21 @@ class frmName;
 class frmZeit;
 class frmUebung;
 class frmAuswertung;
+namespace practice {
+class Uebung;
+}
 
 // A window that is loaded on first use and keeps its state until it is unloaded.
 template <class F> class Fensterplatz {
 public:
+    // Builds the window and ties it into the flow.
+    using Erzeugen = std::function<F*()>;
+    explicit Fensterplatz(Erzeugen erzeugen) : erzeugen_(std::move(erzeugen)) {}
+
     // Loads the window if needed (its constructor runs Form_Load); it stays hidden.
     F& laden() {
         if (!fenster_)
-            fenster_ = new F;
+            fenster_ = erzeugen_();
         return *static_cast<F*>(fenster_.data());
     }
     F* geladen() const { return static_cast<F*>(fenster_.data()); }
@@ -40,11 +49,18 @@ private:
         if (QObject* f = fenster_.data())
             f->setProperty("visible", sichtbar);
     }
+    Erzeugen erzeugen_;
     QPointer<QObject> fenster_;
 };
 
-// The program's windows, reachable from every window.
+// The program's windows and the ways between them: which window follows which, written once.
+// The windows only offer handlers and signals; the connections are made here as each window
+// loads. Modal windows run inside the signal of the window that shows them, so the handler
+// that emitted it continues once they have closed.
 struct Formulare {
+    Formulare();
+    ~Formulare();
+
     Fensterplatz<frmBegruessung> Begruessung;
     Fensterplatz<frmAuswahl> Auswahl;
     Fensterplatz<frmName> Name;
@@ -52,7 +68,25 @@ struct Formulare {
     Fensterplatz<frmUebung> Uebung;
     Fensterplatz<frmAuswertung> Auswertung;
 
+    // The practice of the practice window; a new one with every practice window.
+    practice::Uebung& uebung() const { return *uebung_; }
+    // The practice window is gone: an evaluation now reports no clock and no errors.
+    void uebungVorbei();
+
     void alleEntladen();
+
+private:
+    std::shared_ptr<practice::Uebung> uebung_;
 };
 
 Formulare& formulare();
+
+// The start of the program: the start-up window.
+void ProgrammStarten();
+// The practice time's "Weiter": the practice window shown, not modal, with its start area
+// visible and its messages area hidden.
+void UebungOeffnen();
+// The end of a practice: the practice window hidden, the evaluation shown, not modal.
+void AuswertungZeigen();
+// "Zurück zur Auswahl": the practice unloaded, the selection reset and shown, the evaluation unloaded.
+void AuswahlZuruecksetzen();

@@ -1,4 +1,4 @@
-#include "shell/Hilfefenster.h"
+#include "ui/qt/Hilfefenster.h"
 
 #include "ui/Datenordner.h"
 #include "ui/qt/Bild.h"

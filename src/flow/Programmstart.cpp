@@ -1,4 +1,4 @@
-#include "shell/Programmstart.h"
+#include "flow/Programmstart.h"
 
 #include "ui/qt/Formular.h"
 

@@ -9,8 +9,7 @@ namespace ui {
 class Bildfeld;
 }
 
-// The start-up window: the start picture with the version, for three seconds; then the
-// selection window. Closing it early ends the program.
+// The start-up window: the start picture with the version, for three seconds.
 class frmBegruessung : public ui::Formular {
     Q_OBJECT
 public:
@@ -23,9 +22,11 @@ public:
     QLabel* lblVersion;
     QTimer* Timer1;
 
+signals:
+    // The three seconds are over; the timer has stopped.
+    void abgelaufen();
+
 protected:
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:

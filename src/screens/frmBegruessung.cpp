@@ -1,11 +1,8 @@
-#include "shell/frmBegruessung.h"
+#include "screens/frmBegruessung.h"
 
 #include "screens/Farben.h"
-#include "screens/frmAuswahl.h"
-#include "shell/Formulare.h"
-#include "shell/mdlHilfe.h"
-#include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
+#include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
 #include <QElapsedTimer>
@@ -16,7 +13,7 @@
 frmBegruessung::frmBegruessung() {
     gestalten(QString(), 7230, 3930, ui::Rahmen::OhneTitel);
     setWindowIcon(ui::fenstersymbol());
-    setzeTastenvorschau();
+    setzeHilfethema(themaWillkommen);
 
     Picture1 = new ui::Bildfeld(QStringLiteral(":/bilder/begruessung.svg"), this);
     Picture1->setGeometry(ui::twipsRect(0, 0, 7260, 3960));
@@ -30,6 +27,8 @@ frmBegruessung::frmBegruessung() {
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &frmBegruessung::Timer1_Timer);
+    // Closed early: the timer must not bring up another window.
+    connect(this, &ui::Formular::vomBenutzerGeschlossen, Timer1, &QTimer::stop);
 
     Form_Load();
     Timer1->start();
@@ -62,14 +61,8 @@ void frmBegruessung::Form_Load() {
 }
 
 void frmBegruessung::Timer1_Timer() {
-    formulare().Auswahl.laden();
-    formulare().Auswahl.zeigen();
     Timer1->stop();
-    formulare().Begruessung.entladen();
-}
-
-void frmBegruessung::Form_KeyDown(int& KeyCode, int) {
-    Hilfetaste(KeyCode, themaWillkommen);
+    emit abgelaufen();
 }
 
 // Once the window stands, its three seconds render the pictures of the windows that follow,
@@ -93,12 +86,4 @@ void frmBegruessung::naechstesBild(qsizetype nr) {
     ui::svgPixmap(bilder.at(nr).bild, bilder.at(nr).logisch, devicePixelRatioF());
     laengstesBildMs_ = std::max(laengstesBildMs_, uhr.elapsed());
     QTimer::singleShot(0, this, [this, nr] { naechstesBild(nr + 1); });
-}
-
-// Closed by the user before the selection window came up: no other window follows.
-void frmBegruessung::Form_QueryUnload(bool&, int UnloadMode) {
-    if (UnloadMode != 0)
-        return;
-    Timer1->stop();
-    ui::dienste().ende();
 }

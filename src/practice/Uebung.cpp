@@ -1,0 +1,188 @@
+#include "practice/Uebung.h"
+
+#include "practice/Aufgabenfolge.h"
+#include "practice/Uhr.h"
+#include "state/Variablen.h"
+
+#include <utility>
+
+namespace practice {
+
+Uebung::Uebung(Variablen& v, Zufall zufall) : v_(v), zufall_(std::move(zufall)) {
+    kacheln_.fill(QStringLiteral("?"));
+}
+
+QString Uebung::vorgabe() const {
+    return v_.aktuelleAufgabe();
+}
+
+int Uebung::anzeigedauer() const {
+    return v_.intAnzeigedauer;
+}
+
+QString Uebung::zeitbegrenzung() const {
+    return zeitbegrenzungText(v_.intUebungszeit, v_.intAufgabenzahl);
+}
+
+void Uebung::starten() {
+    v_.intReihenfolge = QList<qint16>(v_.intAufgabenzahl + 1);
+    v_.intFehler = 0;
+    mischen(v_.intReihenfolge, v_.intAufgabenzahl, zufall_);
+    ++v_.intPosition;
+    ++v_.intAufgabenNr;
+    meldungen_.aufgabe = v_.intAufgabenNr;
+    aufgabeZeigen();
+    v_.intStelle = 0;
+    v_.varMinuten = 0;
+    gestartet_ = true;
+}
+
+void Uebung::aufgabeZeigen() {
+    const QString aufgabe = v_.aktuelleAufgabe();
+    gelegt_.fill(false);
+    for (int j = 0; j < aufgabe.size() && j < exercise::stellenzahl; ++j)
+        kacheln_.at(static_cast<std::size_t>(j)) = aufgabe.at(j);
+    v_.intAnzeigedauer = practice::anzeigedauer(aufgabe);
+    if (anzeige_) {
+        anzeige_->darstellen();
+        anzeige_->vorgabeZeigen();
+    }
+}
+
+QString Uebung::kachelText() const {
+    return practice::kachelText(QStringList(kacheln_.begin(), kacheln_.end()),
+                                QList<bool>(gelegt_.begin(), gelegt_.end()));
+}
+
+Urteil Uebung::ablegen(int feld, int taste) {
+    const QString aufgabe = v_.aktuelleAufgabe();
+    const QString buchstabe = exercise::tastenzeichen.mid(taste, 1);
+    const Urteil ergebnis = urteil(kachel(feld), buchstabe, feld, v_.intStelle, gestartet_);
+    switch (ergebnis) {
+    case Urteil::Ignoriert:
+        break;
+    case Urteil::Richtig:
+        gesperrt_.fill(false);
+        gelegt_.at(static_cast<std::size_t>(feld)) = true;
+        v_.intStelle = static_cast<qint16>(stelleVor(aufgabe, v_.intStelle));
+        if (anzeige_)
+            anzeige_->darstellen();
+        subKontrolle();
+        break;
+    case Urteil::Falsch:
+        gesperrt_.at(static_cast<std::size_t>(taste)) = true;
+        markiert_.at(static_cast<std::size_t>(feld)) = true;
+        ++v_.intFehler;
+        ++v_.intFehlerMarke;
+        ++v_.intGesamtfehler;
+        meldungen_.fehler = v_.intFehler;
+        meldungen_.gesamtfehler = v_.intGesamtfehler;
+        lstFehler_ << fehlereintrag(aufgabe, feld, buchstabe);
+        if (anzeige_)
+            anzeige_->darstellen();
+        break;
+    }
+    return ergebnis;
+}
+
+void Uebung::aufgabeZaehlen() {
+    if (v_.intFehlerMarke != 0)
+        ++v_.intMitFehler;
+    else
+        ++v_.intFehlerfrei;
+}
+
+void Uebung::bewerten() {
+    if (anzeige_)
+        anzeige_->bewerten();
+}
+
+void Uebung::beenden() {
+    if (anzeige_)
+        anzeige_->beendet();
+}
+
+void Uebung::subKontrolle() {
+    if (!aufgabeFertig(kachelText(), v_.aktuelleAufgabe()))
+        return;
+
+    if (zeitAbgelaufen(v_.intUebungszeit, v_.varMinuten)) {
+        aufgabeZaehlen();
+        bewerten();
+        beenden();
+        return;
+    }
+
+    aufgabeZaehlen();
+    ++v_.intPosition;
+    ++v_.intAufgabenNr;
+    v_.intFehlerMarke = 0;
+    v_.intStelle = 0;
+    meldungen_.fehler = 0;
+    meldungen_.hilfen = 0;
+
+    if (v_.intPosition <= v_.intAufgabenzahl) {
+        meldungen_.aufgabe = v_.intAufgabenNr;
+        if (anzeige_)
+            anzeige_->darstellen();
+        bewerten();
+        aufgabeZeigen();
+        v_.intFehler = 0;
+        v_.intHilfen = 0;
+        return;
+    }
+
+    if (anzeige_)
+        anzeige_->darstellen();
+    if (v_.intUebungszeit == 0) {
+        bewerten();
+        // Advanced above for a task that does not follow.
+        --v_.intAufgabenNr;
+        beenden();
+        return;
+    }
+
+    bewerten();
+    const QString geloest = v_.strAufgabe.value(v_.intReihenfolge.value(v_.intPosition - 1));
+    v_.intPosition = 0;
+    neuenDurchgangMischen(v_.intReihenfolge, v_.strAufgabe, v_.intAufgabenzahl, geloest, zufall_);
+    ++v_.intPosition;
+    meldungen_.aufgabe = v_.intAufgabenNr;
+    aufgabeZeigen();
+    v_.intFehler = 0;
+    v_.intHilfen = 0;
+}
+
+void Uebung::hilfe() {
+    ++v_.intZusatzanzeigen;
+    ++v_.intHilfen;
+    meldungen_.hilfen = v_.intHilfen;
+    v_.intStelle = static_cast<qint16>(stelleZurueck(v_.aktuelleAufgabe(), v_.intStelle));
+    // Only a task longer than the slot row can leave the position beyond the last tile.
+    if (v_.intStelle < exercise::stellenzahl)
+        gelegt_.at(static_cast<std::size_t>(v_.intStelle)) = false;
+    if (anzeige_) {
+        anzeige_->darstellen();
+        anzeige_->vorgabeZeigen();
+    }
+}
+
+void Uebung::fehlermarkeAus() {
+    markiert_.fill(false);
+    if (anzeige_)
+        anzeige_->darstellen();
+}
+
+void Uebung::uhrTakt() {
+    practice::uhrTakt(v_.varMinuten, v_.varSekunden);
+    zeitanzeige_ = practice::zeitanzeige(v_.varMinuten, v_.varSekunden);
+    if (anzeige_)
+        anzeige_->darstellen();
+}
+
+void Uebung::abbrechen() {
+    --v_.intAufgabenNr;
+    beenden();
+}
+
+} // namespace practice

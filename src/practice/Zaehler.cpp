@@ -1,0 +1,21 @@
+#include "practice/Zaehler.h"
+
+namespace practice {
+
+QString fehlerText(int anzahl) {
+    return QString::number(anzahl) + QStringLiteral(" Fehler");
+}
+
+QString gesamtfehlerText(int anzahl) {
+    return QString::number(anzahl) + QStringLiteral(" Fehler gesamt");
+}
+
+QString benutztText(int anzahl) {
+    return QString::number(anzahl) + QStringLiteral(" mal benutzt");
+}
+
+QString zusatzanzeigenText(int anzahl) {
+    return QString::number(anzahl) + QStringLiteral(" zusätzliche Anzeigen");
+}
+
+} // namespace practice
