@@ -77,6 +77,13 @@ public:
 
     // Ends the program at once: every window closes, nothing more is asked.
     virtual void ende() = 0;
+
+    // --- Teachers' room ---
+
+    enum class Sichern { Speichern, Verwerfen, Abbrechen };
+    // Modal question before unsaved changes would be lost, with the standard buttons Save,
+    // Discard and Cancel; Save is the default, closing the box cancels.
+    virtual Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) = 0;
 };
 
 // The services in use; the program or a test installs them before any window exists.

@@ -136,3 +136,15 @@ void TestDienste::hilfe(const QString& thema) {
 void TestDienste::ende() {
     ++endeAufrufe;
 }
+
+// --- Teachers' room ---
+
+ui::Fensterdienste::Sichern TestDienste::aenderungenSichern(QWidget*, const QString& text,
+                                                            const QString& titel) {
+    sichernFragen << Frage{text, titel};
+    if (sichernAntworten.empty())
+        return Sichern::Abbrechen;
+    const Sichern antwort = sichernAntworten.front();
+    sichernAntworten.pop_front();
+    return antwort;
+}

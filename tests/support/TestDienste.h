@@ -58,6 +58,11 @@ public:
     void hilfe(const QString& thema) override;
     void ende() override;
 
+    // --- Teachers' room ---
+    std::deque<Sichern> sichernAntworten; // for aenderungenSichern(); an empty queue cancels
+    QList<Frage> sichernFragen;
+    Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
+
 private:
     QRandomGenerator generator_{20261212};
 };

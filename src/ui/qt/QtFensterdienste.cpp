@@ -118,4 +118,22 @@ void QtFensterdienste::ende() {
     QCoreApplication::exit(0);
 }
 
+// --- Teachers' room ---
+
+Fensterdienste::Sichern QtFensterdienste::aenderungenSichern(QWidget* besitzer, const QString& text,
+                                                             const QString& titel) {
+    QMessageBox box(QMessageBox::Warning, titel, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, besitzer);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Sichern::Speichern;
+    case QMessageBox::Discard:
+        return Sichern::Verwerfen;
+    default:
+        return Sichern::Abbrechen;
+    }
+}
+
 } // namespace ui

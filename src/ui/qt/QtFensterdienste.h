@@ -23,6 +23,9 @@ public:
     void hilfe(const QString& thema) override;
     void ende() override;
 
+    // --- Teachers' room ---
+    Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
+
 private:
     std::mt19937 generator_;
 };

@@ -1,0 +1,43 @@
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
+#include "shell/Hilfefenster.h"
+#include "shell/Programmstart.h"
+#include "ui/qt/QtFensterdienste.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPlainTextEdit>
+#include <QTranslator>
+
+// morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
+// one is named, as the file manager does on a double-click.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Morvilo"));
+    QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.morvilo.Lehrerzimmer"));
+    QTranslator qtDeutsch;
+    DeutschEinrichten(qtDeutsch);
+    ui::QtFensterdienste dienste;
+    ui::setzeDienste(&dienste);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Morvilo Lehrerzimmer: Übungen für Morvilo schreiben und prüfen."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(
+        QStringLiteral("DATEI"),
+        QStringLiteral("Eine Übungsdatei (.mvl) oder Wortliste (.txt), die geöffnet wird."),
+        QStringLiteral("[DATEI]"));
+    parser.process(app);
+
+    Hauptfenster fenster;
+    fenster.show();
+    if (const QStringList dateien = parser.positionalArguments(); !dateien.isEmpty())
+        fenster.uebungen->dateiLaden(dateien.constFirst());
+    fenster.uebungen->editor->setFocus();
+
+    const int ergebnis = QApplication::exec();
+    Hilfefenster::schliessen();
+    return ergebnis;
+}
