@@ -405,6 +405,12 @@ private slots:
         QVERIFY(fenster->isWindowModified());
     }
 
+    void helpKeyOpensTheTeachersPage() {
+        QCOMPARE(fenster->aktHilfe->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        fenster->aktHilfe->trigger();
+        QCOMPARE(dienste->hilfethemen, QStringList{u"_Lehrkraefte/lehrerzimmer.htm"_s});
+    }
+
     void remembersRecentFiles() {
         tippen(u"Haus"_s);
         dienste->dateiwahlen = {wahl(u"a.mvl"_s)};

@@ -2,12 +2,18 @@
 #include "lehrerzimmer/UebungenSeite.h"
 #include "shell/Hilfefenster.h"
 #include "shell/Programmstart.h"
+#include "ui/Datenordner.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTranslator>
+
+// Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
+// is how an installation is checked.
+Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 
 // morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
 // one is named, as the file manager does on a double-click.
@@ -30,6 +36,9 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Eine Übungsdatei (.mvl) oder Wortliste (.txt), die geöffnet wird."),
         QStringLiteral("[DATEI]"));
     parser.process(app);
+
+    qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
+    qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
 
     Hauptfenster fenster;
     fenster.show();
