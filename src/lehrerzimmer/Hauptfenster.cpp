@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -16,6 +17,10 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
+
+// The status bar as text; QT_LOGGING_RULES="morvilo.status.debug=true" shows it, which is how the
+// end-to-end test reads what the teacher sees.
+Q_LOGGING_CATEGORY(lcStatus, "morvilo.status", QtWarningMsg)
 
 namespace {
 
@@ -140,6 +145,10 @@ void Hauptfenster::statusSetzen() {
     lblMaengel->setVisible(!befund.maengel.isEmpty());
     lblZuLang->setText(befund.zuLang() ? exercise::zuLangText(befund.gespeicherteZeichen) : QString());
     lblZuLang->setVisible(befund.zuLang());
+    qCDebug(lcStatus).noquote() << QStringLiteral("%1|%2|%3")
+                                       .arg(lblAufgaben->text(),
+                                            befund.maengel.isEmpty() ? QString() : lblMaengel->text(),
+                                            lblZuLang->text());
 }
 
 void Hauptfenster::neueListe(const QStringList& aufgaben) {

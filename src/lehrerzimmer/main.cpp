@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
 
     Hauptfenster fenster;
     fenster.show();
+    // The teacher types at once, and the shortcuts work before the first click.
+    fenster.activateWindow();
     if (const QStringList dateien = parser.positionalArguments(); !dateien.isEmpty())
         fenster.uebungen->dateiLaden(dateien.constFirst());
     fenster.uebungen->editor->setFocus();
