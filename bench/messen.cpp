@@ -6,6 +6,8 @@
 #include "Uebungsdateien.h"
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "protocol/Protokoll.h"
@@ -27,10 +29,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -312,6 +316,40 @@ int alles(const QString& ordner, int ruhesekunden) {
         201, [] {}, [&] { einlesen(woerter); });
     zeilen.push_back({"  the same size in 1561 tasks of 20 letters", woerterLesen, bytesLesen, "us",
                       "<=20x, <1000 us", woerterLesen <= 20 * bytesLesen && woerterLesen < 1000});
+
+    // The teachers' room on that list: opening it in the editor, and one keystroke with the
+    // check of the list and the repaint, both against reading the file.
+    {
+        Hauptfenster fenster;
+        UebungenSeite& seite = *fenster.uebungen;
+        bisGemalt(fenster, [&] { fenster.show(); });
+        const double oeffnen = medianUs(
+            21, [&] { seite.editor->clear(); },
+            [&] {
+                if (!seite.dateiLaden(woerter))
+                    qFatal("the teachers' room cannot open %s", qPrintable(woerter));
+                seite.editor->viewport()->repaint();
+            });
+        seite.editor->moveCursor(QTextCursor::End);
+        bool getippt = false;
+        const double taste = medianUs(
+            201,
+            [&] {
+                if (getippt)
+                    QTest::keyClick(seite.editor, Qt::Key_Backspace);
+            },
+            [&] {
+                QTest::keyClick(seite.editor, Qt::Key_A);
+                seite.editor->viewport()->repaint();
+                getippt = true;
+            });
+        if (seite.befund().aufgabenzahl != 1561)
+            qFatal("the editor holds %d tasks", seite.befund().aufgabenzahl);
+        zeilen.push_back({"teachers' room: one keystroke, 1561 tasks", taste, woerterLesen, "us", "<=2x",
+                          taste <= 2 * woerterLesen});
+        zeilen.push_back({"teachers' room: open 1561 tasks", oeffnen, woerterLesen, "us", "<=5x",
+                          oeffnen <= 5 * woerterLesen});
+    }
 
     // START on 16383 tasks against a plain shuffle of as many numbers, with the program's own
     // random numbers.
