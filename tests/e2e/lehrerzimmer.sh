@@ -11,44 +11,7 @@ set -euo pipefail
 programm="$(realpath "$1")"
 werkzeug="$(realpath "$2")"
 bilder="$(realpath -m "$3")"
-export LC_ALL=C.UTF-8
-
-arbeit="$(mktemp -d)"
-xvfb_pid=""
-programm_pid=""
-schritt=0
-bestanden=0
-
-aufraeumen() {
-    local pid
-    for pid in $programm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$arbeit"
-    if [ "$bestanden" = 1 ]; then
-        rm -rf "$bilder"
-    else
-        echo "Screenshots of the steps: $bilder" >&2
-    fi
-}
-trap aufraeumen EXIT
-
-bild() {
-    schritt=$((schritt + 1))
-    command -v import >/dev/null || return 0
-    import -window root "$(printf '%s/%02d-%s.png' "$bilder" "$schritt" "$1")" 2>/dev/null || true
-}
-
-scheitern() {
-    echo "FAIL: $*" >&2
-    bild fehler
-    if [ -s "$arbeit/programm.log" ]; then
-        echo "--- program output" >&2
-        cat "$arbeit/programm.log" >&2
-    fi
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 # The id of a visible window whose title matches TITLE; waits up to SECONDS.
 fenster() {
@@ -66,16 +29,6 @@ fenster() {
     scheitern "no window '$titel' appeared within $sekunden s"
 }
 
-weg() {
-    local id="$1" was="$2" sekunden="${3:-15}"
-    local ende=$((SECONDS + sekunden))
-    while [ "$SECONDS" -le "$ende" ]; do
-        xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id" || return 0
-        sleep 0.1
-    done
-    scheitern "$was did not go away within $sekunden s"
-}
-
 # Waits until the last status the program reported is STATUS ("tasks|lines that cannot be
 # practised|too long").
 status() {
@@ -89,19 +42,7 @@ status() {
     scheitern "the status bar reads '$zuletzt', not '$erwartet'"
 }
 
-mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
-rm -f "$bilder"/*.png
-chmod 700 "$arbeit/laufzeit"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
-DISPLAY=":$(cat "$arbeit/display")"
-export DISPLAY
+xvfb_starten
 
 cd "$arbeit"
 HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
