@@ -3,14 +3,18 @@
 #include "exercise/Uebungsdatei.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "shell/Programmstart.h"
+#include "ui/qt/QtFensterdienste.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -18,6 +22,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 
@@ -409,6 +415,39 @@ private slots:
         QCOMPARE(fenster->aktHilfe->shortcut(), QKeySequence(QKeySequence::HelpContents));
         fenster->aktHilfe->trigger();
         QCOMPARE(dienste->hilfethemen, QStringList{u"_Lehrkraefte/lehrerzimmer.htm"_s});
+    }
+
+    // The real question reads German and each button gives its answer; a zero timer answers it.
+    void qtQuestionHasGermanButtons_data() {
+        QTest::addColumn<QString>("knopf"); // empty: Escape
+        QTest::addColumn<Sichern>("antwort");
+        QTest::newRow("Speichern") << u"Speichern"_s << Sichern::Speichern;
+        QTest::newRow("Verwerfen") << u"Verwerfen"_s << Sichern::Verwerfen;
+        QTest::newRow("Abbrechen") << u"Abbrechen"_s << Sichern::Abbrechen;
+        QTest::newRow("Escape") << QString() << Sichern::Abbrechen;
+    }
+    void qtQuestionHasGermanButtons() {
+        QFETCH(QString, knopf);
+        QFETCH(Sichern, antwort);
+        QTranslator qtDeutsch;
+        DeutschEinrichten(qtDeutsch);
+        ui::QtFensterdienste qt;
+        QStringList knoepfe;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                knoepfe << b->text().remove(u'&');
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(u'&') == knopf)
+                    return b->click();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(qt.aenderungenSichern(fenster.get(), u"Geändert."_s, u"Morvilo Lehrerzimmer"_s), antwort);
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{u"Abbrechen"_s, u"Speichern"_s, u"Verwerfen"_s}));
+        QApplication::removeTranslator(&qtDeutsch);
     }
 
     void remembersRecentFiles() {
