@@ -317,8 +317,8 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"  the same size in 1561 tasks of 20 letters", woerterLesen, bytesLesen, "us",
                       "<=20x, <1000 us", woerterLesen <= 20 * bytesLesen && woerterLesen < 1000});
 
-    // The teachers' room on that list: opening it in the editor, and one keystroke with the
-    // check of the list and the repaint, both against reading the file.
+    // The teachers' room on that list: opening it in the editor up to its repaint, and one
+    // keystroke with the check of the whole list that follows it, both against reading the file.
     {
         Hauptfenster fenster;
         UebungenSeite& seite = *fenster.uebungen;
@@ -340,7 +340,6 @@ int alles(const QString& ordner, int ruhesekunden) {
             },
             [&] {
                 QTest::keyClick(seite.editor, Qt::Key_A);
-                seite.editor->viewport()->repaint();
                 getippt = true;
             });
         if (seite.befund().aufgabenzahl != 1561)

@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -67,10 +67,10 @@ QList<int> markierteZeilen(const QPlainTextEdit& editor) {
     return zeilen;
 }
 
-QStringList eintraege(const QListWidget& liste) {
+QStringList eintraege(const QListView& liste) {
     QStringList texte;
-    for (int i = 0; i < liste.count(); ++i)
-        texte << liste.item(i)->text();
+    for (int i = 0; i < liste.model()->rowCount(); ++i)
+        texte << liste.model()->index(i, 0).data().toString();
     return texte;
 }
 
@@ -349,8 +349,8 @@ private slots:
         QCOMPARE(markierteZeilen(editor()), (QList<int>{2, 3}));
 
         // A double-click on an entry puts the cursor on its line.
-        QListWidget& liste = *seite().lstProbleme;
-        const QRect feld = liste.visualItemRect(liste.item(1));
+        QListView& liste = *seite().lstProbleme;
+        const QRect feld = liste.visualRect(liste.model()->index(1, 0));
         QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, feld.center());
         QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, feld.center());
         QCOMPARE(editor().textCursor().blockNumber(), 2);

@@ -2,6 +2,7 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
+#include "lehrerzimmer/Problemliste.h"
 #include "lehrerzimmer/Wortlistenblatt.h"
 #include "lehrerzimmer/Zeilenmarkierung.h"
 #include "ui/Datenordner.h"
@@ -11,12 +12,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStyle>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -31,8 +31,6 @@ const QString oeffnenFilter =
 
 // No word list comes near this; a larger file is surely something else and is not read.
 constexpr qint64 groessteDatei = 1 << 20;
-
-constexpr int zeilenrolle = Qt::UserRole;
 
 bool istWortliste(const QString& pfad) {
     return QFileInfo(pfad).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
@@ -82,8 +80,9 @@ QString eigeneDateien() {
 } // namespace
 
 UebungenSeite::UebungenSeite(QWidget* parent)
-    : QWidget(parent), editor(new QPlainTextEdit(this)), lstProbleme(new QListWidget(this)),
-      markierung_(new Zeilenmarkierung(editor->document())), name_(unbenannt), ordner_(eigeneDateien()) {
+    : QWidget(parent), editor(new QPlainTextEdit(this)), lstProbleme(new QListView(this)),
+      probleme_(new Problemliste(this)), markierung_(new Zeilenmarkierung(editor->document())),
+      name_(unbenannt), ordner_(eigeneDateien()) {
     editor->setObjectName(QStringLiteral("editor"));
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setTabChangesFocus(true);
@@ -93,6 +92,9 @@ UebungenSeite::UebungenSeite(QWidget* parent)
     editor->setPlaceholderText(QStringLiteral("Ein Wort oder eine kurze Wortgruppe pro Zeile"));
 
     lstProbleme->setObjectName(QStringLiteral("lstProbleme"));
+    lstProbleme->setModel(probleme_);
+    lstProbleme->setUniformItemSizes(true);
+    lstProbleme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* lblProbleme = new QLabel(QStringLiteral("&Was nicht geübt werden kann:"), this);
     lblProbleme->setBuddy(lstProbleme);
 
@@ -102,32 +104,18 @@ UebungenSeite::UebungenSeite(QWidget* parent)
     spalte->addWidget(lstProbleme, 1);
 
     connect(editor->document(), &QTextDocument::contentsChanged, this, &UebungenSeite::pruefen);
-    connect(lstProbleme, &QListWidget::itemActivated, this, &UebungenSeite::lstProbleme_ItemActivated);
+    connect(lstProbleme, &QListView::activated, this, &UebungenSeite::lstProbleme_Activated);
     pruefen();
 }
 
 void UebungenSeite::pruefen() {
     befund_ = exercise::listePruefen(editor->toPlainText());
-    lstProbleme->clear();
-    const QIcon fehler = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon hinweis = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    // Problems and hints together in line order, so the list reads like the text.
-    qsizetype m = 0, h = 0;
-    while (m < befund_.maengel.size() || h < befund_.hinweise.size()) {
-        const bool mangel =
-            h == befund_.hinweise.size() ||
-            (m < befund_.maengel.size() && befund_.maengel.at(m).zeile <= befund_.hinweise.at(h).zeile);
-        auto* eintrag = mangel ? new QListWidgetItem(fehler, exercise::meldung(befund_.maengel.at(m)))
-                               : new QListWidgetItem(hinweis, exercise::meldung(befund_.hinweise.at(h)));
-        eintrag->setData(zeilenrolle,
-                         mangel ? befund_.maengel.at(m++).zeile : befund_.hinweise.at(h++).zeile);
-        lstProbleme->addItem(eintrag);
-    }
+    probleme_->setzen(befund_);
     emit geprueft();
 }
 
-void UebungenSeite::lstProbleme_ItemActivated(QListWidgetItem* eintrag) {
-    zeileAnsteuern(eintrag->data(zeilenrolle).toInt());
+void UebungenSeite::lstProbleme_Activated(const QModelIndex& eintrag) {
+    zeileAnsteuern(eintrag.data(Problemliste::zeilenrolle).toInt());
 }
 
 void UebungenSeite::zeileAnsteuern(int zeile) {

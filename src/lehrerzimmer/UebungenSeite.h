@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QPlainTextEdit;
+class Problemliste;
 class Zeilenmarkierung;
 
 // The page "Übungen": a word list in a plain text editor, one task per line, every line checked
@@ -20,7 +21,7 @@ public:
     explicit UebungenSeite(QWidget* parent = nullptr);
 
     QPlainTextEdit* editor;
-    QListWidget* lstProbleme;
+    QListView* lstProbleme;
 
     const exercise::Listenbefund& befund() const { return befund_; }
     // The name shown in the title: the file's name, or "Unbenannt".
@@ -62,8 +63,9 @@ private:
     void zeigen(const QString& text, const QString& pfad, const QString& name, bool geaendert);
     bool schreibenNach(const QString& ziel);
     bool speicherbar();
-    void lstProbleme_ItemActivated(QListWidgetItem* eintrag);
+    void lstProbleme_Activated(const QModelIndex& eintrag);
 
+    Problemliste* probleme_;
     Zeilenmarkierung* markierung_;
     exercise::Listenbefund befund_;
     QString pfad_;
