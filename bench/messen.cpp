@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -342,12 +343,25 @@ int alles(const QString& ordner, int ruhesekunden) {
                 QTest::keyClick(seite.editor, Qt::Key_A);
                 getippt = true;
             });
+        if (!seite.editor->document()->lastBlock().text().endsWith(u'a'))
+            qFatal("the keystrokes did not reach the editor");
         if (seite.befund().aufgabenzahl != 1561)
             qFatal("the editor holds %d tasks", seite.befund().aufgabenzahl);
         zeilen.push_back({"teachers' room: one keystroke, 1561 tasks", taste, woerterLesen, "us", "<=2x",
                           taste <= 2 * woerterLesen});
         zeilen.push_back({"teachers' room: open 1561 tasks", oeffnen, woerterLesen, "us", "<=5x",
                           oeffnen <= 5 * woerterLesen});
+        // What Qt's own text editor takes for the same 1561 lines, nothing checked or marked.
+        QPlainTextEdit roh;
+        bisGemalt(roh, [&] { roh.show(); });
+        const QString text = seite.editor->toPlainText();
+        const double qtText = medianUs(
+            21, [&] { roh.clear(); },
+            [&] {
+                roh.setPlainText(text);
+                roh.viewport()->repaint();
+            });
+        zeilen.push_back({"  of which Qt's editor taking the text", qtText, woerterLesen, "us", "", {}});
     }
 
     // START on 16383 tasks against a plain shuffle of as many numbers, with the program's own

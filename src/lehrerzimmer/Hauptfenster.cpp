@@ -27,11 +27,6 @@ namespace {
 const QString hilfethema = QStringLiteral("_Lehrkraefte/lehrerzimmer.htm");
 const QString zuletztSchluessel = QStringLiteral("zuletztGeoeffnet");
 
-// The program's own settings; nothing but the recently opened files is kept in them.
-QSettings einstellungen() {
-    return QSettings(QStringLiteral("Morvilo"), QStringLiteral("Lehrerzimmer"));
-}
-
 QAction* aktion(QObject* besitzer, const QString& text, QKeySequence::StandardKey taste,
                 const QIcon& bild = {}) {
     auto* a = new QAction(bild, text, besitzer);
@@ -42,7 +37,8 @@ QAction* aktion(QObject* besitzer, const QString& text, QKeySequence::StandardKe
 } // namespace
 
 Hauptfenster::Hauptfenster(QWidget* parent)
-    : QMainWindow(parent), seiten(new QTabWidget(this)), uebungen(new UebungenSeite(seiten)) {
+    : QMainWindow(parent), seiten(new QTabWidget(this)), uebungen(new UebungenSeite(seiten)),
+      einstellungen_(QStringLiteral("Morvilo"), QStringLiteral("Lehrerzimmer")) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     auto* ergebnisse =
@@ -164,16 +160,15 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 void Hauptfenster::zuletztMerken(const QString& pfad) {
-    QSettings s = einstellungen();
-    QStringList liste = s.value(zuletztSchluessel).toStringList();
+    QStringList liste = einstellungen_.value(zuletztSchluessel).toStringList();
     liste.removeAll(pfad);
     liste.prepend(pfad);
-    s.setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
+    einstellungen_.setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
 }
 
 void Hauptfenster::mnuZuletzt_AboutToShow() {
     mnuZuletzt->clear();
-    const QStringList liste = einstellungen().value(zuletztSchluessel).toStringList();
+    const QStringList liste = einstellungen_.value(zuletztSchluessel).toStringList();
     for (const QString& pfad : liste) {
         QAction* a = mnuZuletzt->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] {
             if (uebungen->sichernFragen())

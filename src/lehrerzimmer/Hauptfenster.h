@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSettings>
 #include <QStringList>
 
 class QAction;
@@ -53,4 +54,8 @@ private:
     void zuletztMerken(const QString& pfad);
     void mnuZuletzt_AboutToShow();
     void mnuBeispiele_AboutToShow();
+
+    // The program's own settings: nothing but the recently opened files. Kept open, so that
+    // opening a file only marks them changed and Qt writes them when the program is idle.
+    QSettings einstellungen_;
 };
