@@ -191,9 +191,9 @@ bool UebungenSeite::dateiLaden(const QString& pfad) {
     const std::optional<QByteArray> bytes = ui::dienste().lesen(pfad);
     if (!bytes)
         return melden(QStringLiteral("Die Datei kann nicht gelesen werden."));
-    ordner_ = info.absolutePath();
 
     if (istWortliste(pfad)) {
+        ordner_ = info.absolutePath();
         // A word list is saved as an exercise file of its own: Speichern asks for its name.
         zeigen(wortlisteDekodieren(*bytes), {}, info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
@@ -208,6 +208,7 @@ bool UebungenSeite::dateiLaden(const QString& pfad) {
         ordner_ = eigeneDateien();
         zeigen(text, {}, QStringLiteral("Kopie von %1").arg(info.fileName()), false);
     } else {
+        ordner_ = info.absolutePath();
         zeigen(text, info.absoluteFilePath(), info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
     }
