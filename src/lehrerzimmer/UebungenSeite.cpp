@@ -95,7 +95,7 @@ UebungenSeite::UebungenSeite(QWidget* parent)
     lstProbleme->setModel(probleme_);
     lstProbleme->setUniformItemSizes(true);
     lstProbleme->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* lblProbleme = new QLabel(QStringLiteral("&Was nicht geübt werden kann:"), this);
+    auto* lblProbleme = new QLabel(QStringLiteral("&Prüfung der Zeilen:"), this);
     lblProbleme->setBuddy(lstProbleme);
 
     auto* spalte = new QVBoxLayout(this);
