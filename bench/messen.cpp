@@ -9,6 +9,8 @@
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "protocol/Klassenauswertung.h"
@@ -30,10 +32,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -448,6 +453,52 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"  peak memory with it, against without", riesigSpeicher.value(1) / 1024,
                       riesigSpeicher.value(0) / 1024, "MB", "<=floor+1 MB",
                       riesigSpeicher.value(1) <= riesigSpeicher.value(0) + 1024});
+
+    // The teachers' room on that list: opening it in the editor up to its repaint, and one
+    // keystroke with the check of the whole list that follows it, both against reading the file.
+    {
+        Hauptfenster fenster;
+        UebungenSeite& seite = *fenster.uebungen;
+        bisGemalt(fenster, [&] { fenster.show(); });
+        const double oeffnen = medianUs(
+            21, [&] { seite.editor->clear(); },
+            [&] {
+                if (!seite.dateiLaden(woerter))
+                    qFatal("the teachers' room cannot open %s", qPrintable(woerter));
+                seite.editor->viewport()->repaint();
+            });
+        seite.editor->moveCursor(QTextCursor::End);
+        bool getippt = false;
+        const double taste = medianUs(
+            201,
+            [&] {
+                if (getippt)
+                    QTest::keyClick(seite.editor, Qt::Key_Backspace);
+            },
+            [&] {
+                QTest::keyClick(seite.editor, Qt::Key_A);
+                getippt = true;
+            });
+        if (!seite.editor->document()->lastBlock().text().endsWith(u'a'))
+            qFatal("the keystrokes did not reach the editor");
+        if (seite.befund().aufgabenzahl != 1561)
+            qFatal("the editor holds %d tasks", seite.befund().aufgabenzahl);
+        zeilen.push_back({"teachers' room: one keystroke, 1561 tasks", taste, woerterLesen, "us", "<=2x",
+                          taste <= 2 * woerterLesen});
+        zeilen.push_back({"teachers' room: open 1561 tasks", oeffnen, woerterLesen, "us", "<=5x",
+                          oeffnen <= 5 * woerterLesen});
+        // What Qt's own text editor takes for the same 1561 lines, nothing checked or marked.
+        QPlainTextEdit roh;
+        bisGemalt(roh, [&] { roh.show(); });
+        const QString text = seite.editor->toPlainText();
+        const double qtText = medianUs(
+            21, [&] { roh.clear(); },
+            [&] {
+                roh.setPlainText(text);
+                roh.viewport()->repaint();
+            });
+        zeilen.push_back({"  of which Qt's editor taking the text", qtText, woerterLesen, "us", "", {}});
+    }
 
     // START on 16383 tasks against a plain shuffle of as many numbers, with the program's own
     // random numbers.

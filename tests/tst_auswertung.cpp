@@ -1,3 +1,4 @@
+#include "Dateigrenze.h"
 #include "TestDienste.h"
 #include "flow/Fluss.h"
 #include "protocol/Protokoll.h"
@@ -13,9 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,25 +93,6 @@ QList<Wort> pdfWoerter(const QString& pdf) {
     }
     return woerter;
 }
-
-// Lets writing files fail with "file too large" beyond a size, as on a full disk.
-class Dateigrenze {
-public:
-    explicit Dateigrenze(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit neu{bytes, alt_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze() {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, alterHandler_);
-    }
-
-private:
-    rlimit alt_{};
-    void (*alterHandler_)(int) = nullptr;
-};
 
 } // namespace
 

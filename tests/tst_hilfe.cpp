@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("teachers' page")
             << QStringLiteral("_Lehrkraefte/werkzeug.htm") << QStringLiteral("_Lehrkraefte/werkzeug.htm")
             << QStringLiteral("morvilo-mvl encode woerter.txt woerter.mvl");
+        QTest::newRow("teachers' room") << QStringLiteral("_Lehrkraefte/lehrerzimmer.htm")
+                                        << QStringLiteral("_Lehrkraefte/lehrerzimmer.htm")
+                                        << QStringLiteral(u"Für Lehrkräfte: Das Lehrerzimmer");
     }
     void opensTopic() {
         QFETCH(QString, thema);

@@ -54,7 +54,7 @@ QByteArray verwuerfeln(QByteArrayView klartext) {
     return gespeichert;
 }
 
-std::optional<Befund> aufgabePruefen(const QString& aufgabe) {
+std::optional<Befund> aufgabePruefen(QStringView aufgabe) {
     for (qsizetype i = 0; i < aufgabe.size(); ++i) {
         const QChar zeichen = aufgabe.at(i);
         if (istTaste(zeichen))
@@ -64,7 +64,7 @@ std::optional<Befund> aufgabePruefen(const QString& aufgabe) {
                 return Befund{Mangel::Leerzeichen, {}};
             continue;
         }
-        return Befund{Mangel::OhneTaste, aufgabe.mid(i, zeichen.isHighSurrogate() ? 2 : 1)};
+        return Befund{Mangel::OhneTaste, aufgabe.mid(i, zeichen.isHighSurrogate() ? 2 : 1).toString()};
     }
     if (aufgabe.size() > stellenzahl)
         return Befund{Mangel::ZuLang, {}};

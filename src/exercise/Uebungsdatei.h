@@ -40,7 +40,7 @@ struct Befund {
 
 // Whether a task can be practised: 1 to 20 characters, each a key of the letter keyboard or a
 // single space directly after one. An empty text is no task and has no finding.
-std::optional<Befund> aufgabePruefen(const QString& aufgabe);
+std::optional<Befund> aufgabePruefen(QStringView aufgabe);
 
 // A non-empty line that is no task, numbered from 1 in the order of the lines.
 struct Auslassung {

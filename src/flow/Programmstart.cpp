@@ -12,9 +12,13 @@ void ProgrammEinrichten(QTranslator& qtDeutsch) {
     // Windows are hidden and shown along the flow; the program ends only through the
     // windowing services' end, which the exit questions and the early closed start-up call.
     QApplication::setQuitOnLastWindowClosed(false);
+    DeutschEinrichten(qtDeutsch);
+    ui::schriftenEinrichten();
+}
+
+void DeutschEinrichten(QTranslator& qtDeutsch) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
-    ui::schriftenEinrichten();
 }

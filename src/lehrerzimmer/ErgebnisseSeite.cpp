@@ -58,7 +58,8 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s, u"Liest einzelne Protokolle dazu"_s);
     exportAktion_ =
         aktion(this, u"Tabelle exportieren"_s, u"Speichert die Tabelle für eine Tabellenkalkulation"_s);
-    druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten, QKeySequence::Print);
+    // The main window's "Drucken" (Ctrl+P) prints this page when it is shown.
+    druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten);
     pdfAktion_ = aktion(this, u"Als PDF speichern"_s, u"Speichert als PDF "_s + seiten);
     uebungAktion_ = aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
                            u"Die gewählten Fehlerwörter, sonst alle, als neue Liste unter „Übungen“"_s);

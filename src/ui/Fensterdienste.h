@@ -76,6 +76,13 @@ public:
     // The print dialog for a document of whole pages, without page ranges and without printing
     // to a file; null when cancelled.
     virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
+
+    // --- Teachers' room ---
+
+    enum class Sichern { Speichern, Verwerfen, Abbrechen };
+    // Modal question before unsaved changes would be lost, with the standard buttons Save,
+    // Discard and Cancel; Save is the default, closing the box cancels.
+    virtual Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) = 0;
 };
 
 // The services in use; the program or a test installs them before any window exists.

@@ -11,45 +11,7 @@ set -euo pipefail
 
 programm="$(realpath "$1")"
 bilder="$(realpath -m "$2")"
-# xdotool types the umlauts of a UTF-8 text.
-export LC_ALL=C.UTF-8
-
-arbeit="$(mktemp -d)"
-xvfb_pid=""
-programm_pid=""
-schritt=0
-bestanden=0
-
-aufraeumen() {
-    local pid
-    for pid in $programm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$arbeit"
-    if [ "$bestanden" = 1 ]; then
-        rm -rf "$bilder"
-    else
-        echo "Screenshots of the steps: $bilder" >&2
-    fi
-}
-trap aufraeumen EXIT
-
-bild() {
-    schritt=$((schritt + 1))
-    command -v import >/dev/null || return 0
-    import -window root "$(printf '%s/%02d-%s.png' "$bilder" "$schritt" "$1")" 2>/dev/null || true
-}
-
-scheitern() {
-    echo "FAIL: $*" >&2
-    bild fehler
-    if [ -s "$arbeit/programm.log" ]; then
-        echo "--- program output" >&2
-        cat "$arbeit/programm.log" >&2
-    fi
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 # The id of a visible window whose title matches TITLE and whose client area is WIDTHxHEIGHT
 # (any size when empty), other than EXCEPT; waits up to SECONDS.
@@ -71,17 +33,6 @@ fenster() {
         sleep 0.1
     done
     scheitern "no window '$titel' of $groesse appeared within $sekunden s"
-}
-
-# Waits until the window ID is no longer visible.
-weg() {
-    local id="$1" was="$2" sekunden="${3:-15}"
-    local ende=$((SECONDS + sekunden))
-    while [ "$SECONDS" -le "$ende" ]; do
-        xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id" || return 0
-        sleep 0.1
-    done
-    scheitern "$was did not go away within $sekunden s"
 }
 
 klick() {
@@ -133,10 +84,6 @@ vorgabe_abwarten() {
     weg "$id" "the template window"
 }
 
-mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
-rm -f "$bilder"/*.png
-chmod 700 "$arbeit/laufzeit"
-
 # Two tasks "Der Hund", stored as the program stores them: every byte, line break included, + 2.
 printf 'Fgt"Jwpf\x0f\x0cFgt"Jwpf' >"$arbeit/hund.mvl"
 
@@ -145,16 +92,7 @@ printf '%s\r\n' 'Lena M'$'\xfc''ller 3 b' '' $'\xdc''bungszeit: MM:SS' '' 'Aufga
     '- davon fehlerfrei: 1' '- davon mit Fehler: 1' '' 'Gesamtfehler: 1' '' \
     'Zahl der Zusatzanzeigen: 1' '' 'Der x (Der Hund)' '' >"$arbeit/erwartet.txt"
 
-# A free display of our own; Xvfb writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
-DISPLAY=":$(cat "$arbeit/display")"
-export DISPLAY
+xvfb_starten
 
 cd "$arbeit"
 HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \

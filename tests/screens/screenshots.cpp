@@ -1,11 +1,14 @@
-// Takes a screenshot of every window of the program in the states a child meets them, for
-// looking at the pictures and the layout at a device pixel ratio of 1 and 2. Not a test: it
+// Takes a screenshot of every window of the program in the states a child meets them, and of the
+// teachers' room with a list to mend, for looking at the pictures and the layout at a device
+// pixel ratio of 1 and 2. Not a test: it
 // writes PNG files into the folder given as its argument and lists labels and buttons whose
 // text does not fit.
 
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -189,6 +193,11 @@ int main(int argc, char* argv[]) {
     dienste.antworten.push_back(ui::Antwort::Ja);
     uebung.cmdAbbrechen_Click();
     aufnehmen(*formulare().Auswertung.geladen(), QStringLiteral("10-auswertung"));
+
+    Hauptfenster lehrerzimmer;
+    lehrerzimmer.uebungen->editor->setPlainText(
+        QStringLiteral("Haus\nE-Mail\n Baum\nBaum\nHaus\nDonaudampfschifffahrt\nGuten Morgen!"));
+    aufnehmen(lehrerzimmer, QStringLiteral("11-lehrerzimmer"));
 
     QTextStream(stdout) << (zuEng == 0 ? "every text fits\n" : "") << "screenshots in " << ziel << "\n";
     formulare().alleEntladen();

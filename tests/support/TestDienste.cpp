@@ -169,3 +169,15 @@ std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
 }
+
+// --- Teachers' room ---
+
+ui::Fensterdienste::Sichern TestDienste::aenderungenSichern(QWidget*, const QString& text,
+                                                            const QString& titel) {
+    sichernFragen << Frage{text, titel};
+    if (sichernAntworten.empty())
+        return Sichern::Abbrechen;
+    const Sichern antwort = sichernAntworten.front();
+    sichernAntworten.pop_front();
+    return antwort;
+}

@@ -71,6 +71,11 @@ public:
     QStringList dateienWaehlen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
 
+    // --- Teachers' room ---
+    std::deque<Sichern> sichernAntworten; // for aenderungenSichern(); an empty queue cancels
+    QList<Frage> sichernFragen;
+    Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
+
 private:
     QRandomGenerator generator_{20261212};
 };

@@ -149,4 +149,22 @@ std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitz
     return printer;
 }
 
+// --- Teachers' room ---
+
+Fensterdienste::Sichern QtFensterdienste::aenderungenSichern(QWidget* besitzer, const QString& text,
+                                                             const QString& titel) {
+    QMessageBox box(QMessageBox::Warning, titel, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, besitzer);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Sichern::Speichern;
+    case QMessageBox::Discard:
+        return Sichern::Verwerfen;
+    default:
+        return Sichern::Abbrechen;
+    }
+}
+
 } // namespace ui

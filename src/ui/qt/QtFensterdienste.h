@@ -27,6 +27,9 @@ public:
     QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
 
+    // --- Teachers' room ---
+    Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
+
 private:
     std::mt19937 generator_;
 };

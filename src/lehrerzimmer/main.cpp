@@ -1,0 +1,54 @@
+#include "flow/Programmstart.h"
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
+#include "ui/Datenordner.h"
+#include "ui/qt/Hilfefenster.h"
+#include "ui/qt/QtFensterdienste.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+#include <QTranslator>
+
+// Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
+// is how an installation is checked.
+Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
+
+// morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
+// one is named, as the file manager does on a double-click.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Morvilo"));
+    QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.morvilo.Lehrerzimmer"));
+    QTranslator qtDeutsch;
+    DeutschEinrichten(qtDeutsch);
+    ui::QtFensterdienste dienste;
+    ui::setzeDienste(&dienste);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Morvilo Lehrerzimmer: Übungen für Morvilo schreiben und prüfen."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(
+        QStringLiteral("DATEI"),
+        QStringLiteral("Eine Übungsdatei (.mvl) oder Wortliste (.txt), die geöffnet wird."),
+        QStringLiteral("[DATEI]"));
+    parser.process(app);
+
+    qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
+    qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
+
+    Hauptfenster fenster;
+    fenster.show();
+    // The teacher types at once, and the shortcuts work before the first click.
+    fenster.activateWindow();
+    if (const QStringList dateien = parser.positionalArguments(); !dateien.isEmpty())
+        fenster.uebungen->dateiLaden(dateien.constFirst());
+    fenster.uebungen->editor->setFocus();
+
+    const int ergebnis = QApplication::exec();
+    Hilfefenster::schliessen();
+    return ergebnis;
+}

@@ -1,0 +1,70 @@
+# Shared by the end-to-end tests: a work folder, screenshots of the steps kept only when a test
+# fails, and a virtual X server of its own. The sourcing script sets bilder (the screenshot
+# folder) before, programm_pid once its program runs, and bestanden=1 when everything passed.
+
+# xdotool types the umlauts of a UTF-8 text.
+export LC_ALL=C.UTF-8
+
+arbeit="$(mktemp -d)"
+xvfb_pid=""
+programm_pid=""
+schritt=0
+bestanden=0
+
+aufraeumen() {
+    local pid
+    for pid in $programm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$arbeit"
+    if [ "$bestanden" = 1 ]; then
+        rm -rf "$bilder"
+    else
+        echo "Screenshots of the steps: $bilder" >&2
+    fi
+}
+trap aufraeumen EXIT
+
+bild() {
+    schritt=$((schritt + 1))
+    command -v import >/dev/null || return 0
+    import -window root "$(printf '%s/%02d-%s.png' "$bilder" "$schritt" "$1")" 2>/dev/null || true
+}
+
+scheitern() {
+    echo "FAIL: $*" >&2
+    bild fehler
+    if [ -s "$arbeit/programm.log" ]; then
+        echo "--- program output" >&2
+        cat "$arbeit/programm.log" >&2
+    fi
+    exit 1
+}
+
+# Waits until the window ID is no longer visible.
+weg() {
+    local id="$1" was="$2" sekunden="${3:-15}"
+    local ende=$((SECONDS + sekunden))
+    while [ "$SECONDS" -le "$ende" ]; do
+        xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id" || return 0
+        sleep 0.1
+    done
+    scheitern "$was did not go away within $sekunden s"
+}
+
+# A free display of our own; Xvfb writes its number once it listens. Exports DISPLAY.
+xvfb_starten() {
+    mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
+    rm -f "$bilder"/*.png
+    chmod 700 "$arbeit/laufzeit"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$arbeit/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
+    DISPLAY=":$(cat "$arbeit/display")"
+    export DISPLAY
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The teachers' room on a virtual X server, driven only from outside with real keyboard events:
+# start it, type four words of which one has a hyphen, see the status report one line that
+# cannot be practised, mend the word, save with Ctrl+S into a new exercise file through the save
+# dialog, end the program, and read the file back with the tool.
+#
+# Usage: lehrerzimmer.sh PROGRAM TOOL SCREENSHOT_FOLDER
+# The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
+set -euo pipefail
+
+programm="$(realpath "$1")"
+werkzeug="$(realpath "$2")"
+bilder="$(realpath -m "$3")"
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+
+# The id of a visible window whose title matches TITLE; waits up to SECONDS.
+fenster() {
+    local titel="$1" sekunden="${2:-15}"
+    local ende=$((SECONDS + sekunden)) id
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
+        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    scheitern "no window '$titel' appeared within $sekunden s"
+}
+
+# Waits until the last status the program reported is STATUS ("tasks|lines that cannot be
+# practised|too long").
+status() {
+    local erwartet="$1" sekunden="${2:-10}" zuletzt=""
+    local ende=$((SECONDS + sekunden))
+    while [ "$SECONDS" -le "$ende" ]; do
+        zuletzt="$(sed -n 's/^morvilo.status: //p' "$arbeit/programm.log" | tail -n 1)"
+        [ "$zuletzt" = "$erwartet" ] && return 0
+        sleep 0.1
+    done
+    scheitern "the status bar reads '$zuletzt', not '$erwartet'"
+}
+
+xvfb_starten
+
+cd "$arbeit"
+HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+    QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="morvilo.status.debug=true" QT_MESSAGE_PATTERN='%{category}: %{message}' \
+    "$programm" >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+haupt=$(fenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
+# Without a window manager the pointer decides where keys go.
+xdotool mousemove --window "$haupt" 200 200
+status '0 Aufgaben||'
+bild gestartet
+
+# The focus is in the editor from the start: the teacher types at once.
+xdotool type --delay 30 Haus
+for wort in Sonnen-schein Baum Maus; do
+    xdotool key Return type --delay 30 "$wort"
+done
+status '3 Aufgaben|1 Zeilen können nicht geübt werden|'
+bild bindestrich
+
+# Line 2, after "Sonnen": the hyphen goes.
+xdotool key --delay 50 ctrl+Home Down Home Right Right Right Right Right Right Delete
+status '4 Aufgaben||'
+bild verbessert
+
+xdotool key ctrl+s
+speichern=$(fenster 'bung speichern unter$')
+xdotool type --delay 20 "$arbeit/woerter.mvl"
+bild speichern
+xdotool key Return
+weg "$speichern" "the save dialog"
+for _ in $(seq 50); do
+    [ -s "$arbeit/woerter.mvl" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/woerter.mvl" ] || scheitern "no exercise file was saved"
+fenster '^woerter.mvl – Morvilo Lehrerzimmer$' >/dev/null
+bild gespeichert
+
+# Nothing is unsaved, so Ctrl+Q ends the program without a question. Without a window manager
+# the main window is active again only after a click.
+xdotool mousemove --window "$haupt" 200 200 click 1 sleep 0.2 key ctrl+q
+for _ in $(seq 100); do
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$programm_pid" 2>/dev/null && scheitern "the program did not end after Ctrl+Q"
+status=0
+wait "$programm_pid" || status=$?
+programm_pid=""
+[ "$status" = 0 ] || scheitern "the program ended with status $status"
+
+erwartet=$'4 tasks:\nHaus\nSonnenschein\nBaum\nMaus'
+gelesen="$("$werkzeug" show "$arbeit/woerter.mvl")" || scheitern "morvilo-mvl refuses the saved file"
+[ "$gelesen" = "$erwartet" ] || scheitern "the saved file reads"$'\n'"$gelesen"
+
+bestanden=1
+echo "PASS: typed, mended and saved; the file holds the four tasks"

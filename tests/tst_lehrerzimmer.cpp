@@ -1,0 +1,505 @@
+#include "Dateigrenze.h"
+#include "Protokolle.h"
+#include "TestDienste.h"
+#include "exercise/Uebungsdatei.h"
+#include "flow/Programmstart.h"
+#include "lehrerzimmer/ErgebnisseSeite.h"
+#include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/UebungenSeite.h"
+#include "ui/qt/QtFensterdienste.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTranslator>
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using Sichern = ui::Fensterdienste::Sichern;
+
+namespace {
+
+QByteArray inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(missing)");
+}
+
+bool ablegen(const QString& pfad, const QByteArray& bytes) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+}
+
+// The exercise file the tool writes for a word list.
+QByteArray werkzeugKodiert(const QString& ordner, const QString& text) {
+    const QString txt = ordner + u"/werkzeug.txt"_s;
+    const QString mvl = ordner + u"/werkzeug.mvl"_s;
+    if (!ablegen(txt, text.toUtf8()))
+        return {};
+    QProcess prozess;
+    prozess.start(QStringLiteral(MORVILO_MVL), {u"encode"_s, txt, mvl});
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
+        return {};
+    return inhalt(mvl);
+}
+
+// The lines of the editor marked with the red wavy underline, counted from 1.
+QList<int> markierteZeilen(const QPlainTextEdit& editor) {
+    QList<int> zeilen;
+    for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next())
+        for (const QTextLayout::FormatRange& f : b.layout()->formats())
+            if (f.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
+                zeilen << b.blockNumber() + 1;
+                break;
+            }
+    return zeilen;
+}
+
+QStringList eintraege(const QListView& liste) {
+    QStringList texte;
+    for (int i = 0; i < liste.model()->rowCount(); ++i)
+        texte << liste.model()->index(i, 0).data().toString();
+    return texte;
+}
+
+} // namespace
+
+class TestLehrerzimmer : public QObject {
+    Q_OBJECT
+
+    std::optional<TestDienste> dienste;
+    std::optional<QTemporaryDir> ordner;
+    std::unique_ptr<Hauptfenster> fenster;
+
+    UebungenSeite& seite() { return *fenster->uebungen; }
+    QPlainTextEdit& editor() { return *fenster->uebungen->editor; }
+    QString pfad(const QString& name) const { return ordner->filePath(name); }
+    ui::Dateiwahl wahl(const QString& name) const { return {pfad(name), name}; }
+    // Typed, as a teacher does, so that the document counts as changed.
+    void tippen(const QString& text) {
+        editor().setFocus();
+        const QStringList zeilen = text.split(u'\n');
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(&editor(), Qt::Key_Return);
+            QTest::keyClicks(&editor(), zeilen.at(i));
+        }
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        QSettings(u"Morvilo"_s, u"Lehrerzimmer"_s).clear();
+        dienste.emplace();
+        ordner.emplace();
+        fenster = std::make_unique<Hauptfenster>();
+    }
+    void cleanup() {
+        fenster.reset();
+        dienste.reset();
+        ordner.reset();
+    }
+
+    void savesTheToolsBytesAndReopens_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("aufgaben");
+        QTest::newRow("words") << u"Haus\nBaum\nMaus"_s << QStringList{u"Haus"_s, u"Baum"_s, u"Maus"_s};
+        QTest::newRow("umlauts, ß and phrases")
+            << u"Guten Morgen!\nÄpfel, Birnen.\nStraße"_s
+            << QStringList{u"Guten Morgen!"_s, u"Äpfel, Birnen."_s, u"Straße"_s};
+        QTest::newRow("empty lines and a closing line feed")
+            << u"\nHaus\n\nBaum\n"_s << QStringList{u"Haus"_s, u"Baum"_s};
+        QTest::newRow("a task twice and a trailing space")
+            << u"Haus \nHaus "_s << QStringList{u"Haus "_s, u"Haus "_s};
+    }
+    void savesTheToolsBytesAndReopens() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, aufgaben);
+        tippen(u"x"_s);
+        editor().setPlainText(text);
+        dienste->dateiwahlen = {wahl(u"liste.mvl"_s)};
+        fenster->aktSpeichern->trigger();
+
+        QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), werkzeugKodiert(ordner->path(), text));
+        QCOMPARE(dienste->hinweise, QStringList{});
+        QVERIFY(!fenster->isWindowModified());
+        QCOMPARE(fenster->windowTitle(), u"liste.mvl[*] – Morvilo Lehrerzimmer"_s);
+        QCOMPARE(exercise::aufgabenLesen(inhalt(pfad(u"liste.mvl"_s))).aufgaben, aufgaben);
+
+        // Saving again writes to the same file without a dialog.
+        editor().moveCursor(QTextCursor::End);
+        tippen(u"\nIgel"_s);
+        QVERIFY(fenster->isWindowModified());
+        fenster->aktSpeichern->trigger();
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QCOMPARE(exercise::aufgabenLesen(inhalt(pfad(u"liste.mvl"_s))).aufgaben,
+                 aufgaben + QStringList{u"Igel"_s});
+
+        editor().clear();
+        QVERIFY(seite().dateiLaden(pfad(u"liste.mvl"_s)));
+        QCOMPARE(editor().toPlainText(), (aufgaben + QStringList{u"Igel"_s}).join(u'\n'));
+        QVERIFY(!fenster->isWindowModified());
+        QCOMPARE(fenster->focusWidget(), &editor());
+    }
+
+    void openingReportsSkippedLines() {
+        ablegen(pfad(u"alt.mvl"_s), exercise::verwuerfeln("Haus\r\nE-Mail\r\n Baum\r\nBaum"));
+        QVERIFY(seite().dateiLaden(pfad(u"alt.mvl"_s)));
+        QCOMPARE(editor().toPlainText(), u"Haus\nBaum"_s);
+        QCOMPARE(dienste->hinweise,
+                 QStringList{
+                     u"Das Programm lässt 2 Zeilen dieser Datei aus; sie stehen deshalb nicht in der Liste:\n"
+                     "Zeile 2 „E-Mail“: Das Zeichen „-“ gibt es auf der Buchstabentastatur nicht.\n"
+                     "Zeile 3 „ Baum“: Die Zeile beginnt mit einem Leerzeichen."_s});
+        QCOMPARE(fenster->windowTitle(), u"alt.mvl[*] – Morvilo Lehrerzimmer"_s);
+        QVERIFY(!fenster->isWindowModified());
+    }
+
+    void openingAWordList() {
+        ablegen(pfad(u"woerter.txt"_s), "\xEF\xBB\xBFHaus\r\nStra\xC3\x9F"
+                                        "e\r\n");
+        QVERIFY(seite().dateiLaden(pfad(u"woerter.txt"_s)));
+        QCOMPARE(editor().toPlainText(), u"Haus\nStraße\n"_s);
+        QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
+        // A word list is not overwritten by an exercise file: saving asks for a name.
+        dienste->dateiwahlen = {wahl(u"woerter.mvl"_s)};
+        fenster->aktSpeichern->trigger();
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QCOMPARE(dienste->dateidialoge.constFirst().startordner, pfad(u"woerter.mvl"_s));
+        QCOMPARE(exercise::aufgabenLesen(inhalt(pfad(u"woerter.mvl"_s))).aufgaben,
+                 (QStringList{u"Haus"_s, u"Straße"_s}));
+        QCOMPARE(inhalt(pfad(u"woerter.txt"_s)), QByteArray("\xEF\xBB\xBFHaus\r\nStra\xC3\x9F"
+                                                            "e\r\n"));
+    }
+
+    void refusesAFileItCannotRead_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("too large")
+            << QByteArray(exercise::hoechstzeichen + 1, 'C')
+            << u"Die Datei ist zu groß für eine Übungsdatei: 32767 Zeichen, höchstens 32766."_s;
+        QTest::newRow("not an exercise file")
+            << QByteArray("PK\x01\x02", 4) << u"Die Datei ist keine Übungsdatei."_s;
+        QTest::newRow("no task to practise") << exercise::verwuerfeln("E-Mail\r\n3 Hasen")
+                                             << u"Die Datei enthält keine Aufgabe, die geübt werden kann."_s;
+        QTest::newRow("missing") << QByteArray() << u"Die Datei gibt es nicht."_s;
+    }
+    void refusesAFileItCannotRead() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, grund);
+        if (!bytes.isEmpty())
+            ablegen(pfad(u"kaputt.mvl"_s), bytes);
+        tippen(u"Meine Liste"_s);
+        dienste->dateiwahlen = {wahl(u"kaputt.mvl"_s)};
+        dienste->sichernAntworten = {Sichern::Verwerfen};
+        fenster->aktOeffnen->trigger();
+        QCOMPARE(dienste->hinweise, QStringList{u"„kaputt.mvl“ kann nicht geöffnet werden.\n"_s + grund});
+        QCOMPARE(editor().toPlainText(), u"Meine Liste"_s);
+        QCOMPARE(fenster->windowTitle(), u"Unbenannt[*] – Morvilo Lehrerzimmer"_s);
+        QVERIFY(fenster->isWindowModified());
+    }
+
+    void refusesToSave_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<int>("cursorzeile");
+        QTest::newRow("a line without keys")
+            << u"Haus\nBaum\nE-Mail\nMaus\n3 Hasen"_s
+            << u"Zeile 3 kann nicht geübt werden: Das Zeichen „-“ gibt es auf der Buchstabentastatur nicht.\n"
+               "Bitte verbessern oder löschen Sie die Zeile."_s
+            << 3;
+        QTest::newRow("no task") << u"\n\n"_s << u"Die Liste enthält noch keine Aufgabe."_s << 1;
+        QTest::newRow("too long")
+            << QStringList(1490, u"Donaudampfschifffahr"_s).join(u'\n')
+            << u"Die Liste ist zu lang: 32778 Zeichen, in eine Übungsdatei passen höchstens 32766."_s << 1;
+    }
+    void refusesToSave() {
+        QFETCH(QString, text);
+        QFETCH(QString, grund);
+        QFETCH(int, cursorzeile);
+        // A list that was saved before keeps its file as it was.
+        tippen(u"Igel"_s);
+        dienste->dateiwahlen = {wahl(u"liste.mvl"_s)};
+        fenster->aktSpeichern->trigger();
+        const QByteArray vorher = inhalt(pfad(u"liste.mvl"_s));
+
+        editor().setPlainText(text);
+        editor().moveCursor(QTextCursor::Start);
+        for (QAction* aktion : {fenster->aktSpeichern, fenster->aktSpeichernUnter}) {
+            dienste->hinweise.clear();
+            aktion->trigger();
+            QCOMPARE(dienste->hinweise, QStringList{u"Die Übung wurde nicht gespeichert.\n"_s + grund});
+            QCOMPARE(editor().textCursor().blockNumber() + 1, cursorzeile);
+        }
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
+    }
+
+    void failedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("dateiZuGross");
+        QTest::newRow("the services report a failure") << false;
+        QTest::newRow("the disk takes no more bytes") << true;
+    }
+    void failedWriteKeepsTheOldFile() {
+        QFETCH(bool, dateiZuGross);
+        tippen(u"Haus"_s);
+        dienste->dateiwahlen = {wahl(u"liste.mvl"_s)};
+        fenster->aktSpeichern->trigger();
+        const QByteArray vorher = inhalt(pfad(u"liste.mvl"_s));
+
+        editor().setPlainText(QStringList(1000, u"Donaudampfschiff"_s).join(u'\n'));
+        editor().moveCursor(QTextCursor::End);
+        tippen(u"e"_s);
+        dienste->schreibenScheitert = !dateiZuGross;
+        {
+            std::optional<Dateigrenze> grenze;
+            if (dateiZuGross)
+                grenze.emplace(1024);
+            fenster->aktSpeichern->trigger();
+        }
+        QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"liste.mvl"_s});
+        QCOMPARE(dienste->hinweise,
+                 QStringList{u"Die Übung konnte nicht als „liste.mvl“ gespeichert werden.\n"
+                             "Eine vorhandene Datei bleibt, wie sie war."_s});
+        QVERIFY(fenster->isWindowModified());
+    }
+
+    void unsavedChangesQuestion_data() {
+        QTest::addColumn<Sichern>("antwort");
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<bool>("weiter");    // the step went on
+        QTest::addColumn<bool>("gesichert"); // the list was saved first
+
+        for (const QString& schritt : {u"Neu"_s, u"Öffnen"_s, u"Schließen"_s, u"neue Liste"_s}) {
+            QTest::addRow("Speichern, %s", qPrintable(schritt))
+                << Sichern::Speichern << schritt << true << true;
+            QTest::addRow("Verwerfen, %s", qPrintable(schritt))
+                << Sichern::Verwerfen << schritt << true << false;
+            QTest::addRow("Abbrechen, %s", qPrintable(schritt))
+                << Sichern::Abbrechen << schritt << false << false;
+        }
+    }
+    void unsavedChangesQuestion() {
+        QFETCH(Sichern, antwort);
+        QFETCH(QString, schritt);
+        QFETCH(bool, weiter);
+        QFETCH(bool, gesichert);
+        ablegen(pfad(u"igel.mvl"_s), exercise::verwuerfeln("Igel"));
+        fenster->show();
+        fenster->seiten->setCurrentIndex(1);
+        tippen(u"Haus\nBaum"_s);
+        dienste->sichernAntworten = {antwort};
+        dienste->dateiwahlen = {wahl(u"neu.mvl"_s), wahl(u"igel.mvl"_s)};
+        if (antwort != Sichern::Speichern)
+            dienste->dateiwahlen.pop_front();
+
+        QString danach;
+        if (schritt == u"Neu"_s) {
+            fenster->aktNeu->trigger();
+        } else if (schritt == u"Öffnen"_s) {
+            fenster->aktOeffnen->trigger();
+            danach = u"Igel"_s;
+        } else if (schritt == u"Schließen"_s) {
+            QCOMPARE(fenster->close(), weiter);
+            danach = u"Haus\nBaum"_s;
+        } else {
+            fenster->neueListe({u"Hund"_s, u"Katze"_s});
+            danach = u"Hund\nKatze"_s;
+            QCOMPARE(fenster->seiten->currentWidget() == fenster->uebungen, weiter);
+        }
+
+        QCOMPARE(dienste->sichernFragen.size(), 1);
+        QCOMPARE(dienste->sichernFragen.constFirst().text,
+                 u"Die Übung „Unbenannt“ wurde geändert.\nMöchten Sie die Änderungen speichern?"_s);
+        QCOMPARE(editor().toPlainText(), weiter ? danach : u"Haus\nBaum"_s);
+        QCOMPARE(inhalt(pfad(u"neu.mvl"_s)),
+                 gesichert ? exercise::verwuerfeln("Haus\r\nBaum") : QByteArray("(missing)"));
+        // Cancelling shows no file dialog at all.
+        QCOMPARE(dienste->dateidialoge.size(),
+                 weiter ? static_cast<int>(gesichert) + (schritt == u"Öffnen"_s) : 0);
+        // Closing leaves the list as it was; a new list from outside is not saved yet.
+        const bool offen = !weiter || schritt == u"neue Liste"_s || (schritt == u"Schließen"_s && !gesichert);
+        QCOMPARE(fenster->isWindowModified(), offen);
+    }
+
+    void statusBarProblemListAndMarks() {
+        fenster->show();
+        tippen(u"Haus\nE-Mail\n Baum\nBaum\nHaus"_s);
+        QCOMPARE(fenster->lblAufgaben->text(), u"3 Aufgaben"_s);
+        QCOMPARE(fenster->lblMaengel->text(), u"2 Zeilen können nicht geübt werden"_s);
+        QVERIFY(fenster->lblMaengel->isVisible());
+        QVERIFY(!fenster->lblZuLang->isVisible());
+        QCOMPARE(eintraege(*seite().lstProbleme),
+                 (QStringList{u"Zeile 2: Das Zeichen „-“ gibt es auf der Buchstabentastatur nicht."_s,
+                              u"Zeile 3: Die Zeile beginnt mit einem Leerzeichen."_s,
+                              u"Zeile 5 wiederholt Zeile 1"_s}));
+        QCOMPARE(markierteZeilen(editor()), (QList<int>{2, 3}));
+
+        // A double-click on an entry puts the cursor on its line.
+        QListView& liste = *seite().lstProbleme;
+        const QRect feld = liste.visualRect(liste.model()->index(1, 0));
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, feld.center());
+        QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, feld.center());
+        QCOMPARE(editor().textCursor().blockNumber(), 2);
+        QCOMPARE(fenster->focusWidget(), &editor());
+
+        // Mending the line clears its mark and its entry.
+        QTest::keyClick(&editor(), Qt::Key_Delete);
+        QCOMPARE(markierteZeilen(editor()), QList<int>{2});
+        QCOMPARE(fenster->lblAufgaben->text(), u"4 Aufgaben"_s);
+        QCOMPARE(fenster->lblMaengel->text(), u"1 Zeilen können nicht geübt werden"_s);
+        QCOMPARE(eintraege(liste).size(), 3);
+
+        editor().setPlainText(QStringList(1490, u"Donaudampfschifffahr"_s).join(u'\n'));
+        QVERIFY(!fenster->lblMaengel->isVisible());
+        QVERIFY(fenster->lblZuLang->isVisible());
+        QCOMPARE(fenster->lblZuLang->text(),
+                 u"Die Liste ist zu lang: 32778 Zeichen, in eine Übungsdatei passen höchstens 32766."_s);
+    }
+
+    void undoAndRedo() {
+        tippen(u"Haus"_s);
+        QVERIFY(fenster->aktRueckgaengig->isEnabled());
+        fenster->aktRueckgaengig->trigger();
+        QCOMPARE(editor().toPlainText(), QString());
+        QVERIFY(fenster->aktWiederholen->isEnabled());
+        fenster->aktWiederholen->trigger();
+        QCOMPARE(editor().toPlainText(), u"Haus"_s);
+        QCOMPARE(fenster->aktRueckgaengig->shortcut(), QKeySequence(QKeySequence::Undo));
+    }
+
+    void printsNumberedTasks() {
+        tippen(u"Haus\nE-Mail\nBaum"_s);
+        fenster->aktDrucken->trigger();
+        QCOMPARE(dienste->drucke.size(), size_t(1));
+        const TestDienste::Druck& druck = dienste->drucke.front();
+        QVERIFY(druck.beendet);
+        QCOMPARE(druck.seiten, QStringList{u"WortlisteUnbenannt1. Haus2. Baum"_s});
+    }
+
+    // Short words share a page in columns; long ones take a column each.
+    void printsColumnsWhenTheyFit() {
+        const auto seiten = [this](const QString& aufgabe) {
+            editor().setPlainText(QStringList(120, aufgabe).join(u'\n'));
+            dienste->drucke.clear();
+            fenster->aktDrucken->trigger();
+            return dienste->drucke.front().seiten.size();
+        };
+        const qsizetype kurz = seiten(u"Hut"_s);
+        const qsizetype lang = seiten(u"Donaudampfschifffahr"_s);
+        QVERIFY2(kurz < lang, qPrintable(u"%1 pages of short tasks, %2 of long ones"_s.arg(kurz).arg(lang)));
+    }
+
+    void exportsUtf8() {
+        tippen(u"Haus\nÄpfel"_s);
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"woerter"_s), u"woerter"_s}};
+        fenster->aktExportieren->trigger();
+        QCOMPARE(inhalt(pfad(u"woerter.txt"_s)), QByteArray("Haus\n\xC3\x84pfel\n"));
+        QVERIFY(fenster->isWindowModified());
+    }
+
+    void helpKeyOpensTheTeachersPage() {
+        QCOMPARE(fenster->aktHilfe->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        fenster->aktHilfe->trigger();
+        QCOMPARE(dienste->hilfethemen, QStringList{u"_Lehrkraefte/lehrerzimmer.htm"_s});
+    }
+
+    // The real question reads German and each button gives its answer; a zero timer answers it.
+    void qtQuestionHasGermanButtons_data() {
+        QTest::addColumn<QString>("knopf"); // empty: Escape
+        QTest::addColumn<Sichern>("antwort");
+        QTest::newRow("Speichern") << u"Speichern"_s << Sichern::Speichern;
+        QTest::newRow("Verwerfen") << u"Verwerfen"_s << Sichern::Verwerfen;
+        QTest::newRow("Abbrechen") << u"Abbrechen"_s << Sichern::Abbrechen;
+        QTest::newRow("Escape") << QString() << Sichern::Abbrechen;
+    }
+    void qtQuestionHasGermanButtons() {
+        QFETCH(QString, knopf);
+        QFETCH(Sichern, antwort);
+        QTranslator qtDeutsch;
+        DeutschEinrichten(qtDeutsch);
+        ui::QtFensterdienste qt;
+        QStringList knoepfe;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                knoepfe << b->text().remove(u'&');
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(u'&') == knopf)
+                    return b->click();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(qt.aenderungenSichern(fenster.get(), u"Geändert."_s, u"Morvilo Lehrerzimmer"_s), antwort);
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{u"Abbrechen"_s, u"Speichern"_s, u"Verwerfen"_s}));
+        QApplication::removeTranslator(&qtDeutsch);
+    }
+
+    // The results page and the editor meet in the main window: the words of the protocols become
+    // a new list, and Ctrl+P prints the page that is shown.
+    void resultsPageFeedsTheEditor() {
+        protokolle::Werte lisa;
+        lisa.mitFehler = 2;
+        lisa.fehler = 3;
+        lisa.eintraege = {u"Zuk (Zucker)"_s, u"Hunt (Hund)"_s, u"Zuckr (Zucker)"_s};
+        protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa));
+        fenster->show();
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        dienste->ordnerwahlen = {ordner->path()};
+        QAction* lesen = nullptr;
+        QAction* erstellen = nullptr;
+        for (QAction* a : fenster->ergebnisse->aktionen()) {
+            if (a->text() == u"Ordner öffnen…"_s)
+                lesen = a;
+            if (a->text() == u"Übung aus Fehlerwörtern erstellen"_s)
+                erstellen = a;
+        }
+        QVERIFY(lesen && erstellen);
+        lesen->trigger();
+
+        fenster->aktDrucken->trigger();
+        QCOMPARE(dienste->seitendrucke, 1);
+        QVERIFY(dienste->drucke.empty());
+
+        erstellen->trigger();
+        QCOMPARE(fenster->seiten->currentWidget(), fenster->uebungen);
+        QCOMPARE(editor().toPlainText(), u"Zucker\nHund"_s);
+        QVERIFY(fenster->isWindowModified());
+        QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
+    }
+
+    void remembersRecentFiles() {
+        tippen(u"Haus"_s);
+        dienste->dateiwahlen = {wahl(u"a.mvl"_s)};
+        fenster->aktSpeichernUnter->trigger();
+        ablegen(pfad(u"b.mvl"_s), exercise::verwuerfeln("Igel"));
+        QVERIFY(seite().dateiLaden(pfad(u"b.mvl"_s)));
+        emit fenster->mnuZuletzt->aboutToShow();
+        QStringList namen;
+        for (const QAction* a : fenster->mnuZuletzt->actions())
+            namen << a->text();
+        QCOMPARE(namen, (QStringList{u"b.mvl"_s, u"a.mvl"_s}));
+        fenster->mnuZuletzt->actions().at(1)->trigger();
+        QCOMPARE(editor().toPlainText(), u"Haus"_s);
+    }
+};
+
+QTEST_MAIN(TestLehrerzimmer)
+#include "tst_lehrerzimmer.moc"
