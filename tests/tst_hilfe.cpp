@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("teachers' room") << QStringLiteral("_Lehrkraefte/lehrerzimmer.htm")
                                         << QStringLiteral("_Lehrkraefte/lehrerzimmer.htm")
                                         << QStringLiteral(u"Für Lehrkräfte: Das Lehrerzimmer");
+        QTest::newRow("results of a class")
+            << QStringLiteral("_Lehrkraefte/ergebnisse.htm") << QStringLiteral("_Lehrkraefte/ergebnisse.htm")
+            << QStringLiteral(u"Für Lehrkräfte: Die Ergebnisse einer Klasse");
     }
     void opensTopic() {
         QFETCH(QString, thema);

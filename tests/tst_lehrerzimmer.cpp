@@ -416,7 +416,10 @@ private slots:
     void helpKeyOpensTheTeachersPage() {
         QCOMPARE(fenster->aktHilfe->shortcut(), QKeySequence(QKeySequence::HelpContents));
         fenster->aktHilfe->trigger();
-        QCOMPARE(dienste->hilfethemen, QStringList{u"_Lehrkraefte/lehrerzimmer.htm"_s});
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        fenster->aktHilfe->trigger();
+        QCOMPARE(dienste->hilfethemen,
+                 (QStringList{u"_Lehrkraefte/lehrerzimmer.htm"_s, u"_Lehrkraefte/ergebnisse.htm"_s}));
     }
 
     // The real question reads German and each button gives its answer; a zero timer answers it.

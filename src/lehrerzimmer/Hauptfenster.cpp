@@ -26,6 +26,7 @@ Q_LOGGING_CATEGORY(lcStatus, "morvilo.status", QtWarningMsg)
 namespace {
 
 const QString hilfethema = QStringLiteral("_Lehrkraefte/lehrerzimmer.htm");
+const QString hilfethemaErgebnisse = QStringLiteral("_Lehrkraefte/ergebnisse.htm");
 const QString zuletztSchluessel = QStringLiteral("zuletztGeoeffnet");
 
 QAction* aktion(QObject* besitzer, const QString& text, QKeySequence::StandardKey taste,
@@ -116,7 +117,10 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(uebungen->editor, &QPlainTextEdit::undoAvailable, aktRueckgaengig, &QAction::setEnabled);
     connect(uebungen->editor, &QPlainTextEdit::redoAvailable, aktWiederholen, &QAction::setEnabled);
-    connect(aktHilfe, &QAction::triggered, this, [] { ui::dienste().hilfe(hilfethema); });
+    // F1 explains the page the teacher is looking at.
+    connect(aktHilfe, &QAction::triggered, this, [this] {
+        ui::dienste().hilfe(seiten->currentWidget() == ergebnisse ? hilfethemaErgebnisse : hilfethema);
+    });
     connect(uebungen->editor->document(), &QTextDocument::modificationChanged, this,
             &QWidget::setWindowModified);
     connect(uebungen, &UebungenSeite::nameGeaendert, this, &Hauptfenster::titelSetzen);

@@ -319,7 +319,7 @@ int main(int argc, char* argv[]) {
     const QString befehl = parser.positionalArguments().value(0);
 
     const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print the tasks as JSON in UTF-8."));
+                                  QStringLiteral("Print the result as JSON in UTF-8."));
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Print the table as CSV for a spreadsheet (UTF-8, semicolons)."));
