@@ -85,11 +85,8 @@ std::optional<Dateiwahl> QtFensterdienste::speichern(QWidget* besitzer, const Da
 }
 
 std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), besitzer);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted)
+    std::unique_ptr<QPrinter> printer = seitendruckerWaehlen(besitzer);
+    if (!printer)
         return nullptr;
     return std::make_unique<QtDrucker>(std::move(printer));
 }
