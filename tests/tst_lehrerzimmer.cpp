@@ -465,6 +465,7 @@ private slots:
         protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa));
         fenster->show();
         fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        QVERIFY(!fenster->lblAufgaben->isVisible());
         dienste->ordnerwahlen = {ordner->path()};
         QAction* lesen = nullptr;
         QAction* erstellen = nullptr;
@@ -486,6 +487,7 @@ private slots:
         QCOMPARE(editor().toPlainText(), u"Zucker\nHund"_s);
         QVERIFY(fenster->isWindowModified());
         QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
+        QVERIFY(fenster->lblAufgaben->isVisible());
     }
 
     void remembersRecentFiles() {

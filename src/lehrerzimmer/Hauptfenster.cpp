@@ -125,13 +125,14 @@ Hauptfenster::Hauptfenster(QWidget* parent)
             &QWidget::setWindowModified);
     connect(uebungen, &UebungenSeite::nameGeaendert, this, &Hauptfenster::titelSetzen);
     connect(uebungen, &UebungenSeite::geprueft, this, &Hauptfenster::statusSetzen);
+    connect(seiten, &QTabWidget::currentChanged, this, &Hauptfenster::statusSetzen);
     connect(uebungen, &UebungenSeite::dateiBenutzt, this, &Hauptfenster::zuletztMerken);
     connect(mnuZuletzt, &QMenu::aboutToShow, this, &Hauptfenster::mnuZuletzt_AboutToShow);
     connect(mnuBeispiele, &QMenu::aboutToShow, this, &Hauptfenster::mnuBeispiele_AboutToShow);
 
     titelSetzen();
     statusSetzen();
-    resize(760, 620);
+    resize(980, 680);
     uebungen->editor->setFocus();
 }
 
@@ -152,9 +153,12 @@ void Hauptfenster::statusSetzen() {
     const exercise::Listenbefund& befund = uebungen->befund();
     lblAufgaben->setText(exercise::aufgabenzahlText(befund.aufgabenzahl));
     lblMaengel->setText(exercise::maengelText(static_cast<int>(befund.maengel.size())));
-    lblMaengel->setVisible(!befund.maengel.isEmpty());
     lblZuLang->setText(befund.zuLang() ? exercise::zuLangText(befund.gespeicherteZeichen) : QString());
-    lblZuLang->setVisible(befund.zuLang());
+    // The counts speak of the list in the editor: the results page has its own.
+    const bool liste = seiten->currentWidget() == uebungen;
+    lblAufgaben->setVisible(liste);
+    lblMaengel->setVisible(liste && !befund.maengel.isEmpty());
+    lblZuLang->setVisible(liste && befund.zuLang());
     qCDebug(lcStatus).noquote() << QStringLiteral("%1|%2|%3")
                                        .arg(lblAufgaben->text(),
                                             befund.maengel.isEmpty() ? QString() : lblMaengel->text(),

@@ -4,9 +4,11 @@
 // writes PNG files into the folder given as its argument and lists labels and buttons whose
 // text does not fit.
 
+#include "Protokolle.h"
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "screens/frmAnzeige.h"
@@ -198,6 +200,28 @@ int main(int argc, char* argv[]) {
     lehrerzimmer.uebungen->editor->setPlainText(
         QStringLiteral("Haus\nE-Mail\n Baum\nBaum\nHaus\nDonaudampfschifffahrt\nGuten Morgen!"));
     aufnehmen(lehrerzimmer, QStringLiteral("11-lehrerzimmer"));
+
+    // The results page with the protocols of three children.
+    const QString klasse = ordner.filePath(QStringLiteral("klasse"));
+    QDir().mkpath(klasse);
+    const QList<std::pair<QString, QStringList>> kinder{
+        {QStringLiteral("Lisa 3 b"),
+         {QStringLiteral("h (Haus)"), QStringLiteral("Ka (Käse)"), QStringLiteral("Lid (Lied)")}},
+        {QStringLiteral("Tom 3 b"), {QStringLiteral("Mute (Mutter)"), QStringLiteral("Zuk (Zucker)")}},
+        {QStringLiteral("Ayşe 3 b"), {QStringLiteral("Hunt (Hund)"), QStringLiteral("Stras (Straße)")}}};
+    for (const auto& [kind, eintraege] : kinder) {
+        protokolle::Werte w;
+        w.kind = kind;
+        w.mitFehler = static_cast<qint16>(eintraege.size());
+        w.fehlerfrei = static_cast<qint16>(w.aufgaben - w.mitFehler);
+        w.fehler = static_cast<qint16>(eintraege.size());
+        w.eintraege = eintraege;
+        protokolle::ablegen(klasse + u'/' + kind + QStringLiteral(".txt"), protokolle::windows1252(w));
+    }
+    dienste.ordnerwahlen.push_back(klasse);
+    lehrerzimmer.seiten->setCurrentWidget(lehrerzimmer.ergebnisse);
+    lehrerzimmer.ergebnisse->ordnerOeffnen();
+    aufnehmen(lehrerzimmer, QStringLiteral("12-ergebnisse"));
 
     QTextStream(stdout) << (zuEng == 0 ? "every text fits\n" : "") << "screenshots in " << ziel << "\n";
     formulare().alleEntladen();
