@@ -130,6 +130,9 @@ private slots:
         f.Command1->click();
 
         QCOMPARE(f.lblSprechen->text(), exercise::ablehnungstext(grund));
+        // The whole text fits into the speech bubble.
+        const int hoehe = f.lblSprechen->heightForWidth(f.lblSprechen->width());
+        QVERIFY2(hoehe > 0 && hoehe <= f.lblSprechen->height(), qPrintable(QString::number(hoehe)));
         QVERIFY(variablen() == vorher);
         QCOMPARE(variablen().strDatei, vorherGelesen ? zweiAufgaben : QString());
         QCOMPARE(f.lblDatei->text(), datei);
