@@ -158,6 +158,7 @@ void zeigen(const QString& thema) {
             programmordner().isEmpty() ? QCoreApplication::applicationDirPath() : programmordner();
         offen() = new Fenster(hilfedatei(ordner));
     }
+    // Only a created window can take a transient parent.
     offen()->winId();
     offen()->anModalesFensterHaengen();
     offen()->oeffnen(thema);
