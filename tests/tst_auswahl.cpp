@@ -1,5 +1,6 @@
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
+#include "exercise/Uebungsdatei.h"
 #include "flow/Fluss.h"
 #include "screens/frmAuswahl.h"
 #include "state/Variablen.h"
@@ -91,27 +92,36 @@ private slots:
         QVERIFY(f.cmdWeiter->isEnabled());
     }
 
-    // A failed read names the new file but keeps count, speech bubble, "Weiter" and tasks.
-    void failedReadKeepsTaskList_data() {
+    // A refused file leaves name, count, "Weiter" and tasks as they were; the speech bubble
+    // says why.
+    void refusedFileChangesNothing_data() {
         QTest::addColumn<bool>("vorherGelesen");
         QTest::addColumn<QByteArray>("inhalt"); // empty: the file does not exist
-        QTest::newRow("missing file after a good one") << true << QByteArray();
-        QTest::newRow("byte below the offset after a good one") << true << QByteArray("\x41\x01\x41", 3);
-        QTest::newRow("missing file as the first") << false << QByteArray();
-        QTest::newRow("only empty lines after a good one") << true << uebungsdateien::verwuerfelt("\r\n\r\n");
+        QTest::addColumn<exercise::Ablehnung>("grund");
+        QTest::newRow("missing file after a good one")
+            << true << QByteArray() << exercise::Ablehnung::NichtLesbar;
+        QTest::newRow("byte below the offset after a good one")
+            << true << QByteArray("\x41\x01\x41", 3) << exercise::Ablehnung::KeineUebungsdatei;
+        QTest::newRow("missing file as the first")
+            << false << QByteArray() << exercise::Ablehnung::NichtLesbar;
+        QTest::newRow("only empty lines after a good one")
+            << true << uebungsdateien::verwuerfelt("\r\n\r\n") << exercise::Ablehnung::KeinWort;
+        QTest::newRow("too large as the first")
+            << false << QByteArray(exercise::hoechstbytes + 1, 'c') << exercise::Ablehnung::ZuGross;
     }
-    void failedReadKeepsTaskList() {
+    void refusedFileChangesNothing() {
         QFETCH(bool, vorherGelesen);
         QFETCH(QByteArray, inhalt);
+        QFETCH(exercise::Ablehnung, grund);
         TestDienste dienste;
         frmAuswahl& f = formulare().Auswahl.laden();
         if (vorherGelesen) {
             dienste.dateiwahlen = {wahl(zweiAufgaben, QStringLiteral("tiere.mvl"))};
             f.Command1->click();
         }
-        const QStringList aufgaben = variablen().strAufgabe;
+        const Variablen vorher = variablen();
+        const QString datei = f.lblDatei->text();
         const QString anzahl = f.lblAnzahl->text();
-        const QString rede = f.lblSprechen->text();
 
         const QString pfad =
             inhalt.isEmpty() ? ordner.filePath(QStringLiteral("fehlt.mvl"))
@@ -119,13 +129,22 @@ private slots:
         dienste.dateiwahlen = {wahl(pfad, QStringLiteral("neu.mvl"))};
         f.Command1->click();
 
-        QCOMPARE(variablen().strDatei, pfad);
-        QCOMPARE(f.lblDatei->text(), QStringLiteral("neu.mvl"));
+        QCOMPARE(f.lblSprechen->text(), exercise::ablehnungstext(grund));
+        // The whole text fits into the speech bubble.
+        const int hoehe = f.lblSprechen->heightForWidth(f.lblSprechen->width());
+        QVERIFY2(hoehe > 0 && hoehe <= f.lblSprechen->height(), qPrintable(QString::number(hoehe)));
+        QVERIFY(variablen() == vorher);
+        QCOMPARE(variablen().strDatei, vorherGelesen ? zweiAufgaben : QString());
+        QCOMPARE(f.lblDatei->text(), datei);
         QCOMPARE(f.lblAnzahl->text(), anzahl);
-        QCOMPARE(f.lblSprechen->text(), rede);
         QCOMPARE(f.cmdWeiter->isEnabled(), vorherGelesen);
-        QCOMPARE(variablen().strAufgabe, aufgaben);
         QCOMPARE(variablen().intAufgabenzahl, qint16(vorherGelesen ? 2 : 0));
+
+        // The next good file is read as ever.
+        dienste.dateiwahlen = {wahl(zweiAufgaben, QStringLiteral("tiere.mvl"))};
+        f.Command1->click();
+        QCOMPARE(f.lblDatei->text(), QStringLiteral("tiere.mvl"));
+        QCOMPARE(f.lblSprechen->text(), gelesenrede);
     }
 
     void cancelChangesNothing() {
@@ -172,6 +191,8 @@ private slots:
                      "laden. Im Dialogfenster musst du die Datei suchen und anklicken."));
     }
 };
+
+Q_DECLARE_METATYPE(exercise::Ablehnung)
 
 QTEST_MAIN(TestAuswahl)
 #include "tst_auswahl.moc"

@@ -4,9 +4,11 @@
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "state/Variablen.h"
+#include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -131,6 +133,37 @@ private slots:
         QCOMPARE(f.focusWidget(), f.cmdAuswahl);
         for (const QPushButton* button : {f.cmdAuswahl, f.cmdDrucken, f.cmdEnde, f.cmdSpeichern})
             QCOMPARE(ui::farbe(button), QColor(247, 185, 66));
+    }
+
+    // At its designed size everything stands where the tables put it; a larger window gives the
+    // protocol box the room and keeps the buttons at the lower right; it cannot be smaller.
+    void resizable_data() {
+        QTest::addColumn<QSize>("aenderung");
+        QTest::addColumn<QSize>("mehr");
+        QTest::newRow("designed") << QSize(0, 0) << QSize(0, 0);
+        QTest::newRow("wider") << QSize(240, 0) << QSize(240, 0);
+        QTest::newRow("taller") << QSize(0, 130) << QSize(0, 130);
+        QTest::newRow("larger") << QSize(320, 200) << QSize(320, 200);
+        QTest::newRow("not smaller") << QSize(-200, -100) << QSize(0, 0);
+        QTest::newRow("narrower but taller") << QSize(-50, 60) << QSize(0, 60);
+    }
+    void resizable() {
+        QFETCH(QSize, aenderung);
+        QFETCH(QSize, mehr);
+        frmAuswertung& f = fenster();
+        QCOMPARE(f.size(), QSize(800, 600));
+        f.resize(f.size() + aenderung);
+        QCOMPARE(f.size(), QSize(800, 600) + mehr);
+        QCOMPARE(f.txtProtokoll->geometry(),
+                 ui::twipsRect(360, 1560, 9015, 6855).adjusted(0, 0, mehr.width(), mehr.height()));
+        const QList<QPair<QPushButton*, int>> knoepfe = {
+            {f.cmdDrucken, 5400}, {f.cmdSpeichern, 6240}, {f.cmdAuswahl, 7080}, {f.cmdEnde, 7920}};
+        for (const auto& [knopf, oben] : knoepfe)
+            QCOMPARE(knopf->geometry(),
+                     ui::twipsRect(9840, oben, 1575, 495).translated(mehr.width(), mehr.height()));
+        QCOMPARE(f.Label1->geometry(), ui::twipsRect(240, 0, 4095, 375));
+        QCOMPARE(f.Label5->geometry(), ui::twipsRect(240, 960, 2415, 375));
+        QCOMPARE(f.Label4->geometry(), ui::twipsRect(6840, 0, 3255, 375));
     }
 
     void noTaskSolved_data() {

@@ -130,8 +130,9 @@ private slots:
         QCOMPARE(zaehler.anzahl, thema.isEmpty() ? 2 : 1);
     }
 
-    // Answered No: the main windows stay; the others close without a question, name and time
-    // unloaded like "Abbrechen", the start-up ending the program.
+    // Answered No: the main windows stay; the rating window stays without a question, as only
+    // its fourth tick closes it; the others close without a question, name and time unloaded
+    // like "Abbrechen", the start-up ending the program.
     void closeByUser_data() { fensterTabelle(); }
     void closeByUser() {
         QFETCH(QString, fenster);
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(f->beendenFragen(), fragt);
         f->close();
         QCOMPARE(dienste.fragen.size(), fragt ? 1 : 0);
-        QCOMPARE(f->isVisible(), fragt);
+        QCOMPARE(f->isVisible(), fragt || fenster == QLatin1String("frmRichtig"));
         QCOMPARE(dienste.endeAufrufe, fenster == QLatin1String("frmBegruessung") ? 1 : 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(geladen(fenster),

@@ -4,6 +4,7 @@
 #include "ui/mdlHilfe.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +63,32 @@ private slots:
         QCOMPARE(gesehen, abdeckungen);
         QCOMPARE(f.Timer1->interval(), 0);
         QVERIFY(!f.Timer1->isActive());
+    }
+
+    // Closed by the user (Alt+F4, the window manager) the window stays; it sits in the middle of
+    // the screen wherever its owner is.
+    void centredAndOnlyTheFourthTickCloses() {
+        TestDienste dienste;
+        QWidget besitzer;
+        besitzer.setGeometry(10, 10, 300, 200);
+        besitzer.show();
+        frmRichtig f(&besitzer);
+        bool geschlossen = true;
+        bool sichtbar = false;
+        QPoint mitte;
+        QTimer::singleShot(0, &f, [&] {
+            mitte = f.frameGeometry().center();
+            geschlossen = f.close();
+            sichtbar = f.isVisible();
+            for (int takt = 0; takt < 4; ++takt)
+                f.Timer1_Timer();
+            QTimer::singleShot(0, &f, [&] { f.done(99); });
+        });
+        QCOMPARE(f.exec(), 0);
+        QCOMPARE(mitte, besitzer.screen()->availableGeometry().center());
+        QVERIFY(!geschlossen);
+        QVERIFY(sichtbar);
+        QVERIFY(f.isHidden());
     }
 };
 

@@ -302,6 +302,33 @@ private slots:
         QCOMPARE(dienste.endeAufrufe, 0);
         QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Antwort::Ja);
     }
+
+    // A child who presses Space or Enter after START is not asked whether to stop.
+    void keysAfterStartAskNothing_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    }
+    void keysAfterStartAskNothing() {
+        QFETCH(int, taste);
+        TestDienste dienste;
+        dateiGelesen({QStringLiteral("Haus")});
+        frmUebung& f = laden();
+        f.startbereitZeigen();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(f.fraMeldungen->isVisible());
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        QTest::keyClick(fokus, Qt::Key(taste));
+        QTest::keyClick(fokus, Qt::Key(taste));
+        QVERIFY(dienste.fragen.isEmpty());
+        QCOMPARE(variablen().intAufgabenNr, 1);
+        QVERIFY(!formulare().Auswertung.geladen());
+        QVERIFY(f.isVisible());
+    }
 };
 
 QTEST_MAIN(TestFrmUebung)

@@ -1,3 +1,7 @@
+#include "flow/Fluss.h"
+#include "screens/frmName.h"
+#include "screens/frmRichtig.h"
+#include "screens/frmZeit.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
@@ -6,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -111,21 +117,89 @@ private slots:
         QCOMPARE(hilfefenster, 1);
     }
 
-    void helpFromModalWindowTakesInput() {
-        QWidget* besitzer = nullptr;
+    // The help belongs to no window: it stays when the modal window it came from is gone.
+    void helpOutlivesRatingWindow() {
+        ui::QtFensterdienste dienste;
+        ui::setzeDienste(&dienste);
         {
-            QDialog dialog;
-            QTimer::singleShot(0, &dialog, [&] {
-                Hilfefenster::zeigen(themaProgrammablauf);
-                besitzer = Hilfefenster::fenster()->parentWidget();
-                dialog.accept();
+            frmRichtig richtig;
+            QTimer::singleShot(0, &richtig, [&] {
+                QTest::keyClick(&richtig, Qt::Key_F1);
+                for (int takt = 0; takt < 4; ++takt)
+                    richtig.Timer1_Timer();
             });
-            dialog.exec();
-            QCOMPARE(besitzer, &dialog);
+            dienste.modalZeigen(richtig);
         }
-        Hilfefenster::zeigen(themaWillkommen);
+        ui::setzeDienste(nullptr);
+        QVERIFY(Hilfefenster::fenster());
         QVERIFY(Hilfefenster::fenster()->isVisible());
-        QVERIFY(!Hilfefenster::fenster()->parentWidget());
+        QVERIFY(seiten()->source().toString().endsWith(themaProgrammablauf));
+    }
+
+    void helpOutlivesNameWindowsCancel() {
+        ui::QtFensterdienste dienste;
+        ui::setzeDienste(&dienste);
+        QPointer<frmName> name = &formulare().Name.laden();
+        QTimer::singleShot(0, name, [&] {
+            QTest::keyClick(name, Qt::Key_F1);
+            name->cmdAbbrechen->click();
+        });
+        dienste.modalZeigen(*name);
+        QTRY_VERIFY(!name);
+        ui::setzeDienste(nullptr);
+        QVERIFY(Hilfefenster::fenster());
+        QVERIFY(Hilfefenster::fenster()->isVisible());
+    }
+
+    // A click that reaches the help window as the platform delivers it: a window blocked by a
+    // modal one drops it.
+    void helpTakesInputUnderTimeWindow() {
+        ui::QtFensterdienste dienste;
+        ui::setzeDienste(&dienste);
+        frmName& name = formulare().Name.laden();
+        bool zeitModal = false;
+        QUrl seite;
+        QTimer::singleShot(0, &name, [&] {
+            QTest::keyClick(&name, Qt::Key_F1);
+            QTimer::singleShot(0, &name, [&] {
+                frmZeit* zeit = formulare().Zeit.geladen();
+                zeitModal = zeit && QApplication::activeModalWidget() == zeit;
+                QWidget* hilfe = Hilfefenster::fenster();
+                auto* inhalt = hilfe->findChild<QHelpContentWidget*>();
+                const QUrl ziel(QStringLiteral("qthelp://de.morvilo.hilfe/hilfe/") + themaWillkommen);
+                if (QTest::qWaitFor([&] { return inhalt->indexOf(ziel).isValid(); })) {
+                    inhalt->scrollTo(inhalt->indexOf(ziel));
+                    const QPoint punkt =
+                        inhalt->viewport()->mapTo(hilfe, inhalt->visualRect(inhalt->indexOf(ziel)).center());
+                    QTest::mouseClick(hilfe->windowHandle(), Qt::LeftButton, {}, punkt);
+                    seite = seiten()->source();
+                }
+                zeit->cmdAbbrechen->click();
+            });
+            name.cmdWeiter_Click();
+        });
+        dienste.modalZeigen(name);
+        formulare().alleEntladen();
+        ui::setzeDienste(nullptr);
+        QVERIFY(zeitModal);
+        QCOMPARE(seite, QUrl(QStringLiteral("qthelp://de.morvilo.hilfe/hilfe/") + themaWillkommen));
+    }
+
+    void secondF1BringsSameWindowAtNewTopic() {
+        ui::QtFensterdienste dienste;
+        ui::setzeDienste(&dienste);
+        frmName& name = formulare().Name.laden();
+        Hilfefenster::zeigen(themaWillkommen);
+        QWidget* erstes = Hilfefenster::fenster();
+        QTimer::singleShot(0, &name, [&] {
+            QTest::keyClick(&name, Qt::Key_F1);
+            name.cmdAbbrechen->click();
+        });
+        dienste.modalZeigen(name);
+        ui::setzeDienste(nullptr);
+        QCOMPARE(Hilfefenster::fenster(), erstes);
+        QVERIFY(erstes->isVisible());
+        QVERIFY(seiten()->source().toString().endsWith(themaProgrammablauf));
     }
 
     void installedCopyOpens() {

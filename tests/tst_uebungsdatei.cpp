@@ -207,6 +207,60 @@ private slots:
         QCOMPARE(ui::dateiLesen(pfad), QByteArray(100, 'c'));
     }
 
+    // Every reason the reader knows has its own text for the child, and each ends by sending
+    // the child to the teacher.
+    void refusalTold_data() {
+        QTest::addColumn<QString>("pfad"); // empty: a file with the bytes
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<exercise::Ablehnung>("grund");
+        QTest::addColumn<QString>("warum");
+        QTest::newRow("missing") << QStringLiteral("/nirgends/das.mvl") << QByteArray()
+                                 << exercise::Ablehnung::NichtLesbar << QStringLiteral("nicht öffnen");
+        QTest::newRow("a folder") << ordner.path() << QByteArray() << exercise::Ablehnung::NichtLesbar
+                                  << QStringLiteral("nicht öffnen");
+        QTest::newRow("larger than the largest exercise")
+            << QString() << QByteArray(exercise::hoechstbytes + 1, 'c') << exercise::Ablehnung::ZuGross
+            << QStringLiteral("zu groß");
+        QTest::newRow("a byte below the offset")
+            << QString() << QByteArray("Hallo\x01", 6) << exercise::Ablehnung::KeineUebungsdatei
+            << QStringLiteral("keine Übungsdatei");
+        QTest::newRow("only empty lines")
+            << QString() << s(u"\r\n\r\n") << exercise::Ablehnung::KeinWort << QStringLiteral("kein Wort");
+        QTest::newRow("no line the keyboard can spell")
+            << QString() << s(u"€uro\r\n Igel") << exercise::Ablehnung::KeinWort
+            << QStringLiteral("kein Wort");
+    }
+    void refusalTold() {
+        QFETCH(QString, pfad);
+        QFETCH(QByteArray, datei);
+        QFETCH(exercise::Ablehnung, grund);
+        QFETCH(QString, warum);
+        if (pfad.isEmpty()) {
+            pfad = ordner.filePath(QStringLiteral("abgelehnt.mvl"));
+            QVERIFY(ui::dateiSchreiben(pfad, datei));
+        }
+        QCOMPARE(exercise::ablehnung(exercise::uebungsdateiLesen(pfad, ui::dateiLesen)),
+                 std::optional(grund));
+        TestDienste dienste;
+        exercise::Ablehnung gemeldet{};
+        QVERIFY(!UebungsdateiLesen(pfad, &gemeldet));
+        QCOMPARE(gemeldet, grund);
+
+        // Two short sentences: why, then where to turn.
+        const QString text = exercise::ablehnungstext(grund);
+        const QStringList saetze = text.split(QStringLiteral(". "));
+        QCOMPARE(saetze.size(), 2);
+        QVERIFY2(saetze.first().contains(warum), qPrintable(text));
+        QVERIFY2(saetze.last().contains(QStringLiteral("Lehrerin oder deinen Lehrer")), qPrintable(text));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+    }
+
+    void reasonsOfTheReader() {
+        QCOMPARE(exercise::ablehnung(exercise::aufgabenLesen(s(u"Haus"))), std::nullopt);
+        QCOMPARE(exercise::ablehnung(exercise::aufgabenLesen(s(langerText(32767)))),
+                 std::optional(exercise::Ablehnung::ZuGross));
+    }
+
     void unreadableFileChangesNothing_data() {
         QTest::addColumn<QString>("pfad");
         QTest::newRow("empty path") << QString();
@@ -225,6 +279,8 @@ private slots:
         QCOMPARE(variablen().intAufgabenzahl, qint16(1));
     }
 };
+
+Q_DECLARE_METATYPE(exercise::Ablehnung)
 
 QTEST_MAIN(TestUebungsdatei)
 #include "tst_uebungsdatei.moc"

@@ -133,13 +133,51 @@ std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& 
     return aufgabenLesen(*datei);
 }
 
+std::optional<Ablehnung> ablehnung(const std::optional<Leseergebnis>& ergebnis) {
+    if (!ergebnis)
+        return Ablehnung::NichtLesbar;
+    if (!ergebnis->fehler)
+        return std::nullopt;
+    switch (*ergebnis->fehler) {
+    case Lesefehler::ZuGross:
+    case Lesefehler::ZuLang:
+        return Ablehnung::ZuGross;
+    case Lesefehler::UnterVerschiebung:
+        return Ablehnung::KeineUebungsdatei;
+    case Lesefehler::KeineAufgabe:
+        return Ablehnung::KeinWort;
+    }
+    return Ablehnung::NichtLesbar;
+}
+
+QString ablehnungstext(Ablehnung grund) {
+    switch (grund) {
+    case Ablehnung::NichtLesbar:
+        return QStringLiteral("Diese Datei kann ich nicht öffnen. Wähle eine andere Datei oder frage deine "
+                              "Lehrerin oder deinen Lehrer.");
+    case Ablehnung::ZuGross:
+        return QStringLiteral("Diese Datei ist zu groß für eine Übung. Frage deine Lehrerin oder deinen "
+                              "Lehrer nach der richtigen Übungsdatei.");
+    case Ablehnung::KeineUebungsdatei:
+        return QStringLiteral("Das ist keine Übungsdatei. Frage deine Lehrerin oder deinen Lehrer nach der "
+                              "richtigen Datei.");
+    case Ablehnung::KeinWort:
+        return QStringLiteral("In dieser Datei steht kein Wort, das du hier üben kannst. Frage deine "
+                              "Lehrerin oder deinen Lehrer.");
+    }
+    return {};
+}
+
 } // namespace exercise
 
-bool UebungsdateiLesen(const QString& pfad) {
+bool UebungsdateiLesen(const QString& pfad, exercise::Ablehnung* grund) {
     std::optional<exercise::Leseergebnis> ergebnis = exercise::uebungsdateiLesen(
         pfad, [](const QString& datei, qint64 hoechstens) { return ui::dienste().lesen(datei, hoechstens); });
-    if (!ergebnis || !ergebnis->gelesen())
+    if (const std::optional<exercise::Ablehnung> abgelehnt = exercise::ablehnung(ergebnis)) {
+        if (grund)
+            *grund = *abgelehnt;
         return false;
+    }
     Variablen& v = variablen();
     v.intAufgabenzahl = static_cast<qint16>(ergebnis->aufgaben.size());
     v.strAufgabe = std::move(ergebnis->aufgaben);

@@ -82,8 +82,23 @@ using Leser = std::function<std::optional<QByteArray>(const QString& pfad, qint6
 // cannot be read.
 std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen);
 
+// Why a file is refused as an exercise, in the words a child can act on.
+enum class Ablehnung {
+    NichtLesbar,       // missing, unreadable, not a plain file
+    ZuGross,           // larger than the largest exercise
+    KeineUebungsdatei, // a byte below the scrambling offset: not written as an exercise
+    KeinWort,          // not one task that can be practised here
+};
+
+// The reason a result of uebungsdateiLesen is refused for; empty when it was read.
+std::optional<Ablehnung> ablehnung(const std::optional<Leseergebnis>& ergebnis);
+
+// What the selection window tells the child about a refused file: why, and what to do.
+QString ablehnungstext(Ablehnung grund);
+
 } // namespace exercise
 
 // Reads an exercise file into the task list of the shared state. On success intAufgabenzahl,
-// strAufgabe and intReihenfolge are replaced; on failure nothing changes. Shows no message.
-bool UebungsdateiLesen(const QString& pfad);
+// strAufgabe and intReihenfolge are replaced; on failure nothing changes and, if asked for,
+// the reason is set. Shows no message.
+bool UebungsdateiLesen(const QString& pfad, exercise::Ablehnung* grund = nullptr);

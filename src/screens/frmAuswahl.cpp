@@ -96,11 +96,14 @@ void frmAuswahl::Command1_Click() {
     if (!wahl)
         return;
 
-    // The name changes before the read: a file that cannot be read still shows its name.
+    // A refused file changes nothing that was there; the speech bubble says why.
+    exercise::Ablehnung grund{};
+    if (!UebungsdateiLesen(wahl->dateiname, &grund)) {
+        lblSprechen->setText(exercise::ablehnungstext(grund));
+        return;
+    }
     variablen().strDatei = wahl->dateiname;
     lblDatei->setText(wahl->dateititel);
-    if (!UebungsdateiLesen(variablen().strDatei))
-        return;
 
     lblAnzahl->setText(QString::number(variablen().intAufgabenzahl));
     lblSprechen->setText(QStringLiteral(

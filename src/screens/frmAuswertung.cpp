@@ -15,11 +15,27 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The designed places. A larger window gives the protocol box the room; the buttons keep their
+// distance to the lower right corner, beside the lower end of the box as designed.
+constexpr QRect protokollLage = ui::twipsRect(360, 1560, 9015, 6855);
+constexpr QRect knopfLage(int oben) {
+    return ui::twipsRect(9840, oben, 1575, 495);
+}
+constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, Speichern, Zurück, Beenden
+
+} // namespace
+
 frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
+    // A sizable border, never smaller than designed.
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowIcon(ui::fenstersymbol());
     setzeHilfethema(themaProgrammablauf);
     setzeBeendenFragen(true);
@@ -27,20 +43,16 @@ frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
     setzeHintergrund(QStringLiteral(":/bilder/hintergrund-auswertung.svg"));
 
     txtProtokoll = new QPlainTextEdit(this);
-    txtProtokoll->setGeometry(ui::twipsRect(360, 1560, 9015, 6855));
+    txtProtokoll->setGeometry(protokollLage);
     txtProtokoll->setFont(ui::schrift(QStringLiteral("MS Sans Serif"), 8.25));
     txtProtokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProtokoll->setTabChangesFocus(true);
 
     const QFont knopfschrift = ui::schrift(QStringLiteral("MS Sans Serif"), 8.25);
-    cmdDrucken =
-        bausatz::knopf(this, QStringLiteral("Drucken"), ui::twipsRect(9840, 5400, 1575, 495), knopfschrift);
-    cmdSpeichern =
-        bausatz::knopf(this, QStringLiteral("Speichern"), ui::twipsRect(9840, 6240, 1575, 495), knopfschrift);
-    cmdAuswahl =
-        bausatz::knopf(this, u"Zurück zur Auswahl"_s, ui::twipsRect(9840, 7080, 1575, 495), knopfschrift);
-    cmdEnde =
-        bausatz::knopf(this, QStringLiteral("Beenden"), ui::twipsRect(9840, 7920, 1575, 495), knopfschrift);
+    cmdDrucken = bausatz::knopf(this, QStringLiteral("Drucken"), knopfLage(knopfOben[0]), knopfschrift);
+    cmdSpeichern = bausatz::knopf(this, QStringLiteral("Speichern"), knopfLage(knopfOben[1]), knopfschrift);
+    cmdAuswahl = bausatz::knopf(this, u"Zurück zur Auswahl"_s, knopfLage(knopfOben[2]), knopfschrift);
+    cmdEnde = bausatz::knopf(this, QStringLiteral("Beenden"), knopfLage(knopfOben[3]), knopfschrift);
 
     Label1 = bausatz::kopfzeile(this, QStringLiteral("ZUMIK_Unterrichtssoftware"),
                                 ui::twipsRect(240, 0, 4095, 375));
@@ -72,6 +84,15 @@ void frmAuswertung::Form_Load(const practice::Uebung& uebung) {
         txtProtokoll->setPlainText(
             ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr, v.intFehlerfrei,
                                 v.intMitFehler, v.intGesamtfehler, v.intZusatzanzeigen, uebung.lstFehler()}));
+}
+
+void frmAuswertung::resizeEvent(QResizeEvent* ereignis) {
+    ui::Formular::resizeEvent(ereignis);
+    const QSize mehr = size() - minimumSize();
+    txtProtokoll->setGeometry(protokollLage.adjusted(0, 0, mehr.width(), mehr.height()));
+    const std::array<QPushButton*, 4> knoepfe = {cmdDrucken, cmdSpeichern, cmdAuswahl, cmdEnde};
+    for (std::size_t i = 0; i < knoepfe.size(); ++i)
+        knoepfe.at(i)->setGeometry(knopfLage(knopfOben.at(i)).translated(mehr.width(), mehr.height()));
 }
 
 QString frmAuswertung::Protokolltext() const {

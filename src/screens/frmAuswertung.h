@@ -36,6 +36,9 @@ signals:
     // "Zurück zur Auswahl": the practice values are reset; a new practice may begin.
     void zurueckZurAuswahl();
 
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     // The box's content as the protocol holds it, lines separated by CR LF.
     QString Protokolltext() const;

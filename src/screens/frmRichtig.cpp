@@ -10,8 +10,10 @@
 #include "ui/qt/Bild.h"
 #include "ui/qt/Zeitgeber.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -87,6 +89,20 @@ void frmRichtig::Form_Load() {
     lblWertung->setText(practice::wertung(v.intFehler, v.intHilfen));
     intTakt = 0;
     ui::setzeIntervall(*Timer1, 1000);
+}
+
+void frmRichtig::showEvent(QShowEvent* ereignis) {
+    // Centred on the screen, not over the practice window. The frame is known once the window
+    // has been created, just before it appears.
+    QRect rahmen = frameGeometry();
+    rahmen.moveCenter(screen()->availableGeometry().center());
+    move(rahmen.topLeft());
+    ui::Formular::showEvent(ereignis);
+}
+
+void frmRichtig::closeEvent(QCloseEvent* ereignis) {
+    // No control box: only the fourth tick closes the window.
+    ereignis->ignore();
 }
 
 void frmRichtig::Timer1_Timer() {

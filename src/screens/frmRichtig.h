@@ -30,4 +30,8 @@ public:
 
     void Form_Load();
     void Timer1_Timer();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 };

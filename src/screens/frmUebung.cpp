@@ -234,6 +234,9 @@ frmAnzeige* frmUebung::Anzeige() const {
 }
 
 void frmUebung::cmdStart_Click() {
+    // The keys go to the window itself, where Enter and Space do nothing; hiding START with the
+    // focus on it would hand the focus on to "Übung abbrechen".
+    setFocus();
     fraStart->hide();
     fraMeldungen->show();
     uebung_.starten();

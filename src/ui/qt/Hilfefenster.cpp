@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QWindow>
 
 namespace Hilfefenster {
 
@@ -75,6 +76,11 @@ public:
         layout->addWidget(teiler);
         connect(inhalt, &QHelpContentWidget::linkActivated, seiten_,
                 [this](const QUrl& url) { seiten_->setSource(url); });
+        // One click on an entry opens its page, as children expect of a list of topics.
+        connect(inhalt, &QHelpContentWidget::clicked, seiten_, [this](const QModelIndex& eintrag) {
+            if (const QHelpContentItem* punkt = hilfe_->contentModel()->contentItemAt(eintrag))
+                seiten_->setSource(punkt->url());
+        });
         // The contents list marks the page on show; the new address arrives with the signal.
         const auto markieren = [inhalt](const QUrl& seite) {
             const QModelIndex eintrag = inhalt->indexOf(seite);
@@ -89,6 +95,23 @@ public:
                 });
     }
 
+    // The help belongs to no window, so no window takes it along when it closes. While a modal
+    // window runs, only that window and its transient children take input: the help window
+    // follows the modal window on top as a transient child, and lets go of it once it is hidden.
+    void anModalesFensterHaengen() {
+        QWindow* eigenes = windowHandle();
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!eigenes || eigenes->transientParent() == modal)
+            return;
+        disconnect(traeger_);
+        eigenes->setTransientParent(modal);
+        if (modal)
+            traeger_ = connect(modal, &QWindow::visibleChanged, this, [this](bool sichtbar) {
+                if (!sichtbar)
+                    QMetaObject::invokeMethod(this, &Fenster::anModalesFensterHaengen, Qt::QueuedConnection);
+            });
+    }
+
     void oeffnen(const QString& thema) {
         if (!hilfe_)
             return;
@@ -98,9 +121,18 @@ public:
         seiten_->setSource(seite);
     }
 
+protected:
+    bool event(QEvent* ereignis) override {
+        // A modal window shown after the help opened blocks it first.
+        if (ereignis->type() == QEvent::WindowBlocked)
+            QMetaObject::invokeMethod(this, &Fenster::anModalesFensterHaengen, Qt::QueuedConnection);
+        return QWidget::event(ereignis);
+    }
+
 private:
     QHelpEngine* hilfe_ = nullptr;
     Seitenansicht* seiten_ = nullptr;
+    QMetaObject::Connection traeger_;
 };
 
 QPointer<Fenster>& offen() {
@@ -126,10 +158,9 @@ void zeigen(const QString& thema) {
             programmordner().isEmpty() ? QCoreApplication::applicationDirPath() : programmordner();
         offen() = new Fenster(hilfedatei(ordner));
     }
-    // While a modal window runs, only its own children take input: the help joins it.
-    QWidget* besitzer = QApplication::activeModalWidget();
-    if (besitzer != offen() && offen()->parentWidget() != besitzer)
-        offen()->setParent(besitzer, Qt::Window);
+    // Only a created window can take a transient parent.
+    offen()->winId();
+    offen()->anModalesFensterHaengen();
     offen()->oeffnen(thema);
     offen()->show();
     offen()->raise();
