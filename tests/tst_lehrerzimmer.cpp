@@ -2,10 +2,10 @@
 #include "Protokolle.h"
 #include "TestDienste.h"
 #include "exercise/Uebungsdatei.h"
-#include "flow/Programmstart.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QAction>
@@ -435,7 +435,7 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(Sichern, antwort);
         QTranslator qtDeutsch;
-        DeutschEinrichten(qtDeutsch);
+        ui::deutschEinrichten(qtDeutsch);
         ui::QtFensterdienste qt;
         QStringList knoepfe;
         QTimer::singleShot(0, this, [&] {

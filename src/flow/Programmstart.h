@@ -6,6 +6,3 @@ class QTranslator;
 // German texts (standard buttons read "Ja", "Nein", "Abbrechen", "Öffnen", "Speichern"), and
 // the fonts. The translator must live as long as the application.
 void ProgrammEinrichten(QTranslator& qtDeutsch);
-
-// The German locale and Qt's German texts alone, for the teachers' room.
-void DeutschEinrichten(QTranslator& qtDeutsch);

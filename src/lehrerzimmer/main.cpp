@@ -1,7 +1,7 @@
-#include "flow/Programmstart.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "ui/Datenordner.h"
+#include "ui/qt/Deutsch.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvilo.Lehrerzimmer"));
     QTranslator qtDeutsch;
-    DeutschEinrichten(qtDeutsch);
+    ui::deutschEinrichten(qtDeutsch);
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
 
