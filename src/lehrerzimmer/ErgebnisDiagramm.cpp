@@ -63,15 +63,11 @@ void ErgebnisDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck, const
 
 ErgebnisDiagramm::ErgebnisDiagramm(QWidget* parent) : QWidget(parent) {
     setObjectName(u"Fehlerprofil"_s);
-    setzen({});
+    setzen(protocol::profil({}));
 }
 
 void ErgebnisDiagramm::setzen(const protocol::Profil& profil) {
-    protocol::Profil p = profil;
-    const qsizetype arten = static_cast<qsizetype>(protocol::fehlerarten().size()) + 1;
-    if (p.anzahl.size() != arten)
-        p.anzahl.fill(0, arten);
-    balken_ = balken(p);
+    balken_ = balken(profil);
     QStringList text;
     for (const Balken& b : std::as_const(balken_))
         text << u"%1: %2"_s.arg(b.name).arg(b.anzahl);

@@ -208,11 +208,11 @@ void ErgebnisseSeite::einlesen(const QStringList& dateien) {
 }
 
 void ErgebnisseSeite::neuAufbauen() {
+    // The reset of the table brings the profile and the words up to date.
     modell_->setzen(auswertung_.uebungen(), jeKind_->isChecked());
     nichtGelesen_->clear();
     for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
         nichtGelesen_->addItem(u"%1: %2"_s.arg(QFileInfo(n.datei).fileName(), protocol::grund(n.ergebnis)));
-    auswahlGeaendert();
 }
 
 QList<protocol::Tabellenzeile> ErgebnisseSeite::sichtbareZeilen() const {

@@ -1,7 +1,6 @@
 #include "lehrerzimmer/Wortlistenblatt.h"
 
 #include "ui/Drucker.h"
-#include "ui/Fensterdienste.h"
 
 #include <QFont>
 #include <QFontMetricsF>
