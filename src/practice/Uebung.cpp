@@ -43,10 +43,8 @@ void Uebung::aufgabeZeigen() {
     for (int j = 0; j < aufgabe.size() && j < exercise::stellenzahl; ++j)
         kacheln_.at(static_cast<std::size_t>(j)) = aufgabe.at(j);
     v_.intAnzeigedauer = practice::anzeigedauer(aufgabe);
-    if (anzeige_) {
-        anzeige_->darstellen();
-        anzeige_->vorgabeZeigen();
-    }
+    darstellen();
+    vorgabeZeigen();
 }
 
 QString Uebung::kachelText() const {
@@ -65,8 +63,7 @@ Urteil Uebung::ablegen(int feld, int taste) {
         gesperrt_.fill(false);
         gelegt_.at(static_cast<std::size_t>(feld)) = true;
         v_.intStelle = static_cast<qint16>(stelleVor(aufgabe, v_.intStelle));
-        if (anzeige_)
-            anzeige_->darstellen();
+        darstellen();
         subKontrolle();
         break;
     case Urteil::Falsch:
@@ -78,8 +75,7 @@ Urteil Uebung::ablegen(int feld, int taste) {
         meldungen_.fehler = v_.intFehler;
         meldungen_.gesamtfehler = v_.intGesamtfehler;
         lstFehler_ << fehlereintrag(aufgabe, feld, buchstabe);
-        if (anzeige_)
-            anzeige_->darstellen();
+        darstellen();
         break;
     }
     return ergebnis;
@@ -90,6 +86,16 @@ void Uebung::aufgabeZaehlen() {
         ++v_.intMitFehler;
     else
         ++v_.intFehlerfrei;
+}
+
+void Uebung::darstellen() {
+    if (anzeige_)
+        anzeige_->darstellen();
+}
+
+void Uebung::vorgabeZeigen() {
+    if (anzeige_)
+        anzeige_->vorgabeZeigen();
 }
 
 void Uebung::bewerten() {
@@ -123,8 +129,7 @@ void Uebung::subKontrolle() {
 
     if (v_.intPosition <= v_.intAufgabenzahl) {
         meldungen_.aufgabe = v_.intAufgabenNr;
-        if (anzeige_)
-            anzeige_->darstellen();
+        darstellen();
         bewerten();
         aufgabeZeigen();
         v_.intFehler = 0;
@@ -132,8 +137,7 @@ void Uebung::subKontrolle() {
         return;
     }
 
-    if (anzeige_)
-        anzeige_->darstellen();
+    darstellen();
     if (v_.intUebungszeit == 0) {
         bewerten();
         // Advanced above for a task that does not follow.
@@ -161,23 +165,19 @@ void Uebung::hilfe() {
     // Only a task longer than the slot row can leave the position beyond the last tile.
     if (v_.intStelle < exercise::stellenzahl)
         gelegt_.at(static_cast<std::size_t>(v_.intStelle)) = false;
-    if (anzeige_) {
-        anzeige_->darstellen();
-        anzeige_->vorgabeZeigen();
-    }
+    darstellen();
+    vorgabeZeigen();
 }
 
 void Uebung::fehlermarkeAus() {
     markiert_.fill(false);
-    if (anzeige_)
-        anzeige_->darstellen();
+    darstellen();
 }
 
 void Uebung::uhrTakt() {
     practice::uhrTakt(v_.varMinuten, v_.varSekunden);
     zeitanzeige_ = practice::zeitanzeige(v_.varMinuten, v_.varSekunden);
-    if (anzeige_)
-        anzeige_->darstellen();
+    darstellen();
 }
 
 void Uebung::abbrechen() {

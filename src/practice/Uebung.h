@@ -81,6 +81,8 @@ public:
 private:
     void aufgabeZeigen();
     void aufgabeZaehlen();
+    void darstellen();
+    void vorgabeZeigen();
     void bewerten();
     void beenden();
     QString kachelText() const;

@@ -77,7 +77,7 @@ void frmBegruessung::paintEvent(QPaintEvent* ereignis) {
 }
 
 void frmBegruessung::naechstesBild(qsizetype nr) {
-    const QList<ui::Bildwunsch> bilder = folgendeBilder();
+    static const QList<ui::Bildwunsch> bilder = folgendeBilder();
     // A stopped timer (the window closed early) has no time left.
     if (nr >= bilder.size() || Timer1->remainingTime() <= 2 * laengstesBildMs_)
         return;

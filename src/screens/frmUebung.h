@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 class frmAnzeige;
