@@ -392,6 +392,17 @@ private slots:
         QCOMPARE(druck.seiten, QStringList{u"WortlisteUnbenannt1. Haus2. Baum"_s});
     }
 
+    // A file name may hold characters beyond the 16-bit range; they reach the printer whole.
+    void printsTheFileNameWhole() {
+        ablegen(pfad(u"bienen-🐝.mvl"_s), exercise::verwuerfeln("Biene"));
+        QVERIFY(seite().dateiLaden(pfad(u"bienen-🐝.mvl"_s)));
+        fenster->aktDrucken->trigger();
+        QCOMPARE(dienste->drucke.size(), size_t(1));
+        const TestDienste::Druck& druck = dienste->drucke.front();
+        QCOMPARE(druck.seiten, QStringList{u"Wortlistebienen-🐝.mvl1. Biene"_s});
+        QCOMPARE(druck.halbeZeichen, 0);
+    }
+
     // Short words share a page in columns; long ones take a column each.
     void printsColumnsWhenTheyFit() {
         const auto seiten = [this](const QString& aufgabe) {

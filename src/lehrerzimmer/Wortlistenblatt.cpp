@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace wortlistenblatt {
@@ -25,11 +26,16 @@ QString nummeriert(int nr, const QString& aufgabe) {
     return QStringLiteral("%1. %2").arg(nr).arg(aufgabe);
 }
 
+// One character as the reader sees it at a time, so a file name with an emoji is printed whole.
 void schreiben(ui::Drucker& drucker, double x, double y, const QString& text) {
     drucker.setzeX(x);
     drucker.setzeY(y);
-    for (const QChar c : text)
-        drucker.zeichen(c);
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype anfang = 0; anfang < text.size();) {
+        const qsizetype ende = std::max(grenzen.toNextBoundary(), anfang + 1);
+        drucker.zeichen(text.sliced(anfang, ende - anfang));
+        anfang = ende;
+    }
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
         if (druck_.seiten.last().isEmpty() && druck_.anfaenge.size() < druck_.seiten.size())
             druck_.anfaenge << QPointF(x_, y_);
         druck_.seiten.last() += c;
+        if (c.size() == 1 && c.front().isSurrogate())
+            ++druck_.halbeZeichen;
         if (c == u"\r") {
             x_ = 0;
             y_ += zeilenhoehe;

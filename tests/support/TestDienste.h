@@ -25,6 +25,7 @@ public:
         QStringList seiten;      // the characters printed on each page, in order
         QList<QPointF> anfaenge; // the position of the first character of every page
         bool beendet = false;
+        int halbeZeichen = 0; // characters beyond the 16-bit range handed over in halves
     };
 
     // --- Script ---
