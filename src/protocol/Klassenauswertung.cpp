@@ -1,5 +1,7 @@
 #include "protocol/Klassenauswertung.h"
 
+#include "practice/Uhr.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
@@ -160,10 +162,6 @@ QString spaltentitel(int spalte) {
     return titel.value(spalte);
 }
 
-QString zeitText(int sekunden) {
-    return u"%1:%2"_s.arg(sekunden / 60, 2, 10, QLatin1Char('0')).arg(sekunden % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString zelle(const Tabellenzeile& z, int spalte) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     switch (spalte) {
@@ -172,7 +170,7 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     case Datum:
         return z.datum.isValid() ? z.datum.toString(u"dd.MM.yyyy HH:mm"_s) : QString();
     case Uebungszeit:
-        return zeitText(z.zahlen.sekunden);
+        return practice::zeitanzeige(z.zahlen.sekunden / 60, z.zahlen.sekunden % 60);
     case Aufgaben:
         return QString::number(z.zahlen.aufgaben);
     case Fehlerfrei:

@@ -104,7 +104,6 @@ QString spaltentitel(int spalte);
 // The text of a cell as the page, the printout and the CSV show it; a child's summary names
 // its number of practices beside the child.
 QString zelle(const Tabellenzeile& z, int spalte);
-QString zeitText(int sekunden);
 
 // The table for a German spreadsheet program: UTF-8 with byte-order mark, semicolons, CR LF,
 // one header row.

@@ -10,14 +10,12 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
-namespace ui {
-class Drucker;
-}
-
 // What the windows ask of the platform: questions, file and print dialogs, the printer,
 // files, random numbers, help and the end of the program. The program runs on the Qt
 // implementation; tests install a scripted double, so no test waits for a real dialog.
 namespace ui {
+
+class Drucker;
 
 // The answer to a Yes/No question.
 enum class Antwort { Ja, Nein };

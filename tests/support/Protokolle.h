@@ -2,9 +2,9 @@
 
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
+#include "ui/Dateien.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -39,11 +39,9 @@ inline QByteArray utf8(const Werte& w) {
     return QByteArray("\xEF\xBB\xBF") + (text(w) + QStringLiteral("\r\n")).toUtf8();
 }
 
+// The path written, or empty when the file could not be written.
 inline QString ablegen(const QString& pfad, const QByteArray& bytes) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
-        return {};
-    return pfad;
+    return ui::dateiSchreiben(pfad, bytes) ? pfad : QString();
 }
 
 } // namespace protokolle

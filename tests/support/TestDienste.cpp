@@ -56,6 +56,15 @@ private:
     double y_ = 0;
 };
 
+// The real printer, writing an A4 PDF file.
+std::unique_ptr<QPrinter> pdfDrucker(const QString& pfad) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pfad);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
 } // namespace
 
 TestDienste::TestDienste() {
@@ -108,13 +117,8 @@ std::optional<ui::Dateiwahl> TestDienste::speichern(QWidget* besitzer, const ui:
 std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
     if (druckAbbrechen)
         return nullptr;
-    if (!druckPdf.isEmpty()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(druckPdf);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        return std::make_unique<ui::QtDrucker>(std::move(printer));
-    }
+    if (!druckPdf.isEmpty())
+        return std::make_unique<ui::QtDrucker>(pdfDrucker(druckPdf));
     drucke.emplace_back();
     return std::make_unique<AufzeichnenderDrucker>(drucke.back(), druckScheitert);
 }
@@ -165,11 +169,7 @@ std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
     ++seitendrucke;
     if (druckAbbrechen || druckPdf.isEmpty())
         return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(druckPdf);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
+    return pdfDrucker(druckPdf);
 }
 
 // --- Teachers' room ---
