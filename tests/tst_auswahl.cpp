@@ -192,7 +192,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(exercise::Ablehnung)
-
 QTEST_MAIN(TestAuswahl)
 #include "tst_auswahl.moc"

@@ -280,7 +280,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(exercise::Ablehnung)
-
 QTEST_MAIN(TestUebungsdatei)
 #include "tst_uebungsdatei.moc"

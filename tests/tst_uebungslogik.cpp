@@ -1,3 +1,4 @@
+#include "Metatypen.h"
 #include "exercise/Tastatur.h"
 #include "practice/Aufgabenfolge.h"
 #include "practice/Legen.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 #include <deque>
 #include <numeric>
-
-Q_DECLARE_METATYPE(practice::Urteil)
 
 namespace {
 

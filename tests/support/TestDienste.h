@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Metatypen.h"
 #include "ui/Fensterdienste.h"
 
 #include <QList>
