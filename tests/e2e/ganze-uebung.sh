@@ -121,7 +121,7 @@ klick "$auswahl" "$x" "$y"
 name=$(fenster '^Morvilo$' 527x511)
 read -r x y < <(mitte 2400 4080 4695 375) # txtName
 klick "$name" "$x" "$y"
-xdotool type --delay 30 "Lena Müller"
+tippen "Lena Müller"
 read -r x y < <(mitte $((2280 + 120 + 480 * 2)) $((4560 + 240)) 400 400) # grade "3"
 klick "$name" "$x" "$y"
 read -r x y < <(mitte $((2280 + 120 + 480 * 1)) $((5280 + 240)) 400 400) # group "b"

@@ -67,4 +67,19 @@ xvfb_starten() {
     [ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
     DISPLAY=":$(cat "$arbeit/display")"
     export DISPLAY
+    # A German keyboard, as in class. With the server's default US map xdotool types an umlaut by
+    # remapping a spare key for a moment, and the program loses the letter when it reads the map
+    # after xdotool has put the key back.
+    setxkbmap -layout de || scheitern "setxkbmap could not set the German keyboard"
+}
+
+# Types TEXT into the line edit that has the focus and reads it back through the clipboard, so that
+# a letter the keyboard set-up lost is reported here and not as a wrong file at the end.
+tippen() {
+    local text="$1" angekommen
+    xdotool type --delay 30 "$text"
+    xdotool key ctrl+a ctrl+c
+    angekommen="$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)"
+    xdotool key End
+    [ "$angekommen" = "$text" ] || scheitern "typed \"$text\", but the field holds \"$angekommen\""
 }
