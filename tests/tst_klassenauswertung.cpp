@@ -155,46 +155,110 @@ private slots:
                  u"Die Datei kann nicht gelesen werden."_s);
     }
 
+    // Both directions of every category: the spelling left out and the spelling over-used.
     void fehlerart_data() {
         QTest::addColumn<QString>("eintrag");
         QTest::addColumn<QString>("art");
-        QTest::newRow("capital for small") << u"h (Haus)"_s << u"Groß- und Kleinschreibung"_s;
-        QTest::newRow("umlaut ä/a") << u"Ka (Käse)"_s << u"Umlaute"_s;
-        QTest::newRow("umlaut ü/u placed the other way") << u"Mü (Mut)"_s << u"Umlaute"_s;
-        QTest::newRow("ß for s") << u"Stras (Straße)"_s << u"s, ss und ß"_s;
-        QTest::newRow("ie") << u"Lid (Lied)"_s << u"ie"_s;
-        QTest::newRow("the i of ie") << u"Le (Lied)"_s << u"ie"_s;
-        QTest::newRow("double consonant") << u"Mute (Mutter)"_s << u"Doppelte Mitlaute"_s;
-        QTest::newRow("ck") << u"Zuk (Zucker)"_s << u"ck und tz"_s;
-        QTest::newRow("tz") << u"Kaz (Katze)"_s << u"ck und tz"_s;
-        QTest::newRow("Dehnungs-h") << u"far (fahren)"_s << u"Dehnungs-h"_s;
-        QTest::newRow("d/t") << u"Hunt (Hund)"_s << u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s;
-        QTest::newRow("f/v, case ignored") << u"F (Vogel)"_s << u"f, v und w"_s;
-        QTest::newRow("punctuation") << u"Der Hund bellt, (Der Hund bellt!)"_s << u"Satzzeichen"_s;
-        QTest::newRow("other") << u"Hx (Haus)"_s << u"Sonstige"_s;
-        // Precedence: the first rule that applies wins.
-        QTest::newRow("capital umlaut is Umlaute, not case") << u"A (Äpfel)"_s << u"Umlaute"_s;
-        QTest::newRow("capital of a doubled letter is case")
-            << u"MuT (Mutter)"_s << u"Groß- und Kleinschreibung"_s;
-        QTest::newRow("Zucc is ck, not double consonant") << u"Zucc (Zucker)"_s << u"ck und tz"_s;
-        QTest::newRow("g for the k of ck is ck, not g/k") << u"Zucg (Zucker)"_s << u"ck und tz"_s;
-        QTest::newRow("d for a doubled t is double, not d/t") << u"Mutd (Mutter)"_s << u"Doppelte Mitlaute"_s;
-        QTest::newRow("s for the ss is s/ß, not double") << u"Wasß (Wasser)"_s << u"s, ss und ß"_s;
+        const QString gk = u"Groß- und Kleinschreibung"_s, umlaute = u"Umlaute"_s, es = u"s, ss und ß"_s,
+                      ie = u"ie"_s, doppelt = u"Doppelte Mitlaute"_s, cktz = u"ck und tz"_s,
+                      dehnung = u"Dehnungs-h"_s, aehnlich = u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s,
+                      fvw = u"f, v und w"_s, satz = u"Satzzeichen"_s, sonstige = u"Sonstige"_s,
+                      nicht = u"nicht auswertbar"_s;
+        const auto zeile = [](const char* name, const QString& eintrag, const QString& art) {
+            QTest::newRow(name) << eintrag << art;
+        };
+        zeile("small for capital", u"t (Tasche)"_s, gk);
+        zeile("capital for small", u"L (laufen)"_s, gk);
+        zeile("a for ä", u"Ka (Käfig)"_s, umlaute);
+        zeile("u for ü", u"Tu (Tür)"_s, umlaute);
+        zeile("ä for e", u"Wä (Wetter)"_s, umlaute);
+        zeile("ü for u", u"Mü (Mut)"_s, umlaute);
+        zeile("ss left out at its second s", u"Wase (Wasser)"_s, es);
+        zeile("s for ß", u"Fus (Fuß)"_s, es);
+        zeile("s doubled where single", u"Ross (Rose)"_s, es);
+        zeile("ß for s", u"Graß (Gras)"_s, es);
+        zeile("e of ie left out", u"Spil (Spiel)"_s, ie);
+        zeile("another letter at the i of ie", u"Be (Biene)"_s, ie);
+        zeile("ie for i", u"Tie (Tiger)"_s, ie);
+        zeile("ie for ei", u"Pfi (Pfeil)"_s, ie);
+        zeile("doubling left out, seen at the second letter", u"Hüte (Hütte)"_s, doppelt);
+        zeile("nn left out", u"Sone (Sonne)"_s, doppelt);
+        zeile("consonant doubled where single", u"Brudd (Bruder)"_s, doppelt);
+        zeile("b doubled where single", u"Gabb (Gabel)"_s, doppelt);
+        zeile("k for ck", u"Jak (Jacke)"_s, cktz);
+        zeile("ck cut short after its c", u"Jace (Jacke)"_s, cktz);
+        zeile("z for tz", u"Spaz (Spatz)"_s, cktz);
+        zeile("tz cut short after its t", u"Blits (Blitz)"_s, cktz);
+        zeile("ck for k", u"Hac (Haken)"_s, cktz);
+        zeile("tz for z after a vowel", u"Kreut (Kreuz)"_s, cktz);
+        zeile("tz for z after r", u"Hert (Herz)"_s, cktz);
+        zeile("tz for tt", u"Mitz (Mitte)"_s, cktz);
+        zeile("ck for ch", u"Buck (Buch)"_s, cktz);
+        zeile("h left out", u"Zan (Zahn)"_s, dehnung);
+        zeile("h left out between vowels", u"Küe (Kühe)"_s, dehnung);
+        zeile("h where none belongs", u"Schah (Schal)"_s, dehnung);
+        zeile("h after o where none belongs", u"Toh (Tor)"_s, dehnung);
+        zeile("t for d at the end", u"Hunt (Hund)"_s, aehnlich);
+        zeile("d for t at the end", u"Brod (Brot)"_s, aehnlich);
+        zeile("p for b", u"Korp (Korb)"_s, aehnlich);
+        zeile("f for v", u"F (Vater)"_s, fvw);
+        zeile("v for f", u"V (Fisch)"_s, fvw);
+        zeile("w for v", u"W (Vase)"_s, fvw);
+        zeile("comma left out", u"Jad (Ja, das)"_s, satz);
+        zeile("a full stop inside a word, not a doubling", u"Stop. (Stopp)"_s, satz);
+        zeile("the wrong mark", u"Pass auf, (Pass auf!)"_s, satz);
+        zeile("a letter mixed up", u"Hx (Haus)"_s, sonstige);
+        zeile("a letter skipped", u"Bu (Blume)"_s, sonstige);
+        zeile("doubled vowel left out", u"Bot (Boot)"_s, sonstige);
+        zeile("sch for s before t", u"Sc (Stein)"_s, sonstige);
+        zeile("c of ch skipped is no lengthening h", u"Buh (Buch)"_s, sonstige);
+        zeile("t for z at the start of a word", u"T (Zelt)"_s, sonstige);
+
+        // Where two categories meet, the more specific one wins.
+        zeile("a missed ss is an s-sound, not a doubling", u"Tase (Tasse)"_s, es);
+        zeile("ß for the second s of ss", u"Wasß (Wasser)"_s, es);
+        zeile("at the first s of ss the letters decide", u"Waz (Wasser)"_s, sonstige);
+        zeile("g for the k of ck is ck, not g/k", u"Zucg (Zucker)"_s, cktz);
+        zeile("g for ck is ck, not g/k", u"Zug (Zucker)"_s, cktz);
+        zeile("cc for ck is ck, not doubling", u"Zucc (Zucker)"_s, cktz);
+        zeile("kk for k is doubling, not ck", u"Hakk (Haken)"_s, doppelt);
+        zeile("tt for tz is tz, not doubling", u"Katt (Katze)"_s, cktz);
+        zeile("k for g at the first letter of gg: the letters decide", u"Flak (Flagge)"_s, aehnlich);
+        zeile("d at the second letter of tt is doubling", u"Mutd (Mutter)"_s, doppelt);
+        zeile("a wrong letter after a correct double", u"Muttr (Mutter)"_s, sonstige);
+        zeile("capital of a doubled letter is case", u"MuT (Mutter)"_s, gk);
+        zeile("capital umlaut is Umlaute, not case", u"A (Äpfel)"_s, umlaute);
+        zeile("h for the e of ie is ie, not h", u"Lih (Lied)"_s, ie);
+        zeile("h for a doubled consonant is h", u"Bah (Ball)"_s, dehnung);
+        zeile("aa for ah is the missing h", u"Zaa (Zahn)"_s, dehnung);
+        zeile("ü for the i of ie is Umlaute", u"Lü (Lied)"_s, umlaute);
+
         // Shapes that tell nothing certain.
-        QTest::newRow("no closing bracket") << u"Hx (Haus"_s << u"nicht auswertbar"_s;
-        QTest::newRow("no bracket at all") << u"Das war schwer"_s << u"nicht auswertbar"_s;
-        QTest::newRow("start is not the task's") << u"Mx (Haus)"_s << u"nicht auswertbar"_s;
-        QTest::newRow("position beyond the task") << u"Hause (Haus)"_s << u"nicht auswertbar"_s;
-        QTest::newRow("the right letter") << u"Ha (Haus)"_s << u"nicht auswertbar"_s;
-        QTest::newRow("nothing placed") << u" (Haus)"_s << u"nicht auswertbar"_s;
-        QTest::newRow("no task") << u"H ()"_s << u"nicht auswertbar"_s;
-        QTest::newRow("no blank before the bracket") << u"Hx(Haus)"_s << u"nicht auswertbar"_s;
-        QTest::newRow("two brackets") << u"Hx (Haus) (Haus)"_s << u"nicht auswertbar"_s;
+        zeile("no closing bracket", u"Hx (Haus"_s, nicht);
+        zeile("no bracket at all", u"Das war schwer"_s, nicht);
+        zeile("start is not the task's", u"Mx (Haus)"_s, nicht);
+        zeile("position beyond the task", u"Hause (Haus)"_s, nicht);
+        zeile("the right letter", u"Ha (Haus)"_s, nicht);
+        zeile("nothing placed", u" (Haus)"_s, nicht);
+        zeile("no task", u"H ()"_s, nicht);
+        zeile("no blank before the bracket", u"Hx(Haus)"_s, nicht);
+        zeile("two brackets", u"Hx (Haus) (Haus)"_s, nicht);
     }
     void fehlerart() {
         QFETCH(QString, eintrag);
         QFETCH(QString, art);
         QCOMPARE(protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(eintrag))), art);
+    }
+
+    // Protocols, CSV and JSON files of teachers carry these names, in this order.
+    void namenUndReihenfolge() {
+        QStringList namen;
+        for (qsizetype i = 0; i <= static_cast<qsizetype>(protocol::fehlerarten().size()); ++i)
+            namen << protocol::fehlerartName(i);
+        QCOMPARE(namen, (QStringList{u"Groß- und Kleinschreibung"_s, u"Umlaute"_s, u"s, ss und ß"_s, u"ie"_s,
+                                     u"Doppelte Mitlaute"_s, u"ck und tz"_s, u"Dehnungs-h"_s,
+                                     u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s, u"f, v und w"_s,
+                                     u"Satzzeichen"_s, u"Sonstige"_s, u"nicht auswertbar"_s}));
     }
 
     void fehlerstelleSagtWasErwartetWar() {

@@ -16,86 +16,160 @@ char16_t bei(const Fehlerstelle& f, qsizetype i) {
     return i >= 0 && i < f.wort.size() ? klein(f.wort.at(i)) : 0;
 }
 
-bool paar(const Fehlerstelle& f, char16_t a, char16_t b) {
-    const char16_t t = klein(f.erwartet), c = klein(f.gelegt);
-    return (t == a && c == b) || (t == b && c == a);
-}
-
-bool beideAus(const Fehlerstelle& f, std::u16string_view menge) {
-    return menge.find(klein(f.erwartet)) != std::u16string_view::npos &&
-           menge.find(klein(f.gelegt)) != std::u16string_view::npos;
+bool aus(char16_t c, std::u16string_view menge) {
+    return c != 0 && menge.find(c) != std::u16string_view::npos;
 }
 
 bool vokal(char16_t c) {
-    return std::u16string_view(u"aeiouäöü").find(c) != std::u16string_view::npos;
+    return aus(c, u"aeiouäöü");
 }
 
-// t at i is one of the two letters of the pair "ab" in W.
-bool teilVon(const Fehlerstelle& f, char16_t a, char16_t b) {
-    const qsizetype i = f.stelle;
-    return (bei(f, i) == a && bei(f, i + 1) == b) || (bei(f, i - 1) == a && bei(f, i) == b);
+bool mitlaut(char16_t c) {
+    return QChar(c).isLetter() && !vokal(c);
+}
+
+// What a rule looks at: the letter expected (t) and placed (c) and the letters of W around the
+// position. The letter before was placed right, so vor is also the child's last letter.
+struct Blick {
+    char16_t t, c, vor, nach;
+    bool imWort; // a letter of the same word comes before
+
+    explicit Blick(const Fehlerstelle& f)
+        : t(klein(f.erwartet)), c(klein(f.gelegt)), vor(bei(f, f.stelle - 1)), nach(bei(f, f.stelle + 1)),
+          imWort(QChar(vor).isLetter()) {}
+
+    bool paar(char16_t a, char16_t b) const { return (t == a && c == b) || (t == b && c == a); }
+    // The second letter of a pair in W, when the child has placed the first.
+    bool zweiterVon(char16_t a, char16_t b) const { return vor == a && t == b; }
+    // The child placed b right after a where W goes on differently.
+    bool gelegtNach(char16_t a, char16_t b) const { return vor == a && c == b; }
+};
+
+bool satzzeichen(const Fehlerstelle& f) {
+    return f.erwartet.isPunct() || f.gelegt.isPunct();
 }
 
 bool grossKlein(const Fehlerstelle& f) {
     return f.gelegt != f.erwartet && klein(f.gelegt) == klein(f.erwartet);
 }
 
-bool umlaute(const Fehlerstelle& f) {
-    return paar(f, u'ä', u'a') || paar(f, u'ä', u'e') || paar(f, u'ö', u'o') || paar(f, u'ü', u'u');
-}
-
-bool esZett(const Fehlerstelle& f) {
-    return beideAus(f, u"sß");
-}
-
-bool ie(const Fehlerstelle& f) {
-    return teilVon(f, u'i', u'e');
-}
-
-bool doppelt(const Fehlerstelle& f) {
-    const char16_t t = klein(f.erwartet);
-    return QChar(t).isLetter() && !vokal(t) && (bei(f, f.stelle - 1) == t || bei(f, f.stelle + 1) == t);
+bool esLaute(const Fehlerstelle& f) {
+    const Blick b(f);
+    return b.t == u'ß' || b.c == u'ß' || b.zweiterVon(u's', u's') || b.gelegtNach(u's', u's');
 }
 
 bool ckTz(const Fehlerstelle& f) {
-    return teilVon(f, u'c', u'k') || teilVon(f, u't', u'z');
+    const Blick b(f);
+    const bool ausgelassen = (b.t == u'c' && b.nach == u'k') || b.zweiterVon(u'c', u'k') ||
+                             (b.t == u't' && b.nach == u'z') || b.zweiterVon(u't', u'z');
+    const bool zuviel = (b.imWort && ((b.c == u'c' && b.t == u'k') || (b.c == u't' && b.t == u'z'))) ||
+                        b.gelegtNach(u'c', u'k') || b.gelegtNach(u't', u'z');
+    return ausgelassen || zuviel;
+}
+
+bool umlaute(const Fehlerstelle& f) {
+    const Blick b(f);
+    const std::u16string_view umlaut = u"äöü";
+    return (aus(b.t, umlaut) && vokal(b.c)) || (aus(b.c, umlaut) && vokal(b.t));
+}
+
+bool ie(const Fehlerstelle& f) {
+    const Blick b(f);
+    const bool ausgelassen = b.zweiterVon(u'i', u'e') || (b.t == u'i' && b.nach == u'e');
+    const bool zuviel = b.gelegtNach(u'i', u'e') || (b.t == u'e' && b.nach == u'i' && b.c == u'i');
+    return ausgelassen || zuviel;
 }
 
 bool dehnungsH(const Fehlerstelle& f) {
-    return klein(f.erwartet) == u'h' && vokal(bei(f, f.stelle - 1));
+    const Blick b(f);
+    return vokal(b.vor) && (b.t == u'h' || (b.c == u'h' && b.nach != u'h'));
+}
+
+bool doppelt(const Fehlerstelle& f) {
+    const Blick b(f);
+    return (mitlaut(b.t) && b.vor == b.t) || (mitlaut(b.c) && b.vor == b.c);
 }
 
 bool aehnlich(const Fehlerstelle& f) {
-    return paar(f, u'd', u't') || paar(f, u'g', u'k') || paar(f, u'b', u'p');
+    const Blick b(f);
+    return b.paar(u'd', u't') || b.paar(u'g', u'k') || b.paar(u'b', u'p');
 }
 
 bool fvw(const Fehlerstelle& f) {
-    return beideAus(f, u"fvw");
-}
-
-bool satzzeichen(const Fehlerstelle& f) {
-    const std::u16string_view zeichen = u".,!";
-    return zeichen.find(klein(f.erwartet)) != std::u16string_view::npos ||
-           zeichen.find(klein(f.gelegt)) != std::u16string_view::npos;
+    const Blick b(f);
+    return aus(b.t, u"fvw") && aus(b.c, u"fvw");
 }
 
 bool sonstige(const Fehlerstelle&) {
     return true;
 }
 
-constexpr std::array<Fehlerart, 11> tabelle{{
+// The order reports show. Each rule sees a letter left out (the expected spelling missing)
+// and a spelling over-used (placed where it does not belong).
+enum Art : std::size_t {
+    GrossKlein,
+    Umlaute,
+    EsLaute,
+    Ie,
+    Doppelt,
+    CkTz,
+    DehnungsH,
+    Aehnlich,
+    Fvw,
+    Satzzeichen,
+    Sonstige,
+    Arten
+};
+
+constexpr std::array<Fehlerart, Arten> tabelle{{
+    // The same letter in the other case: "h (Haus)", "Sp (spielen)".
     {u"Groß- und Kleinschreibung", grossKlein},
+    // An umlaut against another vowel, either way: a for ä in "Ka (Käse)", e for ä in "Be (Bär)",
+    // ä for e in "Lä (Leute)".
     {u"Umlaute", umlaute},
-    {u"s, ss und ß", esZett},
+    // The s-sounds are one topic: ß expected or placed, a single s for ss ("Wase (Wasser)"),
+    // ss for a single s ("Ross (Rose)"), s and ß swapped ("Stras (Straße)").
+    {u"s, ss und ß", esLaute},
+    // Missing: any other letter at the i or the e of ie ("Lid (Lied)"). Over-used: an e after i
+    // where W goes on differently ("Tie (Tiger)"), or ie for ei ("Bi (Bein)").
     {u"ie", ie},
+    // Missing: a doubled consonant seen at its second letter ("Hüte (Hütte)"); at the first
+    // letter the child wrote the sound wrong, and the letters decide ("Flak (Flagge)").
+    // Over-used: a consonant placed twice that W has once ("Brudd (Bruder)").
     {u"Doppelte Mitlaute", doppelt},
+    // Missing: anything else at the c or k of ck, the t or z of tz ("Zuk (Zucker)",
+    // "Kaz (Katze)"). Over-used: c for k or t for z inside a word ("Hac (Haken)",
+    // "Kreut (Kreuz)"), or the pair placed where W goes on differently ("Hütz (Hütte)").
     {u"ck und tz", ckTz},
+    // Missing: another letter where W has an h after a vowel ("far (fahren)"). Over-used: an h
+    // placed after a vowel where none belongs ("Schah (Schal)"), unless the child just skipped
+    // a letter before W's own h.
     {u"Dehnungs-h", dehnungsH},
+    // d/t, g/k, b/p swapped, either way: "Hunt (Hund)", "Brod (Brot)".
     {u"Ähnliche Mitlaute (d/t, g/k, b/p)", aehnlich},
+    // f, v and w for one another: "F (Vogel)", "V (Fisch)".
     {u"f, v und w", fvw},
+    // A punctuation mark expected or placed: "Komm her, (Komm her!)", "Stop. (Stopp)".
     {u"Satzzeichen", satzzeichen},
     {u"Sonstige", sonstige},
 }};
+
+// The order the rules are asked in, so that the most specific phenomenon wins: punctuation
+// and case first, the s-sounds before any doubling, ck and tz before doubling and d/t, g/k,
+// the vowel spellings before the consonant rules that could also read them.
+constexpr std::array<Art, Arten> frageordnung{Satzzeichen, GrossKlein, EsLaute,  CkTz, Umlaute, Ie,
+                                              DehnungsH,   Doppelt,    Aehnlich, Fvw,  Sonstige};
+
+constexpr bool jedeArtEinmal() {
+    std::array<bool, Arten> gesehen{};
+    for (const Art a : frageordnung) {
+        if (gesehen[a])
+            return false;
+        gesehen[a] = true;
+    }
+    return frageordnung.back() == Sonstige;
+}
+static_assert(jedeArtEinmal(), "every category is asked once, Sonstige last");
 
 } // namespace
 
@@ -121,11 +195,11 @@ std::span<const Fehlerart> fehlerarten() {
 qsizetype fehlerart(const std::optional<Fehlerstelle>& stelle) {
     if (!stelle)
         return static_cast<qsizetype>(tabelle.size());
-    for (std::size_t i = 0; i < tabelle.size(); ++i) {
-        if (tabelle[i].trifft(*stelle))
-            return static_cast<qsizetype>(i);
+    for (const Art a : frageordnung) {
+        if (tabelle[a].trifft(*stelle))
+            return static_cast<qsizetype>(a);
     }
-    return static_cast<qsizetype>(tabelle.size());
+    return Sonstige;
 }
 
 QString fehlerartName(qsizetype index) {

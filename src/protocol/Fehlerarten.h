@@ -27,7 +27,8 @@ struct Fehlerart {
     bool (*trifft)(const Fehlerstelle&);
 };
 
-// The categories, tested in order: the first that applies wins. The last applies always.
+// The categories in the order reports show them. fehlerart() asks their rules in an order of
+// its own, so that the most specific phenomenon wins; "Sonstige" applies always and comes last.
 std::span<const Fehlerart> fehlerarten();
 
 inline constexpr char16_t nichtAuswertbar[] = u"nicht auswertbar";
