@@ -94,19 +94,20 @@ private slots:
         QStringList texte;
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
-        QCOMPARE(texte,
-                 (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Tabelle exportieren"_s,
-                              u"Drucken"_s, u"Als PDF speichern"_s, u"Übung aus Fehlerwörtern erstellen"_s}));
+        QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Liste leeren"_s,
+                                     u"Tabelle exportieren"_s, u"Drucken"_s, u"Als PDF speichern"_s,
+                                     u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s}));
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
     void ordnerGelesen() {
-        QCOMPARE(spalte(tabelle_->model(), 0),
-                 (QStringList{u"Lisa 3 b"_s, u"Lisa 3 b"_s, u"Tom Łukasz 3 b"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 1), (QStringList{u"3b"_s, u"3b"_s, u"3b"_s}));
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QCOMPARE(nichtGelesen->count(), 1);
         QCOMPARE(nichtGelesen->item(0)->text(),
-                 u"woerter.txt: Kein Protokoll: In Zeile 2 fehlt „Übungszeit:“."_s);
+                 u"woerter.txt im Ordner „%1“: Diese Datei ist kein Morvilo-Protokoll."_s.arg(
+                     QDir(ordner_->path()).dirName()));
 
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(diagramm_->balken().size(), 12);
         QCOMPARE(anzahl(u"Sonstige"_s), u"3 Haus"_s);
         QCOMPARE(anzahl(u"Umlaute"_s), u"1 Äpfel"_s);
-        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s, u"Zucker"_s, u"Äpfel"_s}));
+        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Hund"_s, u"Zucker"_s}));
         QCOMPARE(spalte(woerter_->model(), 2), (QStringList{u"2"_s, u"1"_s, u"1"_s, u"1"_s}));
 
         tabelle_->selectRow(2); // Tom
@@ -141,9 +142,9 @@ private slots:
     void sortieren_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
-        QTest::newRow("Übungszeit") << 2 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
-        QTest::newRow("Aufgaben") << 3 << QStringList{u"4"_s, u"12"_s, u"40"_s};
-        QTest::newRow("Fehler je Aufgabe") << 8 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
+        QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
+        QTest::newRow("Aufgaben") << 4 << QStringList{u"4"_s, u"12"_s, u"40"_s};
+        QTest::newRow("Fehler je Aufgabe") << 9 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
     }
     void sortieren() {
         QFETCH(int, spalte);
@@ -157,7 +158,7 @@ private slots:
 
     void filternUndJeKind() {
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"łukasz"_s);
-        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz 3 b"_s});
+        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz"_s});
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(QDate::currentDate().toString(u"dd.MM."_s));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
@@ -169,11 +170,11 @@ private slots:
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
-        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa 3 b (2 Übungen)"_s, u"Tom Łukasz 3 b"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 2), (QStringList{u"107:40"_s, u"09:00"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 6), (QStringList{u"4"_s, u"2"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa (2 Übungen)"_s, u"Tom Łukasz"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 3), (QStringList{u"107:40"_s, u"09:00"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 7), (QStringList{u"4"_s, u"2"_s}));
         tabelle_->selectRow(0);
-        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Zucker"_s, u"Äpfel"_s}));
+        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Zucker"_s}));
     }
 
     void uebungAusFehlerwoertern() {
@@ -181,7 +182,7 @@ private slots:
         aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
         QCOMPARE(signal.size(), 1);
         QCOMPARE(signal.at(0).at(0).toStringList(),
-                 (QStringList{u"Haus"_s, u"Hund"_s, u"Zucker"_s, u"Äpfel"_s}));
+                 (QStringList{u"Haus"_s, u"Äpfel"_s, u"Hund"_s, u"Zucker"_s}));
 
         woerter_->selectionModel()->select(woerter_->model()->index(3, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -189,11 +190,12 @@ private slots:
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
         QCOMPARE(signal.size(), 2);
-        QCOMPARE(signal.at(1).at(0).toStringList(), (QStringList{u"Hund"_s, u"Äpfel"_s}));
+        QCOMPARE(signal.at(1).at(0).toStringList(), (QStringList{u"Äpfel"_s, u"Zucker"_s}));
+        QVERIFY(dienste_->modal.isEmpty()); // four words are taken without a question
     }
 
     void tabelleExportieren() {
-        tabelle_->sortByColumn(6, Qt::DescendingOrder);
+        tabelle_->sortByColumn(7, Qt::DescendingOrder);
         const QString ziel = ordner_->filePath(u"klasse"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
         aktion(*seite_, u"Tabelle exportieren"_s)->trigger();
@@ -201,10 +203,10 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = datei.readAll().split('\n');
         QCOMPARE(zeilen.size(), 5); // header, three rows, nothing after the last CR LF
-        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFKind;Datum;"));
-        QVERIFY(zeilen.at(1).startsWith("Lisa 3 b;"));
-        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz 3 b;"));
-        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50\r"));
+        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
+        QVERIFY(zeilen.at(1).startsWith("Lisa;3b;"));
+        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz;3b;"));
+        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -217,7 +219,8 @@ private slots:
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
         aktion(*seite_, u"Als PDF speichern"_s)->trigger();
         const QString text = pdfText(pdf);
-        for (const QString& erwartet : {u"Klassenübersicht"_s, u"Lisa 3 b"_s, u"Tom Łukasz 3 b"_s,
+        const QString titel = u"Klasse 3b, "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+        for (const QString& erwartet : {titel, u"Klassenübersicht"_s, u"Lisa"_s, u"Tom Łukasz"_s,
                                         u"Seite 1"_s, u"Fehlerwörter"_s, u"Zucker"_s})
             QVERIFY2(text.contains(erwartet), qPrintable(erwartet + u" missing in:\n"_s + text));
         QVERIFY2(text.contains(QRegularExpression(u"Sonstige +3 +Haus"_s)), qPrintable(text));
@@ -244,7 +247,7 @@ private slots:
         QVERIFY2(seiten.size() >= 3, qPrintable(QString::number(seiten.size()))); // the text ends with a \f
         QVERIFY(seiten.at(0).contains(u"Seite 1"_s));
         QVERIFY(seiten.at(1).contains(u"Seite 2"_s));
-        QVERIFY(seiten.at(1).contains(u"Kind79 4 a"_s));
+        QVERIFY(seiten.at(1).contains(QRegularExpression(u"Kind79 +4a"_s)));
         QVERIFY(seiten.at(1).contains(u"Übungszeit"_s)); // the header again
     }
 
@@ -256,7 +259,7 @@ private slots:
         const QStringList seiten = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(seiten.size(), 1);
         const QString& text = seiten.at(0);
-        QVERIFY2(text.contains(u"Tom Łukasz 3 b"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Tom Łukasz, Klasse 3b"_s), qPrintable(text));
         QVERIFY(!text.contains(u"Lisa"_s));
         QVERIFY(text.contains(u"Zum Üben"_s));
         QVERIFY(text.contains(QRegularExpression(u"Ähnliche Mitlaute \\(d/t, g/k, b/p\\) +1 +Hund"_s)));
