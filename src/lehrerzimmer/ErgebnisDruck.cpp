@@ -186,8 +186,14 @@ QStringList zellen(const protocol::Tabellenzeile& z) {
     return liste;
 }
 
-// Text wrapped to the width, line by line, so that a long text goes on on the next page.
-void absatz(Seiten& seiten, qreal x, qreal breite, const QString& text) {
+// Text wrapped to the width, line by line, so that a long text goes on on the next page. The
+// lines after the first may have a place of their own.
+void absatz(Seiten& seiten, qreal x, qreal breite, const QString& text, qreal folgeX = -1,
+            qreal folgeBreite = -1) {
+    if (folgeX < 0) {
+        folgeX = x;
+        folgeBreite = breite;
+    }
     QPainter& p = seiten.painter();
     QTextLayout layout(text, p.font(), p.device());
     QTextOption option;
@@ -196,8 +202,9 @@ void absatz(Seiten& seiten, qreal x, qreal breite, const QString& text) {
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-        zeile.setLineWidth(breite);
-        zeile.setPosition(QPointF(0, y));
+        const bool erste = zeile.lineNumber() == 0;
+        zeile.setLineWidth(erste ? breite : folgeBreite);
+        zeile.setPosition(QPointF(erste ? x : folgeX, y));
         y += zeile.height();
     }
     layout.endLayout();
@@ -205,12 +212,12 @@ void absatz(Seiten& seiten, qreal x, qreal breite, const QString& text) {
         const QTextLine zeile = layout.lineAt(i);
         if (i > 0)
             seiten.platz(zeile.height());
-        zeile.draw(&p, QPointF(x, seiten.y() - zeile.y()));
+        zeile.draw(&p, QPointF(0, seiten.y() - zeile.y()));
         seiten.weiter(zeile.height());
     }
 }
 
-// The bars, and beside each all its words, wrapped in their column.
+// The bars, and beside each all its words; many words go on below the bar across the page.
 void diagramm(Seiten& seiten, const protocol::Profil& profil) {
     const QList<ErgebnisDiagramm::Balken> balken = ErgebnisDiagramm::balken(profil);
     QPainter& p = seiten.painter();
@@ -229,7 +236,8 @@ void diagramm(Seiten& seiten, const protocol::Profil& profil) {
             continue;
         }
         seiten.weiter(oben);
-        absatz(seiten, woerterX, woerterBreite, b.woerter);
+        const qreal einzug = m.abstand * 4;
+        absatz(seiten, woerterX, woerterBreite, b.woerter, seiten.links() + einzug, seiten.breite() - einzug);
         // Back on the bars' grid when the words took one line on this page.
         if (seiten.y() >= anfang && seiten.y() < anfang + m.zeile)
             seiten.weiter(anfang + m.zeile - seiten.y());
