@@ -47,6 +47,18 @@ void klassenordner(const QString& ordner) {
     protokolle::ablegen(ordner + u"/woerter.txt"_s, "Haus\r\nMaus\r\n");
 }
 
+// Error lines for `anzahl` words "Ba", "Bb", …; with `abnehmend` the first word has the most
+// errors, each next one fewer.
+QStringList fehlerzeilen(int anzahl, bool abnehmend) {
+    QStringList zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString wort = QString(QChar(u'B' + i / 26)) + QChar(u'a' + i % 26);
+        for (int mal = 0; mal < (abnehmend ? anzahl - i : 1); ++mal)
+            zeilen << wort.left(1) + u"ß ("_s + wort + u')';
+    }
+    return zeilen;
+}
+
 QStringList spalte(const QAbstractItemModel* m, int s) {
     QStringList texte;
     for (int r = 0; r < m->rowCount(); ++r)
@@ -374,12 +386,8 @@ private slots:
         QTemporaryDir klasse;
         protokolle::Werte w;
         w.kind = u"Ben 3 b"_s;
-        // 45 words, "Ba" with 45 errors down to "Dc" with 1: the most frequent come first.
-        for (int i = 0; i < 45; ++i) {
-            const QString wort = QString(QChar(u'B' + i / 26)) + QChar(u'a' + i % 26);
-            for (int mal = 0; mal < 45 - i; ++mal)
-                w.eintraege << wort.left(1) + u"ß ("_s + wort + u')';
-        }
+        // 45 words, "Ba" with 45 errors down to "Cs" with 1: the most frequent come first.
+        w.eintraege = fehlerzeilen(45, true);
         w.fehler = static_cast<qint16>(w.eintraege.size());
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
@@ -473,6 +481,29 @@ private slots:
         // Page 2 holds several columns of words side by side.
         QVERIFY2(seiten.at(1).contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
                  qPrintable(seiten.at(1)));
+    }
+
+    // The child sheet is one page: when its words do not all fit, it says how many more there are.
+    void kinderblattNenntWasNichtPasst() {
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Ben 3 b"_s;
+        w.eintraege = fehlerzeilen(300, false);
+        w.fehler = 300;
+        seite_->leeren();
+        seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        tabelle_->selectRow(0);
+        const QString pdf = ordner_->filePath(u"ben.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ben.pdf"_s});
+        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 1);
+        const QRegularExpressionMatch weitere = QRegularExpression(u"und (\\d+) weitere"_s).match(text);
+        QVERIFY2(weitere.hasMatch(), qPrintable(text));
+        // Every word but the ones counted stands on the sheet under "Zum Üben".
+        const QString zumUeben = text.sliced(text.indexOf(u"Zum Üben"_s));
+        const qsizetype gezeigt = zumUeben.count(QRegularExpression(u"\\b[B-M][a-z]\\b"_s));
+        QCOMPARE(gezeigt + weitere.captured(1).toInt(), 300);
     }
 
     void druckenAbgebrochen() {

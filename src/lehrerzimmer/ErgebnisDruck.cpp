@@ -382,13 +382,21 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     const int spalten = std::max(1, static_cast<int>(seiten.breite() / spaltenbreite));
     const int zeilen = std::max(0, static_cast<int>((seiten.unten() - seiten.y()) / zeile));
     const qsizetype platz = static_cast<qsizetype>(spalten) * zeilen;
-    for (qsizetype i = 0; i < std::min(platz, woerter.size()); ++i) {
-        const qreal x = seiten.links() + spaltenbreite * static_cast<qreal>(i / std::max(1, zeilen));
-        const qreal y = seiten.y() + zeile * static_cast<qreal>(i % std::max(1, zeilen));
+    // When the page is full, the last place says how many words did not fit: the most
+    // frequent are the ones to practise first.
+    const qsizetype gezeigt = woerter.size() > platz ? std::max<qsizetype>(0, platz - 1) : woerter.size();
+    const auto stelle = [&](qsizetype i) {
+        return QRectF(seiten.links() + spaltenbreite * static_cast<qreal>(i / std::max(1, zeilen)),
+                      seiten.y() + zeile * static_cast<qreal>(i % std::max(1, zeilen)), spaltenbreite, zeile);
+    };
+    for (qsizetype i = 0; i < gezeigt; ++i) {
         const protocol::Fehlerwort& w = woerter.at(i);
-        p.drawText(QRectF(x, y, spaltenbreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(stelle(i), Qt::AlignLeft | Qt::AlignVCenter,
                    w.fehler > 1 ? u"%1 (%2)"_s.arg(w.wort).arg(w.fehler) : w.wort);
     }
+    if (gezeigt < woerter.size() && platz > 0)
+        p.drawText(stelle(gezeigt), Qt::AlignLeft | Qt::AlignVCenter,
+                   u"und %1 weitere"_s.arg(woerter.size() - gezeigt));
     return seiten.ende();
 }
 

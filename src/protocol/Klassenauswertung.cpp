@@ -49,8 +49,13 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
     QList<qsizetype>& desKindes = uebungenVon_[u.schluessel];
     desKindes << uebungen_.size();
     uebungen_ << std::move(u);
-    // Every practice of the child shows the spelling used most so far.
+    // Every practice of the child shows the spelling used most so far; the others change only
+    // when that spelling does.
     const QString name = schreibweisen.haeufigste();
+    if (name == uebungen_.at(desKindes.constFirst()).name) {
+        uebungen_.last().name = name;
+        return true;
+    }
     for (const qsizetype i : std::as_const(desKindes))
         uebungen_[i].name = name;
     return true;
