@@ -279,7 +279,7 @@ int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte) {
     case Name:
         wert = deutschVergleichen(a.name, b.name);
         break;
-    case Klasse:
+    case Klasse: // compared below, before the name
         break;
     case Datum:
         wert = dreiwertig(a.datum, b.datum);
