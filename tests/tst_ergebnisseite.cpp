@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +45,18 @@ void klassenordner(const QString& ordner) {
     tom.eintraege = {u"Hunt (Hund)"_s, u"Hx (Haus)"_s};
     protokolle::ablegen(ordner + u"/montag/tom.txt"_s, protokolle::utf8(tom));
     protokolle::ablegen(ordner + u"/woerter.txt"_s, "Haus\r\nMaus\r\n");
+}
+
+// Error lines for `anzahl` words "Ba", "Bb", …; with `abnehmend` the first word has the most
+// errors, each next one fewer.
+QStringList fehlerzeilen(int anzahl, bool abnehmend) {
+    QStringList zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString wort = QString(QChar(u'B' + i / 26)) + QChar(u'a' + i % 26);
+        for (int mal = 0; mal < (abnehmend ? anzahl - i : 1); ++mal)
+            zeilen << wort.left(1) + u"ß ("_s + wort + u')';
+    }
+    return zeilen;
 }
 
 QStringList spalte(const QAbstractItemModel* m, int s) {
@@ -94,19 +109,20 @@ private slots:
         QStringList texte;
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
-        QCOMPARE(texte,
-                 (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Tabelle exportieren"_s,
-                              u"Drucken"_s, u"Als PDF speichern"_s, u"Übung aus Fehlerwörtern erstellen"_s}));
+        QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Liste leeren"_s,
+                                     u"Tabelle exportieren"_s, u"Drucken"_s, u"Als PDF speichern"_s,
+                                     u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s}));
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
     void ordnerGelesen() {
-        QCOMPARE(spalte(tabelle_->model(), 0),
-                 (QStringList{u"Lisa 3 b"_s, u"Lisa 3 b"_s, u"Tom Łukasz 3 b"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 1), (QStringList{u"3b"_s, u"3b"_s, u"3b"_s}));
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QCOMPARE(nichtGelesen->count(), 1);
         QCOMPARE(nichtGelesen->item(0)->text(),
-                 u"woerter.txt: Kein Protokoll: In Zeile 2 fehlt „Übungszeit:“."_s);
+                 u"woerter.txt im Ordner „%1“: Diese Datei ist kein Morvilo-Protokoll."_s.arg(
+                     QDir(ordner_->path()).dirName()));
 
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
@@ -128,7 +144,7 @@ private slots:
         QCOMPARE(diagramm_->balken().size(), 12);
         QCOMPARE(anzahl(u"Sonstige"_s), u"3 Haus"_s);
         QCOMPARE(anzahl(u"Umlaute"_s), u"1 Äpfel"_s);
-        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s, u"Zucker"_s, u"Äpfel"_s}));
+        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Hund"_s, u"Zucker"_s}));
         QCOMPARE(spalte(woerter_->model(), 2), (QStringList{u"2"_s, u"1"_s, u"1"_s, u"1"_s}));
 
         tabelle_->selectRow(2); // Tom
@@ -141,9 +157,9 @@ private slots:
     void sortieren_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
-        QTest::newRow("Übungszeit") << 2 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
-        QTest::newRow("Aufgaben") << 3 << QStringList{u"4"_s, u"12"_s, u"40"_s};
-        QTest::newRow("Fehler je Aufgabe") << 8 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
+        QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
+        QTest::newRow("Aufgaben") << 4 << QStringList{u"4"_s, u"12"_s, u"40"_s};
+        QTest::newRow("Fehler je Aufgabe") << 9 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
     }
     void sortieren() {
         QFETCH(int, spalte);
@@ -157,7 +173,7 @@ private slots:
 
     void filternUndJeKind() {
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"łukasz"_s);
-        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz 3 b"_s});
+        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz"_s});
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(QDate::currentDate().toString(u"dd.MM."_s));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
@@ -169,11 +185,11 @@ private slots:
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
-        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa 3 b (2 Übungen)"_s, u"Tom Łukasz 3 b"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 2), (QStringList{u"107:40"_s, u"09:00"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 6), (QStringList{u"4"_s, u"2"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa (2 Übungen)"_s, u"Tom Łukasz"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 3), (QStringList{u"107:40"_s, u"09:00"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 7), (QStringList{u"4"_s, u"2"_s}));
         tabelle_->selectRow(0);
-        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Zucker"_s, u"Äpfel"_s}));
+        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Zucker"_s}));
     }
 
     void uebungAusFehlerwoertern() {
@@ -181,7 +197,7 @@ private slots:
         aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
         QCOMPARE(signal.size(), 1);
         QCOMPARE(signal.at(0).at(0).toStringList(),
-                 (QStringList{u"Haus"_s, u"Hund"_s, u"Zucker"_s, u"Äpfel"_s}));
+                 (QStringList{u"Haus"_s, u"Äpfel"_s, u"Hund"_s, u"Zucker"_s}));
 
         woerter_->selectionModel()->select(woerter_->model()->index(3, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -189,11 +205,12 @@ private slots:
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
         QCOMPARE(signal.size(), 2);
-        QCOMPARE(signal.at(1).at(0).toStringList(), (QStringList{u"Hund"_s, u"Äpfel"_s}));
+        QCOMPARE(signal.at(1).at(0).toStringList(), (QStringList{u"Äpfel"_s, u"Zucker"_s}));
+        QVERIFY(dienste_->modal.isEmpty()); // four words are taken without a question
     }
 
     void tabelleExportieren() {
-        tabelle_->sortByColumn(6, Qt::DescendingOrder);
+        tabelle_->sortByColumn(7, Qt::DescendingOrder);
         const QString ziel = ordner_->filePath(u"klasse"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
         aktion(*seite_, u"Tabelle exportieren"_s)->trigger();
@@ -201,10 +218,10 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = datei.readAll().split('\n');
         QCOMPARE(zeilen.size(), 5); // header, three rows, nothing after the last CR LF
-        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFKind;Datum;"));
-        QVERIFY(zeilen.at(1).startsWith("Lisa 3 b;"));
-        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz 3 b;"));
-        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50\r"));
+        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
+        QVERIFY(zeilen.at(1).startsWith("Lisa;3b;"));
+        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz;3b;"));
+        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -217,7 +234,8 @@ private slots:
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
         aktion(*seite_, u"Als PDF speichern"_s)->trigger();
         const QString text = pdfText(pdf);
-        for (const QString& erwartet : {u"Klassenübersicht"_s, u"Lisa 3 b"_s, u"Tom Łukasz 3 b"_s,
+        const QString titel = u"Klasse 3b, "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+        for (const QString& erwartet : {titel, u"Klassenübersicht"_s, u"Lisa"_s, u"Tom Łukasz"_s,
                                         u"Seite 1"_s, u"Fehlerwörter"_s, u"Zucker"_s})
             QVERIFY2(text.contains(erwartet), qPrintable(erwartet + u" missing in:\n"_s + text));
         QVERIFY2(text.contains(QRegularExpression(u"Sonstige +3 +Haus"_s)), qPrintable(text));
@@ -244,7 +262,7 @@ private slots:
         QVERIFY2(seiten.size() >= 3, qPrintable(QString::number(seiten.size()))); // the text ends with a \f
         QVERIFY(seiten.at(0).contains(u"Seite 1"_s));
         QVERIFY(seiten.at(1).contains(u"Seite 2"_s));
-        QVERIFY(seiten.at(1).contains(u"Kind79 4 a"_s));
+        QVERIFY(seiten.at(1).contains(QRegularExpression(u"Kind79 +4a"_s)));
         QVERIFY(seiten.at(1).contains(u"Übungszeit"_s)); // the header again
     }
 
@@ -256,11 +274,236 @@ private slots:
         const QStringList seiten = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(seiten.size(), 1);
         const QString& text = seiten.at(0);
-        QVERIFY2(text.contains(u"Tom Łukasz 3 b"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Tom Łukasz, Klasse 3b"_s), qPrintable(text));
         QVERIFY(!text.contains(u"Lisa"_s));
         QVERIFY(text.contains(u"Zum Üben"_s));
         QVERIFY(text.contains(QRegularExpression(u"Ähnliche Mitlaute \\(d/t, g/k, b/p\\) +1 +Hund"_s)));
         QVERIFY(text.contains(u"Seite 1"_s));
+    }
+
+    // The class typed three ways, the name in two cases: one child, in the spelling used most.
+    void einKindEinKind() {
+        QTemporaryDir klasse;
+        QStringList dateien;
+        const QStringList koepfe{u"Noah 2b"_s, u"Noah 2 b"_s, u"noah 2B"_s};
+        for (qsizetype i = 0; i < koepfe.size(); ++i) {
+            protokolle::Werte w;
+            w.kind = koepfe.at(i);
+            dateien << protokolle::ablegen(klasse.filePath(u"%1.txt"_s.arg(i)), protokolle::windows1252(w),
+                                           QDateTime(QDate(2025, 3, 3 - static_cast<int>(i)), QTime(9, 0)));
+        }
+        seite_->leeren();
+        seite_->einlesen(dateien);
+        QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Noah"_s, u"Noah"_s, u"Noah"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 2),
+                 (QStringList{u"01.03.2025 09:00"_s, u"02.03.2025 09:00"_s, u"03.03.2025 09:00"_s}));
+        seite_->findChild<QCheckBox*>()->setChecked(true);
+        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Noah (3 Übungen)"_s});
+        QCOMPARE(spalte(tabelle_->model(), 1), QStringList{u"2b"_s});
+    }
+
+    // A line someone added to a protocol is shown with its practice, on the page and the child
+    // sheet, and counted nowhere.
+    void notizen() {
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Ayşe Yılmaz 3 b"_s;
+        w.fehler = 1;
+        w.eintraege = {u"Hunt (Hund)"_s, u"Hat heute sehr gut mitgemacht."_s};
+        // Saved again by a text editor: UTF-8 without a byte-order mark.
+        seite_->einlesen(
+            {protokolle::ablegen(klasse.filePath(u"ayse.txt"_s), protokolle::utf8(w).sliced(3))});
+        tabelle_->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(spalte(tabelle_->model(), 10),
+                 (QStringList{u"Hat heute sehr gut mitgemacht."_s, QString(), QString(), QString()}));
+        QCOMPARE(tabelle_->model()->index(0, 10).data(Qt::ToolTipRole).toString(),
+                 u"Hat heute sehr gut mitgemacht."_s);
+        tabelle_->selectRow(0);
+        QCOMPARE(diagramm_->balken().constLast().anzahl, 0); // not "nicht auswertbar"
+        const QString pdf = ordner_->filePath(u"ayse.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ayse.pdf"_s});
+        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"Ayşe Yılmaz, Klasse 3b"_s), qPrintable(text));
+        QVERIFY(text.contains(u"Notizen"_s));
+        QVERIFY(text.contains(u"Hat heute sehr gut mitgemacht."_s));
+    }
+
+    // The heading says whose profile it shows, and one action returns to the whole class.
+    void profilSagtWasEsZeigt() {
+        const auto* rahmen = seite_->findChild<QGroupBox*>(u"Profilrahmen"_s);
+        QAction* ganzeKlasse = aktion(*seite_, u"Ganze Klasse zeigen"_s);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: ganze Klasse"_s);
+        QVERIFY(!ganzeKlasse->isEnabled());
+
+        tabelle_->selectRow(2);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Auswahl (1 Übung)"_s);
+        tabelle_->selectionModel()->select(tabelle_->model()->index(0, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Auswahl (2 Übungen)"_s);
+        QVERIFY(ganzeKlasse->isEnabled());
+        ganzeKlasse->trigger();
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: ganze Klasse"_s);
+        QVERIFY(!tabelle_->selectionModel()->hasSelection());
+        QCOMPARE(woerter_->model()->rowCount(), 4);
+
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"lisa"_s);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „lisa“ (2 Übungen)"_s);
+        ganzeKlasse->trigger();
+        QCOMPARE(seite_->findChild<QLineEdit*>(u"Filter"_s)->text(), QString());
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: ganze Klasse"_s);
+    }
+
+    void listeLeeren() {
+        QAction* leeren = aktion(*seite_, u"Liste leeren"_s);
+        QVERIFY(leeren->isEnabled());
+        leeren->trigger();
+        QCOMPARE(tabelle_->model()->rowCount(), 0);
+        QCOMPARE(woerter_->model()->rowCount(), 0);
+        QCOMPARE(seite_->findChild<QListWidget*>(u"NichtGelesen"_s)->count(), 0);
+        QCOMPARE(seite_->findChild<QLabel*>(u"Stand"_s)->text(), u"Noch keine Protokolle gelesen."_s);
+        QVERIFY(!leeren->isEnabled());
+        QVERIFY(!aktion(*seite_, u"Drucken"_s)->isEnabled());
+        // The same folder reads again, nothing counts as read before.
+        dienste_->ordnerwahlen.push_back(ordner_->path());
+        seite_->ordnerOeffnen();
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+    }
+
+    // With nothing selected and more words than a practice should hold, the teacher says how
+    // many of the most frequent to take.
+    void vieleFehlerwoerter_data() {
+        QTest::addColumn<int>("antwort"); // 0: cancelled
+        QTest::addColumn<int>("woerter");
+        QTest::newRow("the suggestion") << 30 << 30;
+        QTest::newRow("fewer") << 15 << 15;
+        QTest::newRow("cancelled") << 0 << 0;
+    }
+    void vieleFehlerwoerter() {
+        QFETCH(int, antwort);
+        QFETCH(int, woerter);
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Ben 3 b"_s;
+        // 45 words, "Ba" with 45 errors down to "Cs" with 1: the most frequent come first.
+        w.eintraege = fehlerzeilen(45, true);
+        w.fehler = static_cast<qint16>(w.eintraege.size());
+        seite_->leeren();
+        seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        QCOMPARE(woerter_->model()->rowCount(), 45);
+
+        int vorschlag = 0, hoechstens = 0;
+        dienste_->beiModal = [&](QDialog& fenster) {
+            auto* anzahl = fenster.findChild<QSpinBox*>(u"Anzahl"_s);
+            vorschlag = anzahl->value();
+            hoechstens = anzahl->maximum();
+            anzahl->setValue(antwort);
+            antwort > 0 ? fenster.accept() : fenster.reject();
+        };
+        QSignalSpy signal(seite_.get(), &ErgebnisseSeite::uebungAusWoertern);
+        aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
+        QCOMPARE(dienste_->modal, QStringList{u"Woerterzahl"_s});
+        QCOMPARE(vorschlag, 30);
+        QCOMPARE(hoechstens, 45);
+        QCOMPARE(signal.size(), woerter > 0 ? 1 : 0);
+        if (woerter > 0) {
+            const QStringList liste = signal.at(0).at(0).toStringList();
+            QCOMPARE(liste.size(), woerter);
+            QCOMPARE(liste.constFirst(), u"Ba"_s);
+            QCOMPARE(liste.constLast(), spalte(woerter_->model(), 0).at(woerter - 1));
+        }
+    }
+
+    // Each file not read names its folder, why, and what to do.
+    void nichtGelesenErklaertSich() {
+        QDir(ordner_->path()).mkdir(u"woche 3"_s);
+        protokolle::ablegen(ordner_->filePath(u"woche 3/einkauf.txt"_s), "Milch\r\nBrot\r\nÄpfel\r\n");
+        protokolle::Werte ohneZeit;
+        protokolle::ablegen(
+            ordner_->filePath(u"woche 3/kaputt.txt"_s),
+            protokolle::windows1252(ohneZeit).replace("Gesamtfehler: 0", "Gesamtfehler: viele"));
+        seite_->leeren();
+        dienste_->ordnerwahlen.push_back(ordner_->path());
+        seite_->ordnerOeffnen();
+        const auto* liste = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
+        const QString name = QDir(ordner_->path()).dirName();
+        QStringList texte;
+        for (int i = 0; i < liste->count(); ++i)
+            texte << liste->item(i)->text();
+        QCOMPARE(
+            texte,
+            (QStringList{
+                u"einkauf.txt im Ordner „%1/woche 3“: Diese Datei ist kein Morvilo-Protokoll."_s.arg(name),
+                u"kaputt.txt im Ordner „%1/woche 3“: Das Protokoll ist verändert: Zeile 10 nennt keine "
+                u"Anzahl nach „Gesamtfehler:“. Berichtigen Sie die Zeile in einem Texteditor oder "
+                u"lassen Sie die Übung wiederholen."_s.arg(name),
+                u"woerter.txt im Ordner „%1“: Diese Datei ist kein Morvilo-Protokoll."_s.arg(name)}));
+        QCOMPARE(liste->item(0)->toolTip(),
+                 QDir::toNativeSeparators(ordner_->filePath(u"woche 3/einkauf.txt"_s)));
+    }
+
+    // 22 children with 15 words each: the words stand in columns across the page, no word
+    // list is cut off, and the title names the class and the days.
+    void klassenuebersichtPasstAufsPapier() {
+        QTemporaryDir klasse;
+        QStringList dateien;
+        const QString silben = u"bakodumelifaso"_s;
+        QString letztes;
+        for (int k = 0; k < 22; ++k) {
+            protokolle::Werte w;
+            w.kind = u"Kind %1 2 b"_s.arg(QChar(u'A' + k));
+            for (int i = 0; i < 15; ++i) {
+                const int n = k * 15 + i;
+                QString wort = u"Schul"_s;
+                for (int stelle = n; stelle > 0 || wort.size() == 5; stelle /= 7)
+                    wort += silben.mid((stelle % 7) * 2, 2);
+                w.eintraege << u"Schux ("_s + wort + u')';
+            }
+            w.fehler = 15;
+            dateien << protokolle::ablegen(klasse.filePath(u"%1.txt"_s.arg(k)), protokolle::windows1252(w),
+                                           QDateTime(QDate(2025, 2, 24).addDays(k), QTime(10, 0)));
+        }
+        seite_->leeren();
+        seite_->einlesen(dateien);
+        QCOMPARE(woerter_->model()->rowCount(), 330);
+        letztes = spalte(woerter_->model(), 0).constLast();
+        const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
+        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        const QString text = pdfText(pdf);
+        const QStringList seiten = text.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY2(seiten.size() <= 4, qPrintable(QString::number(seiten.size())));
+        QVERIFY(seiten.at(0).startsWith(u"Klasse 2b, 24.02.–17.03.2025"_s));
+        QVERIFY(!text.contains(u'…'));
+        // Every word twice: beside its bar and in the columns.
+        QCOMPARE(text.count(letztes), 2);
+        // Page 2 holds several columns of words side by side.
+        QVERIFY2(seiten.at(1).contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
+                 qPrintable(seiten.at(1)));
+    }
+
+    // The child sheet is one page: when its words do not all fit, it says how many more there are.
+    void kinderblattNenntWasNichtPasst() {
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Ben 3 b"_s;
+        w.eintraege = fehlerzeilen(300, false);
+        w.fehler = 300;
+        seite_->leeren();
+        seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        tabelle_->selectRow(0);
+        const QString pdf = ordner_->filePath(u"ben.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ben.pdf"_s});
+        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 1);
+        const QRegularExpressionMatch weitere = QRegularExpression(u"und (\\d+) weitere"_s).match(text);
+        QVERIFY2(weitere.hasMatch(), qPrintable(text));
+        // Every word but the ones counted stands on the sheet under "Zum Üben".
+        const QString zumUeben = text.sliced(text.indexOf(u"Zum Üben"_s));
+        const qsizetype gezeigt = zumUeben.count(QRegularExpression(u"\\b[B-M][a-z]\\b"_s));
+        QCOMPARE(gezeigt + weitere.captured(1).toInt(), 300);
     }
 
     void druckenAbgebrochen() {

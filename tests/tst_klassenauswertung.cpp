@@ -1,5 +1,6 @@
 #include "Protokolle.h"
 #include "protocol/Fehlerarten.h"
+#include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
 
@@ -51,6 +52,12 @@ private slots:
         polnisch.kind = u"Łucja Wiśniewska 3 b"_s;
         QTest::newRow("name outside Windows-1252, in UTF-8")
             << protokolle::utf8(polnisch) << polnisch.kind << dreiZahlen << drei.eintraege;
+        QTest::newRow("UTF-8 without byte-order mark, saved again by a text editor")
+            << protokolle::utf8(polnisch).sliced(3) << polnisch.kind << dreiZahlen << drei.eintraege;
+        protokolle::Werte umlaute = drei;
+        umlaute.kind = u"Jörg Müller 3 b"_s;
+        QTest::newRow("Windows-1252 with umlauts in the name")
+            << protokolle::windows1252(umlaute) << umlaute.kind << dreiZahlen << drei.eintraege;
         protokolle::Werte blanks = ohne;
         blanks.kind = u"Anna Lena Müller Klasse 3 b"_s;
         blanks.zeit = u"100:05"_s;
@@ -89,49 +96,57 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("grund");
         const QByteArray gut = protokolle::windows1252(dreiFehler());
-        QTest::newRow("empty file") << QByteArray() << u"Die Datei ist leer."_s;
+        const QString berichtigen =
+            u" Berichtigen Sie die Zeile in einem Texteditor oder lassen Sie die Übung wiederholen."_s;
+        QTest::newRow("empty file") << QByteArray() << u"Die Datei ist leer. Sie kann gelöscht werden."_s;
         QTest::newRow("only line ends and blanks")
-            << QByteArray("\r\n  \r\n\r\n") << u"Die Datei ist leer."_s;
+            << QByteArray("\r\n  \r\n\r\n") << u"Die Datei ist leer. Sie kann gelöscht werden."_s;
         QTest::newRow("binary") << QByteArray("\x7F"
                                               "ELF\x02\x01\x01\0\0\0",
                                               10)
-                                << u"Die Datei enthält keinen Text."_s;
+                                << u"Diese Datei ist kein Morvilo-Protokoll. Sie enthält keinen Text."_s;
         QTest::newRow("a NUL inside a protocol")
-            << ersetzt(gut, "Haus", QByteArray("Ha\0s", 4)) << u"Die Datei enthält keinen Text."_s;
+            << ersetzt(gut, "Haus", QByteArray("Ha\0s", 4))
+            << u"Diese Datei ist kein Morvilo-Protokoll. Sie enthält keinen Text."_s;
         QTest::newRow("byte-order mark on bytes that are no UTF-8")
             << QByteArray("\xEF\xBB\xBF") + gut
-            << u"Die Datei ist als UTF-8 gekennzeichnet, enthält aber andere Zeichen."_s;
-        QTest::newRow("UTF-8 without byte-order mark")
-            << protokolle::utf8(dreiFehler()).sliced(3)
-            << u"Die Datei ist UTF-8 ohne Kennzeichnung und wurde nicht von Morvilo gespeichert."_s;
+            << u"Die Datei ist beschädigt: Einige Zeichen lassen sich nicht lesen. Öffnen Sie sie in einem "
+               u"Texteditor und speichern Sie sie neu."_s;
         QTest::newRow("word list") << QByteArray("Haus\r\nMaus\r\nLaus\r\n")
-                                   << u"Kein Protokoll: In Zeile 2 fehlt „Übungszeit:“."_s;
+                                   << u"Diese Datei ist kein Morvilo-Protokoll."_s;
         QTest::newRow("letter") << QByteArray("Liebe Oma,\r\n\r\nwie geht es dir?\r\n")
-                                << u"Kein Protokoll: In Zeile 3 fehlt „Übungszeit:“."_s;
-        QTest::newRow("header line taken out") << gut.sliced(gut.indexOf("\r\n") + 2)
-                                               << u"Kein Protokoll: Name und Klasse fehlen vor Zeile 2."_s;
+                                << u"Diese Datei ist kein Morvilo-Protokoll."_s;
+        QTest::newRow("header line taken out")
+            << gut.sliced(gut.indexOf("\r\n") + 2)
+            << u"Im Protokoll fehlen Name und Klasse des Kindes. Tragen Sie sie in "
+               u"einem Texteditor als erste Zeile ein."_s;
         QTest::newRow("a labelled line taken out")
             << ersetzt(gut, "- davon fehlerfrei: 9\r\n", "")
-            << u"Kein Protokoll: In Zeile 7 fehlt „- davon fehlerfrei:“."_s;
+            << u"Das Protokoll ist unvollständig: In Zeile 7 fehlt „- davon fehlerfrei:“."_s + berichtigen;
         QTest::newRow("labelled lines cut off at the end")
             << gut.first(gut.indexOf("Gesamtfehler"))
-            << u"Kein Protokoll: In Zeile 10 fehlt „Gesamtfehler:“."_s;
+            << u"Das Protokoll ist unvollständig: In Zeile 10 fehlt „Gesamtfehler:“."_s + berichtigen;
         QTest::newRow("count in words")
             << ersetzt(gut, "Aufgabenanzahl: 12", "Aufgabenanzahl: zw\xF6lf")
-            << u"Kein Protokoll: Zeile 5 nennt keine Anzahl nach „Aufgabenanzahl:“."_s;
+            << u"Das Protokoll ist verändert: Zeile 5 nennt keine Anzahl nach „Aufgabenanzahl:“."_s +
+                   berichtigen;
         QTest::newRow("negative count")
             << ersetzt(gut, "Gesamtfehler: 3", "Gesamtfehler: -3")
-            << u"Kein Protokoll: Zeile 10 nennt keine Anzahl nach „Gesamtfehler:“."_s;
+            << u"Das Protokoll ist verändert: Zeile 10 nennt keine Anzahl nach „Gesamtfehler:“."_s +
+                   berichtigen;
         QTest::newRow("count beyond the program's counters")
             << ersetzt(gut, "Gesamtfehler: 3", "Gesamtfehler: 32768")
-            << u"Kein Protokoll: Zeile 10 nennt keine Anzahl nach „Gesamtfehler:“."_s;
-        QTest::newRow("time without seconds") << ersetzt(gut, "07:35", "7 Minuten")
-                                              << u"Kein Protokoll: Zeile 3 nennt keine Übungszeit (mm:ss)."_s;
-        QTest::newRow("60 seconds") << ersetzt(gut, "07:35", "07:60")
-                                    << u"Kein Protokoll: Zeile 3 nennt keine Übungszeit (mm:ss)."_s;
+            << u"Das Protokoll ist verändert: Zeile 10 nennt keine Anzahl nach „Gesamtfehler:“."_s +
+                   berichtigen;
+        QTest::newRow("time without seconds")
+            << ersetzt(gut, "07:35", "7 Minuten")
+            << u"Das Protokoll ist verändert: Zeile 3 nennt keine Übungszeit (mm:ss)."_s + berichtigen;
+        QTest::newRow("60 seconds")
+            << ersetzt(gut, "07:35", "07:60")
+            << u"Das Protokoll ist verändert: Zeile 3 nennt keine Übungszeit (mm:ss)."_s + berichtigen;
         QTest::newRow("over the size limit")
             << gut + QByteArray(protocol::hoechstgroesse, 'x')
-            << u"Die Datei ist größer, als ein Protokoll sein kann (4,0 MB)."_s;
+            << u"Diese Datei ist kein Morvilo-Protokoll. Sie ist größer, als ein Protokoll sein kann (4,0 MB)."_s;
     }
     void nichtGelesen() {
         QFETCH(QByteArray, bytes);
@@ -152,7 +167,8 @@ private slots:
         QCOMPARE(e.fehler, protocol::Lesefehler::ZuGross);
         QCOMPARE(e.groesse, qint64(1) << 30);
         QCOMPARE(protocol::grund(protocol::protokolldateiLesen(ordner.filePath(u"fehlt.txt"_s))),
-                 u"Die Datei kann nicht gelesen werden."_s);
+                 u"Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, oder kopieren Sie "
+                 u"sie in einen eigenen Ordner."_s);
     }
 
     // Both directions of every category: the spelling left out and the spelling over-used.
@@ -278,7 +294,7 @@ private slots:
         protokolle::Werte tom;
         tom.kind = u"Tom 3 b"_s;
         tom.aufgaben = 10, tom.fehlerfrei = 8, tom.mitFehler = 2, tom.fehler = 3;
-        tom.eintraege = {u"Hx (Haus)"_s, u"Zuk (Zucker)"_s, u"so ein Mist"_s};
+        tom.eintraege = {u"Hx (Haus)"_s, u"Zuk (Zucker)"_s, u"Mx (Haus)"_s, u"so ein Mist"_s};
         protokolle::Werte lisa2;
         lisa2.aufgaben = 4, lisa2.fehlerfrei = 3, lisa2.mitFehler = 1, lisa2.fehler = 1;
         lisa2.zeit = u"01:30"_s;
@@ -323,30 +339,223 @@ private slots:
 
         const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(alle);
         QCOMPARE(kinder.size(), 2);
-        const protocol::Tabellenzeile& l = kinder.at(kinder.at(0).kind == u"Lisa 3 b"_s ? 0 : 1);
-        QCOMPARE(protocol::zelle(l, protocol::Kind), u"Lisa 3 b (2 Übungen)"_s);
+        const protocol::Tabellenzeile& l = kinder.at(0);
+        QCOMPARE(protocol::zelle(l, protocol::Name), u"Lisa (2 Übungen)"_s);
+        QCOMPARE(protocol::zelle(l, protocol::Klasse), u"3b"_s);
+        QCOMPARE(protocol::zelle(kinder.at(1), protocol::Notizen), u"so ein Mist"_s);
         QCOMPARE(protocol::zelle(l, protocol::Uebungszeit), u"09:05"_s);
         QCOMPARE(protocol::zelle(l, protocol::Aufgaben), u"16"_s);
         QCOMPARE(protocol::zelle(l, protocol::Fehler), u"4"_s);
         QCOMPARE(protocol::zelle(l, protocol::FehlerJeAufgabe), u"0,25"_s);
     }
 
+    // The class is the trailing part that looks like one; the rest is the name.
+    void kopfTeilen_data() {
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::newRow("as the class buttons write it") << u"Noah 3 b"_s << u"Noah"_s << u"3b"_s;
+        QTest::newRow("typed without blank") << u"Noah 2b"_s << u"Noah"_s << u"2b"_s;
+        QTest::newRow("capital letter") << u"noah 2B"_s << u"noah"_s << u"2b"_s;
+        QTest::newRow("two digits") << u"Ayşe Yılmaz 10 a"_s << u"Ayşe Yılmaz"_s << u"10a"_s;
+        QTest::newRow("grade only") << u"Łucja 4"_s << u"Łucja"_s << u"4"_s;
+        QTest::newRow("the word Klasse")
+            << u"Anna Lena Müller Klasse 3 b"_s << u"Anna Lena Müller"_s << u"3b"_s;
+        QTest::newRow("blanks doubled and trailing")
+            << u"  Nguyễn  Minh Anh   2  "_s << u"Nguyễn Minh Anh"_s << u"2"_s;
+        QTest::newRow("no class typed") << u"Noah "_s << u"Noah"_s << QString();
+        QTest::newRow("a class alone is a name") << u"2b"_s << u"2b"_s << QString();
+        QTest::newRow("a word is no class letter") << u"Noah 2 bis"_s << u"Noah 2 bis"_s << QString();
+        QTest::newRow("three digits are no class") << u"Tom 123"_s << u"Tom 123"_s << QString();
+    }
+    void kopfTeilen() {
+        QFETCH(QString, kopf);
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        const protocol::Kopf k = protocol::kopfTeilen(kopf);
+        QCOMPARE(k.name, name);
+        QCOMPARE(k.klasse, klasse);
+    }
+
+    // "Noah 2b", "Noah 2 b", "noah 2B": one child, shown in the spelling used most, its
+    // practices in date order; Noah of 2a is another child.
+    void einKindEinKind() {
+        QTemporaryDir ordner;
+        struct Datei {
+            const char* name;
+            QString kind;
+            QDateTime am;
+        };
+        const QList<Datei> dateien{
+            {"a.txt", u"Noah 2b"_s, QDateTime(QDate(2025, 3, 3), QTime(10, 0))},
+            {"b.txt", u"Noah 2 b"_s, QDateTime(QDate(2025, 2, 24), QTime(9, 0))},
+            {"c.txt", u"noah 2B"_s, QDateTime(QDate(2025, 3, 21), QTime(11, 30))},
+            {"d.txt", u"noah  2b"_s, QDateTime(QDate(2025, 3, 10), QTime(8, 15))},
+            {"e.txt", u"Noah 2a"_s, QDateTime(QDate(2025, 3, 1), QTime(12, 0))},
+            {"f.txt", u"Ayşe  Yılmaz 2b"_s, QDateTime(QDate(2025, 3, 5), QTime(9, 0))},
+            {"g.txt", u"ayşe yılmaz 2 B"_s, QDateTime(QDate(2025, 3, 4), QTime(9, 0))},
+            {"h.txt", u"Ayşe Yılmaz 2b"_s, QDateTime(QDate(2025, 3, 6), QTime(9, 0))},
+        };
+        protocol::Klassenauswertung k;
+        for (const Datei& d : dateien) {
+            protokolle::Werte w;
+            w.kind = d.kind;
+            w.fehler = 1;
+            w.eintraege = {u"Hunt (Hund)"_s};
+            QVERIFY(
+                !protokolle::ablegen(ordner.filePath(QString::fromLatin1(d.name)), protokolle::utf8(w), d.am)
+                     .isEmpty());
+        }
+        for (const QString& datei : protocol::protokolldateien(ordner.path()))
+            k.hinzufuegen(datei);
+        QCOMPARE(k.uebungen().size(), dateien.size());
+        const protocol::Auswahl alle = protocol::alle(k.uebungen());
+
+        QStringList kinder;
+        for (const protocol::Tabellenzeile& z : protocol::jeKind(alle))
+            kinder << protocol::zelle(z, protocol::Klasse) + u' ' + protocol::zelle(z, protocol::Name);
+        QCOMPARE(kinder,
+                 (QStringList{u"2a Noah"_s, u"2b Ayşe Yılmaz (3 Übungen)"_s, u"2b Noah (4 Übungen)"_s}));
+
+        QStringList uebungen;
+        for (const protocol::Tabellenzeile& z : protocol::jeUebung(alle))
+            uebungen << z.klasse + u' ' + z.name + u' ' + z.datum.toString(u"dd.MM."_s);
+        QCOMPARE(uebungen,
+                 (QStringList{u"2a Noah 01.03."_s, u"2b Ayşe Yılmaz 04.03."_s, u"2b Ayşe Yılmaz 05.03."_s,
+                              u"2b Ayşe Yılmaz 06.03."_s, u"2b Noah 24.02."_s, u"2b Noah 03.03."_s,
+                              u"2b Noah 10.03."_s, u"2b Noah 21.03."_s}));
+
+        const QList<protocol::Fehlerwort> woerter = protocol::fehlerwoerter(alle);
+        QCOMPARE(woerter.size(), 1);
+        QCOMPARE(woerter.at(0).kinder, 3);
+
+        // The JSON in the same order, with the name, the class and the date the table shows.
+        const QJsonArray protokolle = QJsonDocument::fromJson(protocol::berichtJson(k, protocol::grund))
+                                          .object()
+                                          .value(u"protocols"_s)
+                                          .toArray();
+        QStringList json;
+        for (const QJsonValue& p : protokolle) {
+            const QDateTime datum = QDateTime::fromString(p[u"date"_s].toString(), Qt::ISODate);
+            json << p[u"class"_s].toString() + u' ' + p[u"child"_s].toString() + u' ' +
+                        datum.toLocalTime().toString(u"dd.MM. HH:mm"_s);
+        }
+        QCOMPARE(json.at(0), u"2a Noah 01.03. 12:00"_s);
+        QCOMPARE(json.at(4), u"2b Noah 24.02. 09:00"_s);
+        QCOMPARE(json.at(7), u"2b Noah 21.03. 11:30"_s);
+    }
+
+    // A line after the counts is an error line only when it has the shape of one; any other
+    // line is a note, kept and counted nowhere.
+    void eintragOderNotiz_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("eintrag");
+        QTest::addColumn<bool>("auswertbar");
+        QTest::newRow("error line") << u"Hunt (Hund)"_s << true << true;
+        QTest::newRow("error line with blanks in the task")
+            << u"Der Hund bellt, (Der Hund bellt!)"_s << true << true;
+        QTest::newRow("closing bracket lost") << u"Hx (Haus"_s << true << false;
+        QTest::newRow("start is not the task's") << u"Mx (Haus)"_s << true << false;
+        QTest::newRow("the right letter") << u"Ha (Haus)"_s << true << false;
+        QTest::newRow("teacher's note") << u"Hat heute sehr konzentriert gearbeitet."_s << false << false;
+        QTest::newRow("child's note") << u"Das war schwer!"_s << false << false;
+        QTest::newRow("note with a bracket") << u"Wir waren heute im Zoo (mit Papa)"_s << false << false;
+        QTest::newRow("no blank before the bracket") << u"Hx(Haus)"_s << false << false;
+        QTest::newRow("empty brackets") << u"H ()"_s << false << false;
+    }
+    void eintragOderNotiz() {
+        QFETCH(QString, zeile);
+        QFETCH(bool, eintrag);
+        QFETCH(bool, auswertbar);
+        protocol::Protokoll p;
+        p.kind = u"Lisa 3 b"_s;
+        p.eintraege = {zeile};
+        const protocol::Uebung u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        QCOMPARE(u.eintraege.size(), eintrag ? 1 : 0);
+        QCOMPARE(u.notizen, eintrag ? QStringList() : QStringList{zeile});
+        const protocol::Profil profil = protocol::profil({&u});
+        QCOMPARE(profil.eintraege, eintrag ? 1 : 0);
+        QCOMPARE(profil.anzahl.constLast(), eintrag && !auswertbar ? 1 : 0);
+    }
+
+    // Words, names and classes as German readers expect them, not by character code.
+    void deutscheOrdnung() {
+        protocol::Protokoll p;
+        p.eintraege = {u"Zx (Zug)"_s, u"Uhx (Uhr)"_s, u"Üx (Überraschung)"_s, u"Ax (Apfel)"_s,
+                       u"Äx (Ärger)"_s};
+        QList<protocol::Uebung> uebungen;
+        for (const QString& kind :
+             {u"Zoe 2b"_s, u"Ömer 2b"_s, u"Olga 2b"_s, u"Anna 10a"_s, u"Ben 2a"_s, u"Ärne 2b"_s}) {
+            p.kind = kind;
+            uebungen << protocol::uebungAus(kind, {}, p);
+        }
+        const protocol::Auswahl alle = protocol::alle(uebungen);
+        QStringList woerter;
+        for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(alle))
+            woerter << w.wort;
+        const QStringList deutsch{u"Apfel"_s, u"Ärger"_s, u"Überraschung"_s, u"Uhr"_s, u"Zug"_s};
+        QCOMPARE(woerter, deutsch);
+        const qsizetype sonstige = protocol::fehlerarten().size() - 1;
+        QCOMPARE(protocol::profil(alle).woerter.at(sonstige), deutsch);
+        QStringList kinder;
+        for (const protocol::Tabellenzeile& z : protocol::jeUebung(alle))
+            kinder << z.klasse + u' ' + z.name;
+        QCOMPARE(kinder, (QStringList{u"2a Ben"_s, u"2b Ärne"_s, u"2b Olga"_s, u"2b Ömer"_s, u"2b Zoe"_s,
+                                      u"10a Anna"_s}));
+    }
+
+    void klassenUndZeitraum_data() {
+        QTest::addColumn<QStringList>("kinder");
+        QTest::addColumn<QList<QDate>>("tage");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("one class, one year")
+            << QStringList{u"Noah 2b"_s, u"Lea 2 b"_s} << QList<QDate>{QDate(2025, 3, 21), QDate(2025, 2, 24)}
+            << u"Klasse 2b, 24.02.–21.03.2025"_s;
+        QTest::newRow("two classes, one day")
+            << QStringList{u"Noah 2b"_s, u"Lea 2a"_s} << QList<QDate>{QDate(2025, 3, 3), QDate(2025, 3, 3)}
+            << u"Klassen 2a, 2b, 03.03.2025"_s;
+        QTest::newRow("over new year")
+            << QStringList{u"Noah 2b"_s, u"Lea 2b"_s} << QList<QDate>{QDate(2024, 12, 15), QDate(2025, 1, 10)}
+            << u"Klasse 2b, 15.12.2024–10.01.2025"_s;
+        QTest::newRow("10a after 2b")
+            << QStringList{u"Noah 10a"_s, u"Lea 2b"_s} << QList<QDate>{QDate(2025, 3, 3), QDate(2025, 3, 4)}
+            << u"Klassen 2b, 10a, 03.03.–04.03.2025"_s;
+        QTest::newRow("no class typed")
+            << QStringList{u"Noah"_s} << QList<QDate>{QDate(2025, 3, 3)} << u"03.03.2025"_s;
+    }
+    void klassenUndZeitraum() {
+        QFETCH(QStringList, kinder);
+        QFETCH(QList<QDate>, tage);
+        QFETCH(QString, titel);
+        QList<protocol::Uebung> uebungen;
+        for (qsizetype i = 0; i < kinder.size(); ++i) {
+            protocol::Protokoll p;
+            p.kind = kinder.at(i);
+            uebungen << protocol::uebungAus(p.kind, QDateTime(tage.at(i), QTime(10, 0)), p);
+        }
+        QCOMPARE(protocol::klassenUndZeitraum(protocol::alle(uebungen)), titel);
+    }
+
     void csv() {
         protocol::Tabellenzeile a;
-        a.kind = u"Jana; \"JJ\" 3 b"_s;
+        a.name = u"Jana; \"JJ\""_s;
+        a.klasse = u"3b"_s;
         a.datum = QDateTime(QDate(2026, 12, 1), QTime(8, 5));
         a.zahlen = {455, 12, 9, 3, 4, 2};
+        a.notizen = {u"müde"_s, u"Brille vergessen"_s};
         protocol::Tabellenzeile b;
-        b.kind = u"Ömer 4a"_s;
+        b.name = u"Ömer"_s;
+        b.klasse = u"4a"_s;
         b.datum = QDateTime(QDate(2026, 12, 2), QTime(13, 45));
         b.zahlen = {60, 3, 3, 0, 0, 0};
-        QCOMPARE(
-            protocol::tabelleCsv({a, b}),
-            QByteArray("\xEF\xBB\xBF"
-                       "Kind;Datum;\xC3\x9C"
-                       "bungszeit;Aufgaben;fehlerfrei;mit Fehler;Fehler;Zusatzanzeigen;Fehler je Aufgabe\r\n"
-                       "\"Jana; \"\"JJ\"\" 3 b\";01.12.2026 08:05;07:35;12;9;3;4;2;0,33\r\n"
-                       "\xC3\x96mer 4a;02.12.2026 13:45;01:00;3;3;0;0;0;0,00\r\n"));
+        QCOMPARE(protocol::tabelleCsv({a, b}),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Name;Klasse;Datum;\xC3\x9C"
+                            "bungszeit;Aufgaben;fehlerfrei;mit Fehler;Fehler;Zusatzanzeigen;Fehler je "
+                            "Aufgabe;Notizen\r\n"
+                            "\"Jana; \"\"JJ\"\"\";3b;01.12.2026 08:05;07:35;12;9;3;4;2;0,33;m\xC3\xBC"
+                            "de / Brille vergessen\r\n"
+                            "\xC3\x96mer;4a;02.12.2026 13:45;01:00;3;3;0;0;0;0,00;\r\n"));
     }
 
     void json() {
@@ -362,9 +571,12 @@ private slots:
         QCOMPARE(fehler.error, QJsonParseError::NoError);
         QCOMPARE(o.keys(), (QStringList{u"categories"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
         const QJsonObject p = o.value(u"protocols"_s).toArray().at(0).toObject();
-        QCOMPARE(p.keys(), (QStringList{u"child"_s, u"entries"_s, u"errorFree"_s, u"errors"_s, u"file"_s,
-                                        u"hints"_s, u"tasks"_s, u"time"_s, u"withErrors"_s}));
-        QCOMPARE(p.value(u"child"_s).toString(), u"Lisa 3 b"_s);
+        QCOMPARE(p.keys(),
+                 (QStringList{u"child"_s, u"class"_s, u"date"_s, u"entries"_s, u"errorFree"_s, u"errors"_s,
+                              u"file"_s, u"hints"_s, u"notes"_s, u"tasks"_s, u"time"_s, u"withErrors"_s}));
+        QCOMPARE(p.value(u"child"_s).toString(), u"Lisa"_s);
+        QCOMPARE(p.value(u"class"_s).toString(), u"3b"_s);
+        QCOMPARE(p.value(u"notes"_s).toArray(), QJsonArray());
         QCOMPARE(p.value(u"time"_s).toString(), u"07:35"_s);
         QCOMPARE(p.value(u"errors"_s).toInt(), 3);
         const QJsonObject e = p.value(u"entries"_s).toArray().at(1).toObject();
@@ -380,7 +592,7 @@ private slots:
         QCOMPARE(o.value(u"words"_s).toArray().at(0).toObject().keys(),
                  (QStringList{u"children"_s, u"errors"_s, u"word"_s}));
         QCOMPARE(o.value(u"unread"_s).toArray().at(0).toObject().value(u"reason"_s).toString(),
-                 u"Kein Protokoll: In Zeile 2 fehlt „Übungszeit:“."_s);
+                 u"Diese Datei ist kein Morvilo-Protokoll."_s);
     }
 
     // An entry that is not auswertbar carries no letters, never a guess.

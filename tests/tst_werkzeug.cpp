@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,7 +195,7 @@ private slots:
             mvl({QStringLiteral("report"), ordner.path(), protokoll, QStringLiteral("/nirgends.txt")});
         QCOMPARE(text.status, 0);
         QVERIFY2(text.aus.contains(QStringLiteral("1 protocol read")), qPrintable(text.aus));
-        QVERIFY(text.aus.contains(QStringLiteral(u"Jonas Weiß 2 a")));
+        QVERIFY(text.aus.contains(QRegularExpression(QStringLiteral(u"\nJonas Weiß +2a +"))));
         QVERIFY(text.aus.contains(
             QStringLiteral("woerter.txt: not read: not a protocol: line 2 should begin with")));
         QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: cannot be read")));
@@ -214,8 +215,80 @@ private slots:
                   {QStringLiteral("report"), protokoll, QStringLiteral("--csv")});
         QVERIFY(csv.waitForFinished(30000));
         const QByteArray bytes = csv.readAllStandardOutput();
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBFKind;Datum;"));
-        QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F 2 a;"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
+        QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F;2a;"));
+    }
+
+    // The class typed three ways, a protocol saved again by a text editor with a note added:
+    // every output names each child once, by class, child and date.
+    void reportByClassChildAndDate() {
+        QTemporaryDir ordner;
+        const auto ablegen = [&](const char* datei, const QString& kind, const QDateTime& am,
+                                 const QStringList& eintraege, bool editor = false) {
+            protokolle::Werte w;
+            w.kind = kind;
+            w.eintraege = eintraege;
+            w.fehler = static_cast<qint16>(eintraege.size());
+            const QByteArray bytes = editor ? protokolle::utf8(w).sliced(3) : protokolle::windows1252(w);
+            return !protokolle::ablegen(ordner.filePath(QString::fromLatin1(datei)), bytes, am).isEmpty();
+        };
+        const QDateTime maerz(QDate(2025, 3, 3), QTime(10, 0));
+        QVERIFY(
+            ablegen("a.txt", QStringLiteral("noah 2B"), maerz.addDays(5), {QStringLiteral("Hunt (Hund)")}));
+        QVERIFY(ablegen("b.txt", QStringLiteral("Noah 2 b"), maerz, {QStringLiteral("Hunt (Hund)")}));
+        QVERIFY(ablegen("c.txt", QStringLiteral("Noah 2b"), maerz.addDays(2), {}));
+        QVERIFY(ablegen("d.txt", QStringLiteral("Zoe 2a"), maerz.addDays(9), {}));
+        QVERIFY(ablegen("e.txt", QStringLiteral(u"Ayşe Yılmaz 2b"), maerz.addDays(1),
+                        {QStringLiteral("Hunt (Hund)"), QStringLiteral(u"Hat heute sehr gut geübt.")}, true));
+
+        const Lauf text = mvl({QStringLiteral("report"), ordner.path()});
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.aus.contains(QStringLiteral("5 protocols read")), qPrintable(text.aus + text.fehler));
+        QStringList zeilen;
+        for (const QString& zeile : text.aus.split(QLatin1Char('\n')))
+            if (zeile.contains(QStringLiteral(".2025 ")))
+                zeilen << zeile.section(QStringLiteral(":"), 0, 0).simplified();
+        QCOMPARE(zeilen, (QStringList{QStringLiteral("Zoe 2a 12.03.2025 10"),
+                                      QStringLiteral(u"Ayşe Yılmaz 2b 04.03.2025 10"),
+                                      QStringLiteral("Noah 2b 03.03.2025 10"),
+                                      QStringLiteral("Noah 2b 05.03.2025 10"),
+                                      QStringLiteral("Noah 2b 08.03.2025 10")}));
+        QVERIFY(text.aus.contains(QStringLiteral(u"Hat heute sehr gut geübt.")));
+
+        const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        const QJsonObject wurzel = QJsonDocument::fromJson(json.aus.toUtf8()).object();
+        QStringList protokolle;
+        for (const QJsonValue& p : wurzel.value(QStringLiteral("protocols")).toArray())
+            protokolle << QStringLiteral("%1|%2|%3|%4")
+                              .arg(p[QStringLiteral("class")].toString(),
+                                   p[QStringLiteral("child")].toString(),
+                                   p[QStringLiteral("date")].toString().left(16),
+                                   p[QStringLiteral("notes")].toVariant().toStringList().join(
+                                       QLatin1Char('/')));
+        QCOMPARE(protokolle,
+                 (QStringList{QStringLiteral("2a|Zoe|2025-03-12T10:00|"),
+                              QStringLiteral(u"2b|Ayşe Yılmaz|2025-03-04T10:00|Hat heute sehr gut geübt."),
+                              QStringLiteral("2b|Noah|2025-03-03T10:00|"),
+                              QStringLiteral("2b|Noah|2025-03-05T10:00|"),
+                              QStringLiteral("2b|Noah|2025-03-08T10:00|")}));
+        // The note is counted nowhere: two children got Hund wrong, three times.
+        QCOMPARE(wurzel.value(QStringLiteral("words")).toArray(),
+                 QJsonArray({QJsonObject{{QStringLiteral("word"), QStringLiteral("Hund")},
+                                         {QStringLiteral("errors"), 3},
+                                         {QStringLiteral("children"), 2}}}));
+
+        QProcess csv;
+        csv.start(QStringLiteral(MORVILO_MVL),
+                  {QStringLiteral("report"), ordner.path(), QStringLiteral("--csv")});
+        QVERIFY(csv.waitForFinished(30000));
+        const QList<QByteArray> csvZeilen = csv.readAllStandardOutput().split('\n');
+        QCOMPARE(csvZeilen.size(), 7);
+        QVERIFY(csvZeilen.at(1).startsWith("Zoe;2a;12.03.2025 10:00;"));
+        QVERIFY(csvZeilen.at(2).startsWith("Ay\xC5\x9F"
+                                           "e Y\xC4\xB1lmaz;2b;04.03.2025 10:00;"));
+        QVERIFY(csvZeilen.at(2).endsWith(";Hat heute sehr gut ge\xC3\xBC"
+                                         "bt.\r"));
+        QVERIFY(csvZeilen.at(5).startsWith("Noah;2b;08.03.2025 10:00;"));
     }
 
     void reportReadsNothing_data() {

@@ -24,39 +24,48 @@ qreal ErgebnisDiagramm::hoehe(const QFontMetricsF& metrik, qsizetype anzahl) {
     return metrik.height() * zeilenabstand * static_cast<qreal>(anzahl);
 }
 
+ErgebnisDiagramm::Masse ErgebnisDiagramm::masse(const QFontMetricsF& metrik, const QList<Balken>& balken,
+                                                qreal breite) {
+    Masse m;
+    for (const Balken& b : balken) {
+        m.namensbreite = std::max(m.namensbreite, metrik.horizontalAdvance(b.name));
+        m.groesste = std::max(m.groesste, b.anzahl);
+    }
+    m.abstand = metrik.averageCharWidth();
+    m.zahlbreite = metrik.horizontalAdvance(u"00000"_s);
+    const qreal rest = std::max<qreal>(0, breite - m.namensbreite - 3 * m.abstand - m.zahlbreite);
+    m.balkenbreite = rest * balkenanteil;
+    m.zeile = metrik.height() * zeilenabstand;
+    return m;
+}
+
+void ErgebnisDiagramm::balkenZeichnen(QPainter& painter, const QPointF& oben, const Balken& b, const Masse& m,
+                                      const QColor& farbe) {
+    const qreal y = oben.y();
+    const QRectF name(oben.x(), y, m.namensbreite, m.zeile);
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+    const qreal x = name.right() + m.abstand;
+    const qreal breite = m.balkenbreite * b.anzahl / m.groesste;
+    if (b.anzahl > 0)
+        painter.fillRect(QRectF(x, y + m.zeile * 0.2, std::max<qreal>(breite, 1), m.zeile * 0.6), farbe);
+    const QRectF zahlfeld(x + breite + m.abstand, y, m.zahlbreite, m.zeile);
+    painter.drawText(zahlfeld, Qt::AlignLeft | Qt::AlignVCenter, QString::number(b.anzahl));
+}
+
 void ErgebnisDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck, const QList<Balken>& balken,
                                 const QColor& farbe) {
     const QFontMetricsF metrik(painter.font(), painter.device());
-    qreal namensbreite = 0;
-    int groesste = 1;
-    for (const Balken& b : balken) {
-        namensbreite = std::max(namensbreite, metrik.horizontalAdvance(b.name));
-        groesste = std::max(groesste, b.anzahl);
-    }
-    const qreal abstand = metrik.averageCharWidth();
-    const qreal zahlbreite = metrik.horizontalAdvance(u"00000"_s);
-    const qreal rest = std::max<qreal>(0, rechteck.width() - namensbreite - 3 * abstand - zahlbreite);
-    const qreal balkenbreite = rest * balkenanteil;
-    const qreal zeile = metrik.height() * zeilenabstand;
-
+    const Masse m = masse(metrik, balken, rechteck.width());
     painter.save();
     qreal y = rechteck.top();
     for (const Balken& b : balken) {
-        const QRectF name(rechteck.left(), y, namensbreite, zeile);
-        painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, b.name);
-        const qreal x = name.right() + abstand;
-        const qreal breite = balkenbreite * b.anzahl / groesste;
-        if (b.anzahl > 0)
-            painter.fillRect(QRectF(x, y + zeile * 0.2, std::max<qreal>(breite, 1), zeile * 0.6), farbe);
-        const QString zahl = QString::number(b.anzahl);
-        const QRectF zahlfeld(x + breite + abstand, y, zahlbreite, zeile);
-        painter.drawText(zahlfeld, Qt::AlignLeft | Qt::AlignVCenter, zahl);
-        const qreal woerterX = x + balkenbreite + abstand + zahlbreite;
+        balkenZeichnen(painter, QPointF(rechteck.left(), y), b, m, farbe);
+        const qreal woerterX = rechteck.left() + m.woerterX();
         const qreal woerterBreite = rechteck.right() - woerterX;
         if (woerterBreite > 0 && !b.woerter.isEmpty())
-            painter.drawText(QRectF(woerterX, y, woerterBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.drawText(QRectF(woerterX, y, woerterBreite, m.zeile), Qt::AlignLeft | Qt::AlignVCenter,
                              metrik.elidedText(b.woerter, Qt::ElideRight, woerterBreite));
-        y += zeile;
+        y += m.zeile;
     }
     painter.restore();
 }

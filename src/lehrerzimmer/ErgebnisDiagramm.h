@@ -19,8 +19,24 @@ public:
     };
     static QList<Balken> balken(const protocol::Profil& profil);
 
-    // Draws the bars into the rectangle with the painter's font; the bar colour is given so
-    // that paper gets a grey the screen does not.
+    // Where the parts of a bar go in a given width, in the painter's font.
+    struct Masse {
+        qreal namensbreite = 0;
+        qreal abstand = 0;
+        qreal zahlbreite = 0;
+        qreal balkenbreite = 0; // of the longest bar
+        qreal zeile = 0;
+        int groesste = 1;
+        qreal woerterX() const { return namensbreite + balkenbreite + 2 * abstand + zahlbreite; }
+    };
+    static Masse masse(const QFontMetricsF& metrik, const QList<Balken>& balken, qreal breite);
+
+    // One bar's name, bar and count, from the top left; its words are left to the caller.
+    static void balkenZeichnen(QPainter& painter, const QPointF& oben, const Balken& balken, const Masse& m,
+                               const QColor& farbe);
+
+    // Draws the bars into the rectangle with the painter's font, the words beside each cut to
+    // the width left; the bar colour is given so that paper gets a grey the screen does not.
     static void zeichnen(QPainter& painter, const QRectF& rechteck, const QList<Balken>& balken,
                          const QColor& farbe);
     // The height the bars need in the painter's font.

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,11 +86,13 @@ private:
     int seite_ = 1;
 };
 
-// A table: the first column takes what the others leave; the header wraps at its blanks.
+// A table: the first column takes what the others leave; the header wraps at its blanks, and
+// a cell too long for its column wraps too, so that nothing on paper is cut off.
 class Tabelle {
 public:
-    Tabelle(Seiten& seiten, QStringList titel, const QList<QStringList>& zeilen)
-        : seiten_(seiten), titel_(std::move(titel)) {
+    // The first `links` columns hold text and stand to the left, the others to the right.
+    Tabelle(Seiten& seiten, QStringList titel, const QList<QStringList>& zeilen, int links)
+        : seiten_(seiten), titel_(std::move(titel)), links_(links) {
         const QFontMetricsF m(seiten.painter().font(), seiten.painter().device());
         abstand_ = m.averageCharWidth() * 1.5;
         for (qsizetype s = 0; s < titel_.size(); ++s) {
@@ -105,6 +108,7 @@ public:
             andere += breiten_.at(s);
         breiten_[0] = std::clamp(seiten.breite() - andere, seiten.breite() * 0.15, breiten_.at(0));
         zeile_ = m.height() * 1.3;
+        luft_ = m.height() * 0.3;
         for (qsizetype s = 0; s < titel_.size(); ++s)
             kopf_ = std::max(kopf_, m.boundingRect(QRectF(0, 0, breiten_.at(s) - abstand_, 1e6),
                                                    Qt::TextWordWrap, titel_.at(s))
@@ -121,7 +125,8 @@ public:
         qreal x = seiten_.links();
         for (qsizetype s = 0; s < titel_.size(); ++s) {
             const QRectF feld(x, seiten_.y(), breiten_.at(s) - abstand_, kopf_);
-            p.drawText(feld, Qt::TextWordWrap | Qt::AlignBottom | (s ? Qt::AlignRight : Qt::AlignLeft),
+            p.drawText(feld,
+                       Qt::TextWordWrap | Qt::AlignBottom | (s < links_ ? Qt::AlignLeft : Qt::AlignRight),
                        titel_.at(s));
             x += breiten_.at(s);
         }
@@ -131,52 +136,167 @@ public:
     }
 
     void zeile(const QStringList& zellen) {
-        if (seiten_.platz(zeile_))
-            kopf();
         QPainter& p = seiten_.painter();
         const QFontMetricsF m(p.font(), p.device());
+        qreal h = zeile_;
+        for (qsizetype s = 0; s < titel_.size(); ++s)
+            h = std::max(
+                h, m.boundingRect(QRectF(0, 0, breiten_.at(s) - abstand_, 1e6), umbruch, zellen.value(s))
+                           .height() +
+                       luft_);
+        if (seiten_.platz(h))
+            kopf();
         qreal x = seiten_.links();
         for (qsizetype s = 0; s < titel_.size(); ++s) {
             const qreal b = breiten_.at(s) - abstand_;
-            p.drawText(QRectF(x, seiten_.y(), b, zeile_),
-                       Qt::AlignVCenter | (s ? Qt::AlignRight : Qt::AlignLeft),
-                       m.elidedText(zellen.value(s), Qt::ElideRight, b));
+            p.drawText(QRectF(x, seiten_.y(), b, h),
+                       umbruch | Qt::AlignVCenter | (s < links_ ? Qt::AlignLeft : Qt::AlignRight),
+                       zellen.value(s));
             x += breiten_.at(s);
         }
-        seiten_.weiter(zeile_);
+        seiten_.weiter(h);
     }
 
 private:
     Seiten& seiten_;
     QStringList titel_;
+    int links_;
     QList<qreal> breiten_;
     qreal abstand_ = 0;
     qreal zeile_ = 0;
+    qreal luft_ = 0;
     qreal kopf_ = 0;
+    static constexpr int umbruch = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 };
+
+// Paper shows every column of the page but the notes: those go to the child sheet.
+constexpr int papierspalten = protocol::Notizen;
 
 QStringList tabellentitel() {
     QStringList titel;
-    for (int s = 0; s < protocol::spaltenzahl; ++s)
+    for (int s = 0; s < papierspalten; ++s)
         titel << protocol::spaltentitel(s);
     return titel;
 }
 
 QStringList zellen(const protocol::Tabellenzeile& z) {
     QStringList liste;
-    for (int s = 0; s < protocol::spaltenzahl; ++s)
+    for (int s = 0; s < papierspalten; ++s)
         liste << protocol::zelle(z, s);
     return liste;
 }
 
+// Text wrapped to the width, line by line, so that a long text goes on on the next page. The
+// lines after the first may have a place of their own.
+void absatz(Seiten& seiten, qreal x, qreal breite, const QString& text, qreal folgeX = -1,
+            qreal folgeBreite = -1) {
+    if (folgeX < 0) {
+        folgeX = x;
+        folgeBreite = breite;
+    }
+    QPainter& p = seiten.painter();
+    QTextLayout layout(text, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+        const bool erste = zeile.lineNumber() == 0;
+        zeile.setLineWidth(erste ? breite : folgeBreite);
+        zeile.setPosition(QPointF(erste ? x : folgeX, y));
+        y += zeile.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine zeile = layout.lineAt(i);
+        if (i > 0)
+            seiten.platz(zeile.height());
+        zeile.draw(&p, QPointF(0, seiten.y() - zeile.y()));
+        seiten.weiter(zeile.height());
+    }
+}
+
+// The bars, and beside each all its words; many words go on below the bar across the page.
 void diagramm(Seiten& seiten, const protocol::Profil& profil) {
     const QList<ErgebnisDiagramm::Balken> balken = ErgebnisDiagramm::balken(profil);
-    const qreal h = ErgebnisDiagramm::hoehe(QFontMetricsF(seiten.painter().font(), seiten.painter().device()),
-                                            balken.size());
-    seiten.platz(h);
-    ErgebnisDiagramm::zeichnen(seiten.painter(), QRectF(seiten.links(), seiten.y(), seiten.breite(), h),
-                               balken, QColor(120, 120, 120));
-    seiten.weiter(h);
+    QPainter& p = seiten.painter();
+    const QFontMetricsF metrik(p.font(), p.device());
+    const ErgebnisDiagramm::Masse m = ErgebnisDiagramm::masse(metrik, balken, seiten.breite());
+    const qreal woerterX = seiten.links() + m.woerterX();
+    const qreal woerterBreite = seiten.links() + seiten.breite() - woerterX;
+    // The first line of words stands on the bar's middle.
+    const qreal oben = (m.zeile - metrik.height()) / 2;
+    for (const ErgebnisDiagramm::Balken& b : balken) {
+        seiten.platz(m.zeile);
+        const qreal anfang = seiten.y();
+        ErgebnisDiagramm::balkenZeichnen(p, QPointF(seiten.links(), anfang), b, m, QColor(120, 120, 120));
+        if (b.woerter.isEmpty() || woerterBreite <= 0) {
+            seiten.weiter(m.zeile);
+            continue;
+        }
+        seiten.weiter(oben);
+        const qreal einzug = m.abstand * 4;
+        absatz(seiten, woerterX, woerterBreite, b.woerter, seiten.links() + einzug, seiten.breite() - einzug);
+        // Back on the bars' grid when the words took one line on this page.
+        if (seiten.y() >= anfang && seiten.y() < anfang + m.zeile)
+            seiten.weiter(anfang + m.zeile - seiten.y());
+        else
+            seiten.weiter(oben);
+    }
+}
+
+// The words with their errors and children, in as many columns side by side as the page is
+// wide, each column filled from the top before the next.
+void woerterSpalten(Seiten& seiten, const QList<protocol::Fehlerwort>& woerter) {
+    QPainter& p = seiten.painter();
+    const QFontMetricsF m(p.font(), p.device());
+    const qreal abstand = m.averageCharWidth() * 1.5;
+    const qreal luecke = m.averageCharWidth() * 4;
+    const QStringList titel{u"Wort"_s, u"Fehler"_s, u"Kinder"_s};
+    qreal zahl = m.horizontalAdvance(u"0000"_s);
+    for (qsizetype s = 1; s < titel.size(); ++s)
+        zahl = std::max(zahl, m.horizontalAdvance(titel.at(s)));
+    qreal wort = m.horizontalAdvance(titel.at(0));
+    for (const protocol::Fehlerwort& w : woerter)
+        wort = std::max(wort, m.horizontalAdvance(w.wort));
+    wort = std::min(wort, seiten.breite() - 2 * (zahl + abstand));
+    const qreal block = wort + 2 * (zahl + abstand);
+    const int spalten = std::max(1, static_cast<int>((seiten.breite() + luecke) / (block + luecke)));
+    const qreal zeile = m.height() * 1.3;
+    const auto eintrag = [&](qreal x, qreal y, const QStringList& texte) {
+        p.drawText(QRectF(x, y, wort, zeile), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere,
+                   texte.at(0));
+        p.drawText(QRectF(x + wort + abstand, y, zahl, zeile), Qt::AlignRight | Qt::AlignVCenter,
+                   texte.at(1));
+        p.drawText(QRectF(x + wort + 2 * abstand + zahl, y, zahl, zeile), Qt::AlignRight | Qt::AlignVCenter,
+                   texte.at(2));
+    };
+    for (qsizetype i = 0; i < woerter.size();) {
+        seiten.platz(zeile * 2.5);
+        const qsizetype zeilen =
+            std::max<qsizetype>(1, static_cast<qsizetype>((seiten.unten() - seiten.y()) / zeile) - 2);
+        const qsizetype hier = std::min<qsizetype>(woerter.size() - i, zeilen * spalten);
+        // Balanced columns: the words of the last page do not crowd into its first column.
+        const qsizetype jeSpalte = (hier + spalten - 1) / spalten;
+        const qsizetype benutzt = (hier + jeSpalte - 1) / jeSpalte;
+        for (qsizetype s = 0; s < benutzt; ++s) {
+            const qreal x = seiten.links() + static_cast<qreal>(s) * (block + luecke);
+            eintrag(x, seiten.y(), titel);
+            p.drawLine(QPointF(x, seiten.y() + zeile), QPointF(x + block, seiten.y() + zeile));
+        }
+        seiten.weiter(zeile * 1.2);
+        for (qsizetype k = 0; k < hier; ++k) {
+            const protocol::Fehlerwort& w = woerter.at(i + k);
+            eintrag(seiten.links() + static_cast<qreal>(k / jeSpalte) * (block + luecke),
+                    seiten.y() + static_cast<qreal>(k % jeSpalte) * zeile,
+                    {w.wort, QString::number(w.fehler), QString::number(w.kinder)});
+        }
+        seiten.weiter(static_cast<qreal>(jeSpalte) * zeile);
+        i += hier;
+        if (i < woerter.size())
+            seiten.neueSeite();
+    }
 }
 
 QString ueberschrift(const protocol::Profil& profil) {
@@ -185,16 +305,18 @@ QString ueberschrift(const protocol::Profil& profil) {
 
 } // namespace
 
-int klassenuebersicht(QPagedPaintDevice& geraet, const QList<protocol::Tabellenzeile>& zeilen,
-                      const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter) {
+int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
+                      const QList<protocol::Tabellenzeile>& zeilen, const protocol::Profil& profil,
+                      const QList<protocol::Fehlerwort>& woerter) {
     Seiten seiten(geraet);
-    seiten.zeile(u"Klassenübersicht"_s, schrift(16, true), 0.1);
-    seiten.zeile(u"Gedruckt am %1"_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s)), schrift(9), 0.8);
+    seiten.zeile(titel.isEmpty() ? u"Klassenübersicht"_s : titel, schrift(16, true), 0.1);
+    seiten.zeile(u"Klassenübersicht, gedruckt am %1"_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s)),
+                 schrift(9), 0.8);
 
     QList<QStringList> zellenListe;
     for (const protocol::Tabellenzeile& z : zeilen)
         zellenListe << zellen(z);
-    Tabelle tabelle(seiten, tabellentitel(), zellenListe);
+    Tabelle tabelle(seiten, tabellentitel(), zellenListe, protocol::Uebungszeit);
     tabelle.kopf();
     for (const QStringList& z : std::as_const(zellenListe))
         tabelle.zeile(z);
@@ -208,13 +330,7 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QList<protocol::Tabellenz
     if (!woerter.isEmpty()) {
         seiten.platz(seiten.zeilenhoehe() * 6);
         seiten.zeile(u"Fehlerwörter"_s, schrift(12, true));
-        QList<QStringList> liste;
-        for (const protocol::Fehlerwort& w : woerter)
-            liste << QStringList{w.wort, QString::number(w.fehler), QString::number(w.kinder)};
-        Tabelle wortTabelle(seiten, {u"Wort"_s, u"Fehler"_s, u"Kinder"_s}, liste);
-        wortTabelle.kopf();
-        for (const QStringList& z : std::as_const(liste))
-            wortTabelle.zeile(z);
+        woerterSpalten(seiten, woerter);
     }
     return seiten.ende();
 }
@@ -230,7 +346,7 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     QList<QStringList> zellenListe;
     for (const protocol::Tabellenzeile& z : uebungen)
         zellenListe << zellen(z);
-    Tabelle tabelle(seiten, tabellentitel(), zellenListe);
+    Tabelle tabelle(seiten, tabellentitel(), zellenListe, protocol::Uebungszeit);
     const qsizetype passen = std::max<qsizetype>(
         1, static_cast<qsizetype>((seiten.unten() / 3 - tabelle.kopfhoehe()) / tabelle.zeilenhoehe()));
     const qsizetype weggelassen = std::max<qsizetype>(0, zellenListe.size() - passen);
@@ -240,6 +356,17 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     if (weggelassen > 0)
         seiten.zeile(u"… und %1 frühere Übungen"_s.arg(weggelassen), schrift(9));
     seiten.weiter(seiten.zeilenhoehe());
+
+    QStringList notizen;
+    for (const protocol::Tabellenzeile& z : uebungen)
+        for (const QString& notiz : z.notizen)
+            notizen << u"%1: %2"_s.arg(protocol::zelle(z, protocol::Datum), notiz);
+    if (!notizen.isEmpty()) {
+        seiten.zeile(u"Notizen"_s, schrift(12, true));
+        for (const QString& notiz : std::as_const(notizen))
+            absatz(seiten, seiten.links(), seiten.breite(), notiz);
+        seiten.weiter(seiten.zeilenhoehe());
+    }
 
     seiten.zeile(ueberschrift(profil), schrift(12, true));
     diagramm(seiten, profil);
@@ -255,13 +382,21 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     const int spalten = std::max(1, static_cast<int>(seiten.breite() / spaltenbreite));
     const int zeilen = std::max(0, static_cast<int>((seiten.unten() - seiten.y()) / zeile));
     const qsizetype platz = static_cast<qsizetype>(spalten) * zeilen;
-    for (qsizetype i = 0; i < std::min(platz, woerter.size()); ++i) {
-        const qreal x = seiten.links() + spaltenbreite * static_cast<qreal>(i / std::max(1, zeilen));
-        const qreal y = seiten.y() + zeile * static_cast<qreal>(i % std::max(1, zeilen));
+    // When the page is full, the last place says how many words did not fit: the most
+    // frequent are the ones to practise first.
+    const qsizetype gezeigt = woerter.size() > platz ? std::max<qsizetype>(0, platz - 1) : woerter.size();
+    const auto stelle = [&](qsizetype i) {
+        return QRectF(seiten.links() + spaltenbreite * static_cast<qreal>(i / std::max(1, zeilen)),
+                      seiten.y() + zeile * static_cast<qreal>(i % std::max(1, zeilen)), spaltenbreite, zeile);
+    };
+    for (qsizetype i = 0; i < gezeigt; ++i) {
         const protocol::Fehlerwort& w = woerter.at(i);
-        p.drawText(QRectF(x, y, spaltenbreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(stelle(i), Qt::AlignLeft | Qt::AlignVCenter,
                    w.fehler > 1 ? u"%1 (%2)"_s.arg(w.wort).arg(w.fehler) : w.wort);
     }
+    if (gezeigt < woerter.size() && platz > 0)
+        p.drawText(stelle(gezeigt), Qt::AlignLeft | Qt::AlignVCenter,
+                   u"und %1 weitere"_s.arg(woerter.size() - gezeigt));
     return seiten.ende();
 }
 

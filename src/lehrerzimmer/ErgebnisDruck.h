@@ -8,12 +8,15 @@ class QPagedPaintDevice;
 // PDF writer). Every page carries its number at the foot. Both return the number of pages.
 namespace ergebnisdruck {
 
-// The table (continued with its header on further pages), the error profile and the words.
-int klassenuebersicht(QPagedPaintDevice& geraet, const QList<protocol::Tabellenzeile>& zeilen,
-                      const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter);
+// Under the title of classes and days, the table (continued with its header on further pages),
+// the error profile and the words in as many columns as the page is wide. Nothing is cut off:
+// a text too long for its column wraps.
+int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
+                      const QList<protocol::Tabellenzeile>& zeilen, const protocol::Profil& profil,
+                      const QList<protocol::Fehlerwort>& woerter);
 
-// One page for one child: its practices (the latest when not all fit), its profile and the
-// words to practise.
+// One page for one child: its practices (the latest when not all fit) with their notes, its
+// profile and the words to practise.
 int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
                 const QList<protocol::Tabellenzeile>& uebungen, const protocol::Profil& profil,
                 const QList<protocol::Fehlerwort>& woerter);

@@ -10,9 +10,6 @@
 class ErgebnisModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // What the proxy sorts by: numbers, times and dates as values, not as text.
-    static constexpr int sortierRolle = Qt::UserRole;
-
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows point into the list: set it anew whenever the list changes.
@@ -20,7 +17,7 @@ public:
     bool jeKind() const { return jeKind_; }
 
     const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }
-    const protocol::Auswahl& uebungenDerZeile(int row) const { return hinter_.at(row); }
+    const protocol::Auswahl& uebungenDerZeile(int row) const { return zeilen_.at(row).uebungen; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,11 +26,11 @@ public:
 
 private:
     QList<protocol::Tabellenzeile> zeilen_;
-    QList<protocol::Auswahl> hinter_;
     bool jeKind_ = false;
 };
 
-// Sorts by value and keeps the rows whose child or date holds the typed text.
+// Sorts by value in German order and keeps the rows whose child, class or date holds the typed
+// text.
 class ErgebnisFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -41,4 +38,5 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
 };

@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +22,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -47,6 +52,55 @@ QString mitEndung(const QString& pfad, const QString& endung) {
     return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
 }
 
+QString uebungen(qsizetype n) {
+    return n == 1 ? u"1 Übung"_s : u"%1 Übungen"_s.arg(n);
+}
+
+// The folder of a file as the teacher knows it: within the folder opened, from that folder's
+// name on; elsewhere the whole path.
+QString ordnerAnzeige(const QString& datei, const QString& geoeffnet) {
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (!geoeffnet.isEmpty()) {
+        const QString innen = QDir(geoeffnet).relativeFilePath(ordner);
+        if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen)) {
+            const QString name = QDir(geoeffnet).dirName();
+            return QDir::toNativeSeparators(innen == u"."_s ? name : name + u'/' + innen);
+        }
+    }
+    return QDir::toNativeSeparators(ordner);
+}
+
+// Asks how many of the most frequent words to take; empty when the teacher cancels.
+std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
+    QDialog fenster(besitzer);
+    fenster.setObjectName(u"Woerterzahl"_s);
+    fenster.setWindowTitle(u"Übung aus Fehlerwörtern erstellen"_s);
+    auto* frage =
+        new QLabel(u"Es wurde kein Wort ausgewählt. Wie viele der %1 Fehlerwörter sollen in die "
+                   u"Übung, die häufigsten zuerst?\nEmpfohlen sind 15 bis 40 Wörter."_s.arg(vorhanden),
+                   &fenster);
+    frage->setWordWrap(true);
+    auto* anzahl = new QSpinBox(&fenster);
+    anzahl->setObjectName(u"Anzahl"_s);
+    anzahl->setRange(1, vorhanden);
+    anzahl->setValue(std::min(ErgebnisseSeite::vorschlagWoerter, vorhanden));
+    anzahl->setSuffix(u" Wörter"_s);
+    frage->setBuddy(anzahl);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenster);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(u"Übung erstellen"_s);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &fenster, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&fenster);
+    layout->addWidget(frage);
+    layout->addWidget(anzahl);
+    layout->addWidget(knoepfe);
+    ui::dienste().modalZeigen(fenster);
+    if (fenster.result() != QDialog::Accepted)
+        return std::nullopt;
+    return anzahl->value();
+}
+
 } // namespace
 
 ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
@@ -56,15 +110,22 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     ordnerAktion_ =
         aktion(this, u"Ordner öffnen…"_s, u"Liest alle Protokolle eines Ordners und seiner Unterordner"_s);
     dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s, u"Liest einzelne Protokolle dazu"_s);
+    leerenAktion_ = aktion(this, u"Liste leeren"_s,
+                           u"Nimmt alle gelesenen Protokolle von der Seite; die Dateien bleiben erhalten"_s);
     exportAktion_ =
         aktion(this, u"Tabelle exportieren"_s, u"Speichert die Tabelle für eine Tabellenkalkulation"_s);
     // The main window's "Drucken" (Ctrl+P) prints this page when it is shown.
     druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten);
     pdfAktion_ = aktion(this, u"Als PDF speichern"_s, u"Speichert als PDF "_s + seiten);
-    uebungAktion_ = aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
-                           u"Die gewählten Fehlerwörter, sonst alle, als neue Liste unter „Übungen“"_s);
+    klasseAktion_ = aktion(this, u"Ganze Klasse zeigen"_s,
+                           u"Hebt Auswahl und Suche auf, das Fehlerprofil zeigt wieder die ganze Klasse"_s);
+    uebungAktion_ =
+        aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
+               u"Die gewählten Fehlerwörter, sonst die häufigsten, als neue Liste unter „Übungen“"_s);
     connect(ordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::ordnerOeffnen);
     connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
+    connect(leerenAktion_, &QAction::triggered, this, &ErgebnisseSeite::leeren);
+    connect(klasseAktion_, &QAction::triggered, this, &ErgebnisseSeite::ganzeKlasse);
     connect(exportAktion_, &QAction::triggered, this, &ErgebnisseSeite::tabelleExportieren);
     connect(druckAktion_, &QAction::triggered, this, &ErgebnisseSeite::drucken);
     connect(pdfAktion_, &QAction::triggered, this, &ErgebnisseSeite::alsPdfSpeichern);
@@ -97,7 +158,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     tabelle_->setObjectName(u"Uebungen"_s);
     tabelle_->setModel(filter_);
     tabelle_->setSortingEnabled(true);
-    tabelle_->sortByColumn(protocol::Kind, Qt::AscendingOrder);
+    tabelle_->sortByColumn(protocol::Klasse, Qt::AscendingOrder);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,8 +173,13 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &ErgebnisseSeite::auswahlGeaendert);
 
     diagramm_ = new ErgebnisDiagramm(this);
-    auto* profilRahmen = new QGroupBox(u"Fehlerprofil"_s, this);
-    (new QVBoxLayout(profilRahmen))->addWidget(diagramm_);
+    profilRahmen_ = new QGroupBox(this);
+    profilRahmen_->setObjectName(u"Profilrahmen"_s);
+    auto* klasseKnopf = new QToolButton(this);
+    klasseKnopf->setDefaultAction(klasseAktion_);
+    auto* profilLayout = new QVBoxLayout(profilRahmen_);
+    profilLayout->addWidget(diagramm_);
+    profilLayout->addWidget(klasseKnopf, 0, Qt::AlignRight);
 
     woerter_ = new QStandardItemModel(0, 3, this);
     woerter_->setHorizontalHeaderLabels({u"Wort"_s, u"Fehler"_s, u"Kinder"_s});
@@ -139,7 +205,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     (new QVBoxLayout(nichtGelesenRahmen))->addWidget(nichtGelesen_);
 
     auto* rechts = new QSplitter(Qt::Vertical, this);
-    rechts->addWidget(profilRahmen);
+    rechts->addWidget(profilRahmen_);
     rechts->addWidget(woerterRahmen);
     auto* links = new QSplitter(Qt::Vertical, this);
     links->addWidget(tabelle_);
@@ -161,14 +227,30 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, dateienAktion_, exportAktion_, druckAktion_, pdfAktion_, uebungAktion_};
+    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,
+            druckAktion_,  pdfAktion_,     klasseAktion_, uebungAktion_};
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
     const std::optional<QString> ordner =
         ui::dienste().ordnerWaehlen(this, u"Ordner mit Protokollen öffnen"_s);
-    if (ordner)
-        einlesen(protocol::protokolldateien(*ordner));
+    if (!ordner)
+        return;
+    ordner_ = *ordner;
+    einlesen(protocol::protokolldateien(*ordner));
+}
+
+void ErgebnisseSeite::leeren() {
+    auswertung_.leeren();
+    ordner_.clear();
+    suche_->clear();
+    neuAufbauen();
+    stand_->setText(u"Noch keine Protokolle gelesen."_s);
+}
+
+void ErgebnisseSeite::ganzeKlasse() {
+    suche_->clear();
+    tabelle_->clearSelection();
 }
 
 void ErgebnisseSeite::dateienHinzufuegen() {
@@ -211,8 +293,12 @@ void ErgebnisseSeite::neuAufbauen() {
     // The reset of the table brings the profile and the words up to date.
     modell_->setzen(auswertung_.uebungen(), jeKind_->isChecked());
     nichtGelesen_->clear();
-    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
-        nichtGelesen_->addItem(u"%1: %2"_s.arg(QFileInfo(n.datei).fileName(), protocol::grund(n.ergebnis)));
+    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen()) {
+        auto* eintrag = new QListWidgetItem(u"%1 im Ordner „%2“: %3"_s.arg(
+            QFileInfo(n.datei).fileName(), ordnerAnzeige(n.datei, ordner_), protocol::grund(n.ergebnis)));
+        eintrag->setToolTip(QDir::toNativeSeparators(QFileInfo(n.datei).absoluteFilePath()));
+        nichtGelesen_->addItem(eintrag);
+    }
 }
 
 QList<protocol::Tabellenzeile> ErgebnisseSeite::sichtbareZeilen() const {
@@ -244,6 +330,13 @@ protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
 
 void ErgebnisseSeite::auswahlGeaendert() {
     const protocol::Auswahl a = auswahl();
+    // The heading says whose profile it is: a click on a row changes it.
+    if (tabelle_->selectionModel()->hasSelection())
+        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(uebungen(a.size())));
+    else if (!suche_->text().isEmpty())
+        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(suche_->text(), uebungen(a.size())));
+    else
+        profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
     diagramm_->setzen(protocol::profil(a));
     woerter_->removeRows(0, woerter_->rowCount());
     for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(a)) {
@@ -258,6 +351,8 @@ void ErgebnisseSeite::auswahlGeaendert() {
 
 void ErgebnisseSeite::aktionenPruefen() {
     const bool etwas = filter_->rowCount() > 0;
+    leerenAktion_->setEnabled(!auswertung_.uebungen().isEmpty() || !auswertung_.nichtGelesen().isEmpty());
+    klasseAktion_->setEnabled(tabelle_->selectionModel()->hasSelection() || !suche_->text().isEmpty());
     exportAktion_->setEnabled(etwas);
     druckAktion_->setEnabled(etwas);
     pdfAktion_->setEnabled(etwas);
@@ -279,20 +374,17 @@ int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
     const protocol::Auswahl a = auswahl();
     QSet<QString> kinder;
     for (const protocol::Uebung* u : a)
-        kinder.insert(u->protokoll.kind);
+        kinder.insert(u->schluessel);
     const bool kindGewaehlt = tabelle_->selectionModel()->hasSelection() && kinder.size() == 1;
     if (!kindGewaehlt) {
         const protocol::Auswahl alle = sichtbareUebungen();
-        return ergebnisdruck::klassenuebersicht(geraet, sichtbareZeilen(), protocol::profil(alle),
-                                                protocol::fehlerwoerter(alle));
+        return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
+                                                protocol::profil(alle), protocol::fehlerwoerter(alle));
     }
-    QList<protocol::Tabellenzeile> uebungen;
-    for (const protocol::Uebung* u : a)
-        uebungen << protocol::zeile(*u);
-    std::sort(
-        uebungen.begin(), uebungen.end(),
-        [](const protocol::Tabellenzeile& x, const protocol::Tabellenzeile& y) { return x.datum < y.datum; });
-    return ergebnisdruck::kinderblatt(geraet, *kinder.cbegin(), uebungen, protocol::profil(a),
+    const QList<protocol::Tabellenzeile> uebungen = protocol::jeUebung(a);
+    const protocol::Tabellenzeile& kind = uebungen.constFirst();
+    const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
+    return ergebnisdruck::kinderblatt(geraet, titel, uebungen, protocol::profil(a),
                                       protocol::fehlerwoerter(a));
 }
 
@@ -327,9 +419,18 @@ void ErgebnisseSeite::uebungAusFehlerwoertern() {
     QList<int> zeilen;
     for (const QModelIndex& i : woerterListe_->selectionModel()->selectedRows())
         zeilen << i.row();
-    if (zeilen.isEmpty())
-        for (int r = 0; r < woerter_->rowCount(); ++r)
+    if (zeilen.isEmpty()) {
+        // A few words are taken whole; of many, the teacher says how many of the most frequent.
+        int anzahl = woerter_->rowCount();
+        if (anzahl > vorschlagWoerter) {
+            const std::optional<int> gewaehlt = woerterzahlFragen(this, anzahl);
+            if (!gewaehlt)
+                return;
+            anzahl = *gewaehlt;
+        }
+        for (int r = 0; r < anzahl; ++r)
             zeilen << r;
+    }
     std::sort(zeilen.begin(), zeilen.end());
     QStringList woerter;
     for (int r : std::as_const(zeilen))

@@ -9,6 +9,7 @@ class ErgebnisFilter;
 class ErgebnisModell;
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,9 +25,13 @@ class ErgebnisseSeite : public QWidget {
 public:
     explicit ErgebnisseSeite(QWidget* parent = nullptr);
 
-    // Ordner öffnen…, Dateien hinzufügen…, Tabelle exportieren, Drucken, Als PDF speichern,
-    // Übung aus Fehlerwörtern erstellen.
+    // Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren, Drucken, Als PDF
+    // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen.
     QList<QAction*> aktionen() const;
+
+    // How many of the most frequent words "Übung aus Fehlerwörtern erstellen" offers to take
+    // when none is selected.
+    static constexpr int vorschlagWoerter = 30;
 
     // Reads the files not read before; a progress dialog appears when that takes a while.
     void einlesen(const QStringList& dateien);
@@ -41,6 +46,8 @@ public:
     // The handlers of the actions.
     void ordnerOeffnen();
     void dateienHinzufuegen();
+    void leeren();
+    void ganzeKlasse();
     void tabelleExportieren();
     void drucken();
     void alsPdfSpeichern();
@@ -64,12 +71,16 @@ private:
     QLineEdit* suche_;
     QCheckBox* jeKind_;
     QLabel* stand_;
+    QGroupBox* profilRahmen_;
     ErgebnisDiagramm* diagramm_;
     QStandardItemModel* woerter_;
     QTableView* woerterListe_;
     QListWidget* nichtGelesen_;
+    QString ordner_; // the folder last opened: the "nicht gelesen" list names folders within it
     QAction* ordnerAktion_;
     QAction* dateienAktion_;
+    QAction* leerenAktion_;
+    QAction* klasseAktion_;
     QAction* exportAktion_;
     QAction* druckAktion_;
     QAction* pdfAktion_;

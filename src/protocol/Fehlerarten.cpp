@@ -188,6 +188,16 @@ std::optional<Fehlerstelle> fehlerstelle(QStringView eintrag) {
     return Fehlerstelle{wort.toString(), i, wort.at(i), versuch.at(i)};
 }
 
+bool eintragsform(QStringView zeile) {
+    const qsizetype auf = zeile.indexOf(u" (");
+    if (auf < 1)
+        return false;
+    QStringView wort = zeile.sliced(auf + 2);
+    if (wort.endsWith(u')'))
+        wort.chop(1);
+    return !wort.isEmpty() && auf <= wort.size();
+}
+
 std::span<const Fehlerart> fehlerarten() {
     return tabelle;
 }

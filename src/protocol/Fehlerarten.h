@@ -22,6 +22,10 @@ struct Fehlerstelle {
 // Empty when the line does not have the shape: then it is "nicht auswertbar", never guessed.
 std::optional<Fehlerstelle> fehlerstelle(QStringView eintrag);
 
+// Whether a line looks like an error line at all: an attempt, " (" and a task at least as long
+// as the attempt, the closing bracket perhaps lost. Any other line is a note someone added.
+bool eintragsform(QStringView zeile);
+
 struct Fehlerart {
     const char16_t* name; // as the page and the reports show it
     bool (*trifft)(const Fehlerstelle&);

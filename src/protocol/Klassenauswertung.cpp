@@ -16,9 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace protocol {
 
 Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
-    Uebung u{datei, datum, protokoll, {}};
+    const Kopf kopf = kopfTeilen(protokoll.kind);
+    Uebung u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     u.eintraege.reserve(protokoll.eintraege.size());
     for (const QString& text : protokoll.eintraege) {
+        if (!eintragsform(text)) {
+            u.notizen << text;
+            continue;
+        }
         Eintrag e{text, fehlerstelle(text), 0};
         e.art = fehlerart(e.stelle);
         u.eintraege << e;
@@ -34,10 +39,25 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
         return false;
     bekannt_.insert(schluessel);
     Leseergebnis ergebnis = protokolldateiLesen(pfad);
-    if (ergebnis.gelesen())
-        uebungen_ << uebungAus(pfad, info.lastModified(), *ergebnis.protokoll);
-    else
+    if (!ergebnis.gelesen()) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
+        return true;
+    }
+    Uebung u = uebungAus(pfad, info.lastModified(), *ergebnis.protokoll);
+    Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
+    schreibweisen.zaehlen(u.name);
+    QList<qsizetype>& desKindes = uebungenVon_[u.schluessel];
+    desKindes << uebungen_.size();
+    uebungen_ << std::move(u);
+    // Every practice of the child shows the spelling used most so far; the others change only
+    // when that spelling does.
+    const QString name = schreibweisen.haeufigste();
+    if (name == uebungen_.at(desKindes.constFirst()).name) {
+        uebungen_.last().name = name;
+        return true;
+    }
+    for (const qsizetype i : std::as_const(desKindes))
+        uebungen_[i].name = name;
     return true;
 }
 
@@ -45,6 +65,8 @@ void Klassenauswertung::leeren() {
     uebungen_.clear();
     nichtGelesen_.clear();
     bekannt_.clear();
+    schreibweisen_.clear();
+    uebungenVon_.clear();
 }
 
 QStringList protokolldateien(const QString& ordner) {
@@ -66,14 +88,30 @@ Auswahl alle(const QList<Uebung>& uebungen) {
     return auswahl;
 }
 
+bool uebungVor(const Uebung& a, const Uebung& b) {
+    if (const int k = deutschVergleichen(a.klasse, b.klasse))
+        return k < 0;
+    if (const int n = deutschVergleichen(a.name, b.name))
+        return n < 0;
+    if (a.schluessel != b.schluessel)
+        return a.schluessel < b.schluessel;
+    return a.datum < b.datum;
+}
+
+Auswahl nachKind(Auswahl auswahl) {
+    std::stable_sort(auswahl.begin(), auswahl.end(),
+                     [](const Uebung* a, const Uebung* b) { return uebungVor(*a, *b); });
+    return auswahl;
+}
+
 namespace {
 
-// Words with their counts, most first, then alphabetically.
+// Words with their counts, most first, then in German order.
 QStringList nachHaeufigkeit(const QHash<QString, int>& zaehlung) {
     QStringList woerter = zaehlung.keys();
     std::sort(woerter.begin(), woerter.end(), [&](const QString& a, const QString& b) {
         const int na = zaehlung.value(a), nb = zaehlung.value(b);
-        return na != nb ? na > nb : a < b;
+        return na != nb ? na > nb : deutschVor(a, b);
     });
     return woerter;
 }
@@ -114,7 +152,7 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
             if (!e.stelle)
                 continue;
             ++fehler[e.stelle->wort];
-            kinder[e.stelle->wort].insert(u->protokoll.kind);
+            kinder[e.stelle->wort].insert(u->schluessel);
         }
     }
     QList<Fehlerwort> liste;
@@ -126,47 +164,87 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
             return a.fehler > b.fehler;
         if (a.kinder != b.kinder)
             return a.kinder > b.kinder;
-        return a.wort < b.wort;
+        return deutschVor(a.wort, b.wort);
     });
     return liste;
 }
 
 Tabellenzeile zeile(const Uebung& uebung) {
-    const Protokoll& p = uebung.protokoll;
-    return {p.kind, uebung.datum, p.zahlen, 1};
+    return {uebung.name, uebung.klasse, uebung.datum, uebung.protokoll.zahlen, {&uebung}, uebung.notizen};
+}
+
+QList<Tabellenzeile> jeUebung(const Auswahl& auswahl) {
+    QList<Tabellenzeile> zeilen;
+    zeilen.reserve(auswahl.size());
+    for (const Uebung* u : nachKind(auswahl))
+        zeilen << zeile(*u);
+    return zeilen;
 }
 
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
     QList<Tabellenzeile> zeilen;
-    QHash<QString, qsizetype> stelle;
-    for (const Uebung* u : auswahl) {
-        const Tabellenzeile z = zeile(*u);
-        const auto it = stelle.constFind(z.kind);
-        if (it == stelle.cend()) {
-            stelle.insert(z.kind, zeilen.size());
-            zeilen << z;
-            continue;
+    const Uebung* vorige = nullptr;
+    for (const Uebung* u : nachKind(auswahl)) {
+        if (!vorige || vorige->schluessel != u->schluessel) {
+            zeilen << zeile(*u);
+        } else {
+            Tabellenzeile& summe = zeilen.last();
+            summe.datum = std::max(summe.datum, u->datum);
+            summe.zahlen += u->protokoll.zahlen;
+            summe.uebungen << u;
+            summe.notizen << u->notizen;
         }
-        Tabellenzeile& summe = zeilen[*it];
-        summe.datum = std::max(summe.datum, z.datum);
-        summe.zahlen += z.zahlen;
-        ++summe.uebungen;
+        vorige = u;
     }
     return zeilen;
 }
 
+QString klassenUndZeitraum(const Auswahl& auswahl) {
+    QStringList klassen;
+    QDate erster, letzter;
+    for (const Uebung* u : auswahl) {
+        if (!u->klasse.isEmpty() && !klassen.contains(u->klasse))
+            klassen << u->klasse;
+        const QDate tag = u->datum.date();
+        if (!tag.isValid())
+            continue;
+        if (!erster.isValid() || tag < erster)
+            erster = tag;
+        if (!letzter.isValid() || tag > letzter)
+            letzter = tag;
+    }
+    deutschSortieren(klassen);
+    QStringList teile;
+    if (!klassen.isEmpty())
+        teile << (klassen.size() == 1 ? u"Klasse "_s : u"Klassen "_s) + klassen.join(u", "_s);
+    if (erster.isValid()) {
+        const QString bis = letzter.toString(u"dd.MM.yyyy"_s);
+        if (erster == letzter)
+            teile << bis;
+        else
+            teile << erster.toString(erster.year() == letzter.year() ? u"dd.MM."_s : u"dd.MM.yyyy"_s) + u'–' +
+                         bis;
+    }
+    return teile.join(u", "_s);
+}
+
 QString spaltentitel(int spalte) {
-    static const QStringList titel{u"Kind"_s,     u"Datum"_s,          u"Übungszeit"_s,
-                                   u"Aufgaben"_s, u"fehlerfrei"_s,     u"mit Fehler"_s,
-                                   u"Fehler"_s,   u"Zusatzanzeigen"_s, u"Fehler je Aufgabe"_s};
+    static const QStringList titel{
+        u"Name"_s,       u"Klasse"_s,     u"Datum"_s,  u"Übungszeit"_s,     u"Aufgaben"_s,
+        u"fehlerfrei"_s, u"mit Fehler"_s, u"Fehler"_s, u"Zusatzanzeigen"_s, u"Fehler je Aufgabe"_s,
+        u"Notizen"_s};
     return titel.value(spalte);
 }
 
 QString zelle(const Tabellenzeile& z, int spalte) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     switch (spalte) {
-    case Kind:
-        return z.uebungen > 1 ? u"%1 (%2 Übungen)"_s.arg(z.kind).arg(z.uebungen) : z.kind;
+    case Name:
+        return z.uebungen.size() > 1 ? u"%1 (%2 Übungen)"_s.arg(z.name).arg(z.uebungen.size()) : z.name;
+    case Klasse:
+        return z.klasse;
+    case Notizen:
+        return z.notizen.join(u" / "_s);
     case Datum:
         return z.datum.isValid() ? z.datum.toString(u"dd.MM.yyyy HH:mm"_s) : QString();
     case Uebungszeit:
@@ -187,6 +265,59 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     return {};
 }
 
+namespace {
+
+template <typename T> int dreiwertig(const T& a, const T& b) {
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+
+} // namespace
+
+int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte) {
+    int wert = 0;
+    switch (spalte) {
+    case Name:
+        wert = deutschVergleichen(a.name, b.name);
+        break;
+    case Klasse: // compared below, before the name
+        break;
+    case Datum:
+        wert = dreiwertig(a.datum, b.datum);
+        break;
+    case Uebungszeit:
+        wert = dreiwertig(a.zahlen.sekunden, b.zahlen.sekunden);
+        break;
+    case Aufgaben:
+        wert = dreiwertig(a.zahlen.aufgaben, b.zahlen.aufgaben);
+        break;
+    case Fehlerfrei:
+        wert = dreiwertig(a.zahlen.fehlerfrei, b.zahlen.fehlerfrei);
+        break;
+    case MitFehler:
+        wert = dreiwertig(a.zahlen.mitFehler, b.zahlen.mitFehler);
+        break;
+    case Fehler:
+        wert = dreiwertig(a.zahlen.fehler, b.zahlen.fehler);
+        break;
+    case Zusatzanzeigen:
+        wert = dreiwertig(a.zahlen.zusatzanzeigen, b.zahlen.zusatzanzeigen);
+        break;
+    case FehlerJeAufgabe:
+        wert = dreiwertig(a.fehlerJeAufgabe(), b.fehlerJeAufgabe());
+        break;
+    case Notizen:
+        wert = deutschVergleichen(zelle(a, Notizen), zelle(b, Notizen));
+        break;
+    }
+    if (wert)
+        return wert;
+    if (const int k = deutschVergleichen(a.klasse, b.klasse))
+        return k;
+    if (const int n = deutschVergleichen(a.name, b.name))
+        return n;
+    return dreiwertig(a.datum, b.datum);
+}
+
 QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen) {
     QString text;
     auto zeileAnhaengen = [&](const std::function<QString(int)>& feld) {
@@ -203,7 +334,9 @@ QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen) {
 QByteArray berichtJson(const Klassenauswertung& auswertung,
                        const std::function<QString(const Leseergebnis&)>& grundText) {
     QJsonArray protokolle;
-    for (const Uebung& u : auswertung.uebungen()) {
+    const Auswahl auswahl = alle(auswertung.uebungen());
+    for (const Uebung* uebung : nachKind(auswahl)) {
+        const Uebung& u = *uebung;
         QJsonArray eintraege;
         for (const Eintrag& e : u.eintraege) {
             const bool auswertbar = e.stelle.has_value();
@@ -216,8 +349,15 @@ QByteArray berichtJson(const Klassenauswertung& auswertung,
             });
         }
         const Protokoll& p = u.protokoll;
+        const QJsonValue datum =
+            u.datum.isValid()
+                ? QJsonValue(u.datum.toOffsetFromUtc(u.datum.offsetFromUtc()).toString(Qt::ISODate))
+                : QJsonValue();
         protokolle.append(QJsonObject{{u"file"_s, u.datei},
-                                      {u"child"_s, p.kind},
+                                      {u"child"_s, u.name},
+                                      {u"class"_s, u.klasse},
+                                      {u"date"_s, datum},
+                                      {u"notes"_s, QJsonArray::fromStringList(u.notizen)},
                                       {u"time"_s, p.uebungszeit},
                                       {u"tasks"_s, p.zahlen.aufgaben},
                                       {u"errorFree"_s, p.zahlen.fehlerfrei},
@@ -226,7 +366,6 @@ QByteArray berichtJson(const Klassenauswertung& auswertung,
                                       {u"hints"_s, p.zahlen.zusatzanzeigen},
                                       {u"entries"_s, eintraege}});
     }
-    const Auswahl auswahl = alle(auswertung.uebungen());
     const Profil pr = profil(auswahl);
     QJsonObject kategorien;
     for (qsizetype i = 0; i < pr.anzahl.size(); ++i)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "protocol/Fehlerarten.h"
+#include "protocol/Kinder.h"
 #include "protocol/Protokollleser.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -25,7 +27,11 @@ struct Uebung {
     QString datei;
     QDateTime datum; // the file's modification time: the protocol holds no date
     Protokoll protokoll;
-    QList<Eintrag> eintraege;
+    QList<Eintrag> eintraege; // the lines after the counts that have the shape of an error line
+    QStringList notizen;      // the other lines, added by a teacher or a child; counted nowhere
+    QString name;             // the child's name in the spelling used most in the class
+    QString klasse;           // normalised
+    QString schluessel;       // the same for every practice of one child
 };
 
 Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
@@ -49,6 +55,8 @@ private:
     QList<Uebung> uebungen_;
     QList<NichtGelesen> nichtGelesen_;
     QSet<QString> bekannt_;
+    QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key
+    QHash<QString, QList<qsizetype>> uebungenVon_; // by the child's key
 };
 
 // The .txt files in a folder and its subfolders, sorted by path.
@@ -56,6 +64,10 @@ QStringList protokolldateien(const QString& ordner);
 
 using Auswahl = QList<const Uebung*>;
 Auswahl alle(const QList<Uebung>& uebungen);
+
+// Class, then child, then date, in German order.
+bool uebungVor(const Uebung& a, const Uebung& b);
+Auswahl nachKind(Auswahl auswahl);
 
 // Counts per category, the index as fehlerart() gives it (the last is "nicht auswertbar"),
 // and the words of each category, most errors first.
@@ -76,20 +88,29 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl);
 
 // One row of the table: a practice, or one child's practices summed up.
 struct Tabellenzeile {
-    QString kind;
+    QString name;
+    QString klasse;
     QDateTime datum; // of a child's summary: its latest practice
     Zahlen zahlen;
-    int uebungen = 1;
+    Auswahl uebungen; // the practices behind the row, in date order
+    QStringList notizen;
     double fehlerJeAufgabe() const {
         return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
     }
 };
 Tabellenzeile zeile(const Uebung& uebung);
-// One summary row per child (the header text as written), in the order the children first appear.
+// One row per practice, by class, child and date.
+QList<Tabellenzeile> jeUebung(const Auswahl& auswahl);
+// One summary row per child, by class and child.
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl);
 
+// The classes of the practices in German order, and the days they span:
+// "Klasse 2b, 24.02.–21.03.2025", "Klassen 2a, 2b, 03.03.2025".
+QString klassenUndZeitraum(const Auswahl& auswahl);
+
 enum Spalte {
-    Kind,
+    Name,
+    Klasse,
     Datum,
     Uebungszeit,
     Aufgaben,
@@ -97,13 +118,16 @@ enum Spalte {
     MitFehler,
     Fehler,
     Zusatzanzeigen,
-    FehlerJeAufgabe
+    FehlerJeAufgabe,
+    Notizen
 };
-inline constexpr int spaltenzahl = FehlerJeAufgabe + 1;
+inline constexpr int spaltenzahl = Notizen + 1;
 QString spaltentitel(int spalte);
 // The text of a cell as the page, the printout and the CSV show it; a child's summary names
 // its number of practices beside the child.
 QString zelle(const Tabellenzeile& z, int spalte);
+// How a column sorts: by its value, equal values by class, child and date.
+int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte);
 
 // The table for a German spreadsheet program: UTF-8 with byte-order mark, semicolons, CR LF,
 // one header row.

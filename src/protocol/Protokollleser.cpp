@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <algorithm>
 
 namespace protocol {
 
@@ -81,17 +80,14 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         if (utf8.hasError())
             return abgelehnt(Lesefehler::KeinUtf8);
     } else {
-        const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; });
-        if (!nurAscii) {
-            // Every protocol the program writes in Windows-1252 holds "Ü" followed by "b", which is no
-            // UTF-8; so bytes that are valid UTF-8 come from somewhere else.
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString alsUtf8 = utf8.decode(bytes);
-            if (!utf8.hasError() && !binaer(alsUtf8))
-                return abgelehnt(Lesefehler::Utf8OhneBom);
+        // Every protocol the program writes in Windows-1252 holds "Ü" followed by "b", which is no
+        // UTF-8; so bytes that are valid UTF-8 are a protocol a text editor saved again.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            QStringDecoder cp1252("windows-1252");
+            text = cp1252.decode(bytes);
         }
-        QStringDecoder cp1252("windows-1252");
-        text = cp1252.decode(bytes);
     }
     if (binaer(text))
         return abgelehnt(Lesefehler::Binaer);
@@ -166,35 +162,43 @@ Leseergebnis protokolldateiLesen(const QString& pfad) {
 QString grund(const Leseergebnis& ergebnis) {
     if (!ergebnis.fehler)
         return {};
+    const QString keinProtokoll = QStringLiteral("Diese Datei ist kein Morvilo-Protokoll.");
+    const QString verbessern = QStringLiteral(
+        " Berichtigen Sie die Zeile in einem Texteditor oder lassen Sie die Übung wiederholen.");
     switch (*ergebnis.fehler) {
     case Lesefehler::NichtLesbar:
-        return QStringLiteral("Die Datei kann nicht gelesen werden.");
+        return QStringLiteral("Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, "
+                              "oder kopieren Sie sie in einen eigenen Ordner.");
     case Lesefehler::Leer:
-        return QStringLiteral("Die Datei ist leer.");
+        return QStringLiteral("Die Datei ist leer. Sie kann gelöscht werden.");
     case Lesefehler::ZuGross:
-        return QStringLiteral("Die Datei ist größer, als ein Protokoll sein kann (%1 MB).")
-            .arg(QLocale(QLocale::German)
-                     .toString(static_cast<double>(ergebnis.groesse) / (1024 * 1024), 'f', 1));
+        return QStringLiteral("%1 Sie ist größer, als ein Protokoll sein kann (%2 MB).")
+            .arg(keinProtokoll, QLocale(QLocale::German)
+                                    .toString(static_cast<double>(ergebnis.groesse) / (1024 * 1024), 'f', 1));
     case Lesefehler::Binaer:
-        return QStringLiteral("Die Datei enthält keinen Text.");
+        return QStringLiteral("%1 Sie enthält keinen Text.").arg(keinProtokoll);
     case Lesefehler::KeinUtf8:
-        return QStringLiteral("Die Datei ist als UTF-8 gekennzeichnet, enthält aber andere Zeichen.");
-    case Lesefehler::Utf8OhneBom:
-        return QStringLiteral(
-            "Die Datei ist UTF-8 ohne Kennzeichnung und wurde nicht von Morvilo gespeichert.");
+        return QStringLiteral("Die Datei ist beschädigt: Einige Zeichen lassen sich nicht lesen. Öffnen Sie "
+                              "sie in einem Texteditor und speichern Sie sie neu.");
     case Lesefehler::OhneKopfzeile:
-        return QStringLiteral("Kein Protokoll: Name und Klasse fehlen vor Zeile %1.").arg(ergebnis.zeile);
+        return QStringLiteral("Im Protokoll fehlen Name und Klasse des Kindes. Tragen Sie sie in einem "
+                              "Texteditor als erste Zeile ein.");
     case Lesefehler::ZeileFehlt:
-        return QStringLiteral("Kein Protokoll: In Zeile %1 fehlt „%2:“.")
-            .arg(ergebnis.zeile)
-            .arg(ergebnis.erwartet);
+        // Without its first labelled line a file has nothing of a protocol.
+        if (ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0]))
+            return keinProtokoll;
+        return QStringLiteral("Das Protokoll ist unvollständig: In Zeile %1 fehlt „%2:“.")
+                   .arg(ergebnis.zeile)
+                   .arg(ergebnis.erwartet) +
+               verbessern;
     case Lesefehler::KeineZahl:
-        return ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0])
-                   ? QStringLiteral("Kein Protokoll: Zeile %1 nennt keine Übungszeit (mm:ss).")
-                         .arg(ergebnis.zeile)
-                   : QStringLiteral("Kein Protokoll: Zeile %1 nennt keine Anzahl nach „%2:“.")
-                         .arg(ergebnis.zeile)
-                         .arg(ergebnis.erwartet);
+        return (ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0])
+                    ? QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt keine Übungszeit (mm:ss).")
+                          .arg(ergebnis.zeile)
+                    : QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt keine Anzahl nach „%2:“.")
+                          .arg(ergebnis.zeile)
+                          .arg(ergebnis.erwartet)) +
+               verbessern;
     }
     return {};
 }

@@ -42,7 +42,6 @@ enum class Lesefehler {
     ZuGross,
     Binaer,
     KeinUtf8,      // a byte-order mark, but the bytes are no UTF-8
-    Utf8OhneBom,   // UTF-8 without its mark: the program never writes that
     OhneKopfzeile, // the first line is already one of the labelled lines
     ZeileFehlt,    // the labelled line `erwartet` is not where it must be
     KeineZahl,     // its value is not a count from 0 to 32767 (or no mm:ss)
@@ -62,7 +61,8 @@ Leseergebnis protokollLesen(const QByteArray& bytes);
 // Reads a file, refusing one larger than hoechstgroesse before reading it.
 Leseergebnis protokolldateiLesen(const QString& pfad);
 
-// Why a file was not read, in German, for the "nicht gelesen" list.
+// Why a file was not read and what to do about it, in a teacher's words, for the "nicht
+// gelesen" list.
 QString grund(const Leseergebnis& ergebnis);
 
 } // namespace protocol

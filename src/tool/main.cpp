@@ -181,8 +181,6 @@ QString protokollGrund(const protocol::Leseergebnis& e) {
         return QStringLiteral("not a text file");
     case protocol::Lesefehler::KeinUtf8:
         return QStringLiteral("marked as UTF-8 but not valid UTF-8");
-    case protocol::Lesefehler::Utf8OhneBom:
-        return QStringLiteral("UTF-8 without a byte order mark, not saved by Morvilo");
     case protocol::Lesefehler::OhneKopfzeile:
         return QStringLiteral("not a protocol: no name and class before line %1").arg(e.zeile);
     case protocol::Lesefehler::ZeileFehlt:
@@ -230,9 +228,7 @@ int bericht(const QStringList& orte, bool csv, bool json) {
         }
     }
     const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
-    QList<protocol::Tabellenzeile> zeilen;
-    for (const protocol::Uebung* u : auswahl)
-        zeilen << protocol::zeile(*u);
+    const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
     const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
 
     if (json) {
@@ -264,7 +260,7 @@ int bericht(const QStringList& orte, bool csv, bool json) {
             tabelle.last() << protocol::zelle(z, s);
     }
     aus() << Qt::endl;
-    tabelleDrucken(tabelle, 3);
+    tabelleDrucken(tabelle, protocol::Uebungszeit, protocol::Notizen);
 
     const protocol::Profil profil = protocol::profil(auswahl);
     aus() << Qt::endl << "Error profile of " << profil.eintraege << " error lines:" << Qt::endl;

@@ -5,6 +5,8 @@
 #include "ui/Dateien.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,17 @@ inline QByteArray utf8(const Werte& w) {
 // The path written, or empty when the file could not be written.
 inline QString ablegen(const QString& pfad, const QByteArray& bytes) {
     return ui::dateiSchreiben(pfad, bytes) ? pfad : QString();
+}
+
+// The same, saved at the given time: the protocol's date is its file's.
+inline QString ablegen(const QString& pfad, const QByteArray& bytes, const QDateTime& gespeichert) {
+    if (ablegen(pfad, bytes).isEmpty())
+        return {};
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadWrite) &&
+                   datei.setFileTime(gespeichert, QFileDevice::FileModificationTime)
+               ? pfad
+               : QString();
 }
 
 } // namespace protokolle

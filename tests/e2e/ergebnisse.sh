@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The results page of the teachers' room on a virtual X server, driven only from outside with
+# real mouse and keyboard events: open a class folder whose subfolder holds protocols with the
+# class typed three ways and a shopping list, export the table through the save dialog, end the
+# program, and check the file: one child in one class, its practices in date order.
+#
+# Usage: ergebnisse.sh PROGRAM SCREENSHOT_FOLDER
+# The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
+set -euo pipefail
+
+programm="$(realpath "$1")"
+bilder="$(realpath -m "$2")"
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+
+# The id of a visible window whose title matches TITLE; waits up to SECONDS.
+fenster() {
+    local titel="$1" sekunden="${2:-15}"
+    local ende=$((SECONDS + sekunden)) id
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
+        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    scheitern "no window '$titel' appeared within $sekunden s"
+}
+
+# A protocol in Windows-1252 as the children's program saves it, dated DATE (touch -d).
+protokoll() {
+    local datei="$1" kopf="$2" datum="$3"
+    printf '%s\r\n\xdcbungszeit: 05:00\r\n\r\nAufgabenanzahl: 10\r\n\r\n- davon fehlerfrei: 9\r\n- davon mit Fehler: 1\r\n\r\nGesamtfehler: 1\r\n\r\nZahl der Zusatzanzeigen: 0\r\n\r\nHunt (Hund)\r\n' \
+        "$kopf" >"$datei"
+    touch -d "$datum" "$datei"
+}
+
+klasse="$arbeit/klasse 2b"
+mkdir -p "$klasse/woche 1"
+protokoll "$klasse/noah.txt" "Noah 2b" "2025-03-03 10:00"
+protokoll "$klasse/woche 1/noah.txt" "Noah 2 b" "2025-02-24 09:00"
+protokoll "$klasse/woche 1/noah2.txt" "noah 2B" "2025-02-26 11:30"
+printf 'Milch\r\nBrot\r\n' >"$klasse/woche 1/einkauf.txt"
+
+xvfb_starten
+
+cd "$arbeit"
+HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+    QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+haupt=$(fenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
+xdotool windowmove "$haupt" 0 0
+bild gestartet
+
+# The tab "Ergebnisse" is the second of the tab bar below the menu and the tool bar.
+xdotool mousemove --window "$haupt" 105 80 click 1
+sleep 0.3
+bild ergebnisse
+
+xdotool key alt+e Return
+ordner=$(fenster '^Ordner mit Protokollen öffnen$')
+xdotool type --delay 20 "$klasse"
+xdotool key Return
+sleep 0.5
+bild ordner
+# The typed folder is entered first; the second Return chooses it.
+if xdotool search --onlyvisible --name '^Ordner mit Protokollen öffnen$' >/dev/null 2>&1; then
+    xdotool key Return
+fi
+weg "$ordner" "the folder dialog"
+sleep 0.5
+bild gelesen
+
+# Without a window manager the main window is active again only after a click (here on the
+# empty part of the table). Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren.
+xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
+xdotool key alt+e
+sleep 0.3
+xdotool key Down Down Down Return
+speichern=$(fenster '^Tabelle exportieren$')
+xdotool type --delay 20 "$arbeit/klasse"
+xdotool key Return
+weg "$speichern" "the save dialog"
+for _ in $(seq 50); do
+    [ -s "$arbeit/klasse.csv" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/klasse.csv" ] || scheitern "no table was exported"
+bild exportiert
+
+kill "$programm_pid"
+wait "$programm_pid" 2>/dev/null || true
+programm_pid=""
+
+# Name and class apart, one child in one class, its practices in date order.
+gelesen="$(tail -n +2 "$arbeit/klasse.csv" | cut -d';' -f1-3 | tr -d '\r')"
+erwartet=$'Noah;2b;24.02.2025 09:00\nNoah;2b;26.02.2025 11:30\nNoah;2b;03.03.2025 10:00'
+[ "$gelesen" = "$erwartet" ] || scheitern "the exported table reads"$'\n'"$gelesen"
+
+bestanden=1
+echo "PASS: a class folder read and exported; one child, its practices in date order"
