@@ -5,6 +5,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
@@ -150,7 +151,7 @@ private slots:
                  aufgaben + QStringList{u"Igel"_s});
 
         editor().clear();
-        QVERIFY(seite().dateiLaden(pfad(u"liste.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"liste.mvl"_s)));
         QCOMPARE(editor().toPlainText(), (aufgaben + QStringList{u"Igel"_s}).join(u'\n'));
         QVERIFY(!fenster->isWindowModified());
         QCOMPARE(fenster->focusWidget(), &editor());
@@ -158,7 +159,7 @@ private slots:
 
     void openingReportsSkippedLines() {
         ablegen(pfad(u"alt.mvl"_s), exercise::verwuerfeln("Haus\r\nE-Mail\r\n Baum\r\nBaum"));
-        QVERIFY(seite().dateiLaden(pfad(u"alt.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"alt.mvl"_s)));
         QCOMPARE(editor().toPlainText(), u"Haus\nBaum"_s);
         QCOMPARE(dienste->hinweise,
                  QStringList{
@@ -172,7 +173,7 @@ private slots:
     void openingAWordList() {
         ablegen(pfad(u"woerter.txt"_s), "\xEF\xBB\xBFHaus\r\nStra\xC3\x9F"
                                         "e\r\n");
-        QVERIFY(seite().dateiLaden(pfad(u"woerter.txt"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"woerter.txt"_s)));
         QCOMPARE(editor().toPlainText(), u"Haus\nStraße\n"_s);
         QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
         // A word list is not overwritten by an exercise file: saving asks for a name.
@@ -249,13 +250,22 @@ private slots:
         QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
     }
 
-    void failedWriteKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("dateiZuGross");
-        QTest::newRow("the services report a failure") << false;
-        QTest::newRow("the disk takes no more bytes") << true;
+    // A save that fails says why and leaves an existing file as it was.
+    void failedSaveSaysWhy_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("the services report a failure")
+            << u"dienste"_s << u"Auf dem Datenträger ist nicht genug Platz."_s;
+        QTest::newRow("the disk takes no more bytes")
+            << u"voll"_s << u"Auf dem Datenträger ist nicht genug Platz."_s;
+        QTest::newRow("the folder is gone") << u"weg"_s << u"Den Ordner „%1/weg“ gibt es nicht."_s;
+        // Nobody, not even the administrator, creates files there.
+        QTest::newRow("no permission") << u"gesperrt"_s << u"Im Ordner „/sys“ dürfen Sie nicht speichern."_s;
     }
-    void failedWriteKeepsTheOldFile() {
-        QFETCH(bool, dateiZuGross);
+    void failedSaveSaysWhy() {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        grund = grund.arg(ordner->path());
         tippen(u"Haus"_s);
         dienste->dateiwahlen = {wahl(u"liste.mvl"_s)};
         fenster->aktSpeichern->trigger();
@@ -264,19 +274,27 @@ private slots:
         editor().setPlainText(QStringList(1000, u"Donaudampfschiff"_s).join(u'\n'));
         editor().moveCursor(QTextCursor::End);
         tippen(u"e"_s);
-        dienste->schreibenScheitert = !dateiZuGross;
+        dienste->schreibenScheitert = fall == u"dienste"_s;
+        QString ziel = u"liste.mvl"_s;
         {
             std::optional<Dateigrenze> grenze;
-            if (dateiZuGross)
+            if (fall == u"voll"_s)
                 grenze.emplace(1024);
-            fenster->aktSpeichern->trigger();
+            if (fall == u"weg"_s || fall == u"gesperrt"_s) {
+                const QString anderswo = fall == u"weg"_s ? pfad(u"weg/liste.mvl"_s) : u"/sys/liste.mvl"_s;
+                dienste->dateiwahlen = {ui::Dateiwahl{anderswo, u"liste.mvl"_s}};
+                fenster->aktSpeichernUnter->trigger();
+            } else {
+                fenster->aktSpeichern->trigger();
+            }
         }
         QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
         QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"liste.mvl"_s});
         QCOMPARE(dienste->hinweise,
-                 QStringList{u"Die Übung konnte nicht als „liste.mvl“ gespeichert werden.\n"
-                             "Eine vorhandene Datei bleibt, wie sie war."_s});
+                 QStringList{u"Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
+                             "Eine vorhandene Datei bleibt, wie sie war."_s.arg(ziel, grund)});
         QVERIFY(fenster->isWindowModified());
+        QCOMPARE(fenster->windowTitle(), u"liste.mvl[*] – Morvilo Lehrerzimmer"_s);
     }
 
     void unsavedChangesQuestion_data() {
@@ -362,7 +380,7 @@ private slots:
         QTest::keyClick(&editor(), Qt::Key_Delete);
         QCOMPARE(markierteZeilen(editor()), QList<int>{2});
         QCOMPARE(fenster->lblAufgaben->text(), u"4 Aufgaben"_s);
-        QCOMPARE(fenster->lblMaengel->text(), u"1 Zeilen können nicht geübt werden"_s);
+        QCOMPARE(fenster->lblMaengel->text(), u"1 Zeile kann nicht geübt werden"_s);
         QCOMPARE(eintraege(liste).size(), 3);
 
         editor().setPlainText(QStringList(1490, u"Donaudampfschifffahr"_s).join(u'\n'));
@@ -395,7 +413,7 @@ private slots:
     // A file name may hold characters beyond the 16-bit range; they reach the printer whole.
     void printsTheFileNameWhole() {
         ablegen(pfad(u"bienen-🐝.mvl"_s), exercise::verwuerfeln("Biene"));
-        QVERIFY(seite().dateiLaden(pfad(u"bienen-🐝.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"bienen-🐝.mvl"_s)));
         fenster->aktDrucken->trigger();
         QCOMPARE(dienste->drucke.size(), size_t(1));
         const TestDienste::Druck& druck = dienste->drucke.front();
@@ -506,7 +524,7 @@ private slots:
         dienste->dateiwahlen = {wahl(u"a.mvl"_s)};
         fenster->aktSpeichernUnter->trigger();
         ablegen(pfad(u"b.mvl"_s), exercise::verwuerfeln("Igel"));
-        QVERIFY(seite().dateiLaden(pfad(u"b.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"b.mvl"_s)));
         emit fenster->mnuZuletzt->aboutToShow();
         QStringList namen;
         for (const QAction* a : fenster->mnuZuletzt->actions())

@@ -1,6 +1,7 @@
 #include "exercise/Listenpruefung.h"
 
 #include "exercise/Tastatur.h"
+#include "ui/Anzahl.h"
 
 #include <QHash>
 #include <QStringTokenizer>
@@ -96,11 +97,12 @@ QString meldung(const Hinweis& hinweis) {
 }
 
 QString aufgabenzahlText(int aufgaben) {
-    return QStringLiteral("%1 Aufgaben").arg(aufgaben);
+    return ui::anzahl(aufgaben, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben"));
 }
 
 QString maengelText(int zeilen) {
-    return QStringLiteral("%1 Zeilen können nicht geübt werden").arg(zeilen);
+    return zeilen == 1 ? QStringLiteral("1 Zeile kann nicht geübt werden")
+                       : QStringLiteral("%1 Zeilen können nicht geübt werden").arg(zeilen);
 }
 
 QString zuLangText(qsizetype gespeicherteZeichen) {

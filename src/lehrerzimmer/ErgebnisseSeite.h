@@ -27,6 +27,8 @@ public:
     // Ordner öffnen…, Dateien hinzufügen…, Tabelle exportieren, Drucken, Als PDF speichern,
     // Übung aus Fehlerwörtern erstellen.
     QList<QAction*> aktionen() const;
+    // Drucken: the main window's print shortcut follows whether it is enabled.
+    QAction* druckAktion() const { return druckAktion_; }
 
     // Reads the files not read before; a progress dialog appears when that takes a while.
     void einlesen(const QStringList& dateien);
@@ -49,6 +51,8 @@ public:
 signals:
     // The words for a new, unsaved list on the page "Übungen".
     void uebungAusWoertern(const QStringList& woerter);
+    // Protocols were read.
+    void eingelesen();
 
 private:
     void neuAufbauen();

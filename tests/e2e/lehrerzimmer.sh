@@ -61,7 +61,7 @@ xdotool type --delay 30 Haus
 for wort in Sonnen-schein Baum Maus; do
     xdotool key Return type --delay 30 "$wort"
 done
-status '3 Aufgaben|1 Zeilen können nicht geübt werden|'
+status '3 Aufgaben|1 Zeile kann nicht geübt werden|'
 bild bindestrich
 
 # Line 2, after "Sonnen": the hyphen goes.
