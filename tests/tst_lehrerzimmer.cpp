@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(eintraege(*seite().lstProbleme),
                  (QStringList{u"Zeile 2: Das Zeichen „-“ gibt es auf der Buchstabentastatur nicht."_s,
                               u"Zeile 3: Die Zeile beginnt mit einem Leerzeichen."_s,
-                              u"Zeile 5 wiederholt Zeile 1"_s}));
+                              u"Zeile 5 wiederholt Zeile 1."_s}));
         QCOMPARE(markierteZeilen(editor()), (QList<int>{2, 3}));
 
         // A double-click on an entry puts the cursor on its line.
@@ -815,6 +815,18 @@ private slots:
             gezeigt = fenster->ergebnisse->findChild<QLabel*>(u"Stand"_s)->text();
         }
         QCOMPARE(gezeigt, erwartet);
+    }
+
+    // A brand-new list, and one emptied again, have nothing wrong with them.
+    void anEmptyListSaysNothingIsWrong() {
+        fenster->show();
+        QCOMPARE(eintraege(*seite().lstProbleme), QStringList{});
+        QVERIFY(!fenster->lblMaengel->isVisible());
+        QCOMPARE(fenster->lblAufgaben->text(), u"0 Aufgaben"_s);
+        tippen(u"Haus\n"_s);
+        editor().selectAll();
+        QTest::keyClick(&editor(), Qt::Key_Delete);
+        QCOMPARE(eintraege(*seite().lstProbleme), QStringList{});
     }
 
     // The examples menu names what each example holds.

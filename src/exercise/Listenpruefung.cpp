@@ -30,6 +30,9 @@ Listenbefund listePruefen(QStringView text) {
     Listenbefund befund;
     if (text.endsWith(u'\n'))
         text.chop(1);
+    // A list with nothing in it yet has nothing wrong with it either.
+    if (text.isEmpty())
+        return befund;
     QHash<QStringView, int> ersteZeilen;
     int nr = 0;
     int nichtLeer = 0;
@@ -87,11 +90,11 @@ QString meldung(const Auslassung& auslassung) {
 QString meldung(const Hinweis& hinweis) {
     switch (hinweis.art) {
     case Hinweisart::Wiederholung:
-        return QStringLiteral("Zeile %1 wiederholt Zeile %2").arg(hinweis.zeile).arg(hinweis.ersteZeile);
+        return QStringLiteral("Zeile %1 wiederholt Zeile %2.").arg(hinweis.zeile).arg(hinweis.ersteZeile);
     case Hinweisart::LeerzeichenAmEnde:
-        return QStringLiteral("Zeile %1 endet mit einem Leerzeichen").arg(hinweis.zeile);
+        return QStringLiteral("Zeile %1 endet mit einem Leerzeichen.").arg(hinweis.zeile);
     case Hinweisart::LeereZeile:
-        return QStringLiteral("Zeile %1 ist leer und wird beim Speichern weggelassen").arg(hinweis.zeile);
+        return QStringLiteral("Zeile %1 ist leer und wird beim Speichern weggelassen.").arg(hinweis.zeile);
     }
     return {};
 }

@@ -284,9 +284,7 @@ void Hauptfenster::mnuBeispiele_AboutToShow() {
     });
     for (const QFileInfo& beispiel : std::as_const(beispiele)) {
         const QString pfad = beispiel.absoluteFilePath();
-        QAction* a = mnuBeispiele->addAction(beispieltitel(pfad), this,
-                                             [this, pfad] { dokument->beispielOeffnen(pfad); });
-        a->setStatusTip(beispiel.fileName());
+        mnuBeispiele->addAction(beispieltitel(pfad), this, [this, pfad] { dokument->beispielOeffnen(pfad); });
     }
     if (beispiele.isEmpty())
         mnuBeispiele->addAction(QStringLiteral("(keine gefunden)"))->setEnabled(false);
