@@ -168,6 +168,12 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     uebungen->editor->setFocus();
 }
 
+// The editor shows the document's text, so the pages go before the document does; as children
+// they would follow it.
+Hauptfenster::~Hauptfenster() {
+    delete seiten;
+}
+
 // One print shortcut for the whole window: it prints the page the teacher is looking at.
 void Hauptfenster::aktDrucken_Triggered() {
     if (seiten->currentWidget() == ergebnisse)

@@ -22,6 +22,7 @@ class Hauptfenster final : public QMainWindow {
     Q_OBJECT
 public:
     explicit Hauptfenster(QWidget* parent = nullptr);
+    ~Hauptfenster() override;
 
     Uebungsdokument* dokument;
     QTabWidget* seiten;
