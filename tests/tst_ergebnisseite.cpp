@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,8 @@ QString pdfText(const QString& pfad) {
 class TestErgebnisseite : public QObject {
     Q_OBJECT
 private slots:
+    // The page remembers its folders in the settings, which must not be the teacher's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         dienste_ = std::make_unique<TestDienste>();
         ordner_ = std::make_unique<QTemporaryDir>();
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(tabelle_->model()->rowCount(), 3);
         QCOMPARE(nichtGelesen->count(), 1);
         QCOMPARE(seite_->findChild<QLabel*>(u"Stand"_s)->text(),
-                 u"3 Protokolle gelesen, 1 Dateien nicht gelesen. 1 Dateien waren schon gelesen."_s);
+                 u"3 Protokolle gelesen, 1 Datei nicht gelesen. 1 Datei war schon gelesen."_s);
     }
 
     void profilDerAuswahl() {
@@ -226,7 +229,8 @@ private slots:
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
         aktion(*seite_, u"Tabelle exportieren"_s)->trigger();
-        QCOMPARE(dienste_->hinweise, QStringList{u"Die Tabelle konnte nicht gespeichert werden."_s});
+        QCOMPARE(dienste_->hinweise,
+                 QStringList{u"Die Tabelle konnte nicht gespeichert werden.\n"_s + dienste_->schreibfehler});
     }
 
     void klassenuebersichtAlsPdf() {

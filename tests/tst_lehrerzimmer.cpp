@@ -5,6 +5,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
@@ -15,9 +16,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
 #include <memory>
 #include <optional>
@@ -67,6 +74,22 @@ QList<int> markierteZeilen(const QPlainTextEdit& editor) {
                 break;
             }
     return zeilen;
+}
+
+QString pdfText(const QString& pfad) {
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pfad, u"-"_s});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A dialog's file types as the dialog shows them, each with its pattern once.
+bool dateitypenEinfach(const QString& filter) {
+    static const QRegularExpression einmal(u"^[^()]+ \\([^()]+\\)$"_s);
+    const QStringList typen = ui::namensfilter(filter);
+    return !typen.isEmpty() && std::all_of(typen.begin(), typen.end(),
+                                           [](const QString& t) { return einmal.match(t).hasMatch(); });
 }
 
 QStringList eintraege(const QListView& liste) {
@@ -150,7 +173,7 @@ private slots:
                  aufgaben + QStringList{u"Igel"_s});
 
         editor().clear();
-        QVERIFY(seite().dateiLaden(pfad(u"liste.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"liste.mvl"_s)));
         QCOMPARE(editor().toPlainText(), (aufgaben + QStringList{u"Igel"_s}).join(u'\n'));
         QVERIFY(!fenster->isWindowModified());
         QCOMPARE(fenster->focusWidget(), &editor());
@@ -158,7 +181,7 @@ private slots:
 
     void openingReportsSkippedLines() {
         ablegen(pfad(u"alt.mvl"_s), exercise::verwuerfeln("Haus\r\nE-Mail\r\n Baum\r\nBaum"));
-        QVERIFY(seite().dateiLaden(pfad(u"alt.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"alt.mvl"_s)));
         QCOMPARE(editor().toPlainText(), u"Haus\nBaum"_s);
         QCOMPARE(dienste->hinweise,
                  QStringList{
@@ -172,7 +195,7 @@ private slots:
     void openingAWordList() {
         ablegen(pfad(u"woerter.txt"_s), "\xEF\xBB\xBFHaus\r\nStra\xC3\x9F"
                                         "e\r\n");
-        QVERIFY(seite().dateiLaden(pfad(u"woerter.txt"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"woerter.txt"_s)));
         QCOMPARE(editor().toPlainText(), u"Haus\nStraße\n"_s);
         QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
         // A word list is not overwritten by an exercise file: saving asks for a name.
@@ -249,13 +272,22 @@ private slots:
         QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
     }
 
-    void failedWriteKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("dateiZuGross");
-        QTest::newRow("the services report a failure") << false;
-        QTest::newRow("the disk takes no more bytes") << true;
+    // A save that fails says why and leaves an existing file as it was.
+    void failedSaveSaysWhy_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("the services report a failure")
+            << u"dienste"_s << u"Auf dem Datenträger ist nicht genug Platz."_s;
+        QTest::newRow("the disk takes no more bytes")
+            << u"voll"_s << u"Auf dem Datenträger ist nicht genug Platz."_s;
+        QTest::newRow("the folder is gone") << u"weg"_s << u"Den Ordner „%1/weg“ gibt es nicht."_s;
+        // Nobody, not even the administrator, creates files there.
+        QTest::newRow("no permission") << u"gesperrt"_s << u"Im Ordner „/sys“ dürfen Sie nicht speichern."_s;
     }
-    void failedWriteKeepsTheOldFile() {
-        QFETCH(bool, dateiZuGross);
+    void failedSaveSaysWhy() {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        grund.replace(u"%1"_s, ordner->path());
         tippen(u"Haus"_s);
         dienste->dateiwahlen = {wahl(u"liste.mvl"_s)};
         fenster->aktSpeichern->trigger();
@@ -264,19 +296,27 @@ private slots:
         editor().setPlainText(QStringList(1000, u"Donaudampfschiff"_s).join(u'\n'));
         editor().moveCursor(QTextCursor::End);
         tippen(u"e"_s);
-        dienste->schreibenScheitert = !dateiZuGross;
+        dienste->schreibenScheitert = fall == u"dienste"_s;
+        QString ziel = u"liste.mvl"_s;
         {
             std::optional<Dateigrenze> grenze;
-            if (dateiZuGross)
+            if (fall == u"voll"_s)
                 grenze.emplace(1024);
-            fenster->aktSpeichern->trigger();
+            if (fall == u"weg"_s || fall == u"gesperrt"_s) {
+                const QString anderswo = fall == u"weg"_s ? pfad(u"weg/liste.mvl"_s) : u"/sys/liste.mvl"_s;
+                dienste->dateiwahlen = {ui::Dateiwahl{anderswo, u"liste.mvl"_s}};
+                fenster->aktSpeichernUnter->trigger();
+            } else {
+                fenster->aktSpeichern->trigger();
+            }
         }
         QCOMPARE(inhalt(pfad(u"liste.mvl"_s)), vorher);
         QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"liste.mvl"_s});
         QCOMPARE(dienste->hinweise,
-                 QStringList{u"Die Übung konnte nicht als „liste.mvl“ gespeichert werden.\n"
-                             "Eine vorhandene Datei bleibt, wie sie war."_s});
+                 QStringList{u"Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
+                             "Eine vorhandene Datei bleibt, wie sie war."_s.arg(ziel, grund)});
         QVERIFY(fenster->isWindowModified());
+        QCOMPARE(fenster->windowTitle(), u"liste.mvl[*] – Morvilo Lehrerzimmer"_s);
     }
 
     void unsavedChangesQuestion_data() {
@@ -347,7 +387,7 @@ private slots:
         QCOMPARE(eintraege(*seite().lstProbleme),
                  (QStringList{u"Zeile 2: Das Zeichen „-“ gibt es auf der Buchstabentastatur nicht."_s,
                               u"Zeile 3: Die Zeile beginnt mit einem Leerzeichen."_s,
-                              u"Zeile 5 wiederholt Zeile 1"_s}));
+                              u"Zeile 5 wiederholt Zeile 1."_s}));
         QCOMPARE(markierteZeilen(editor()), (QList<int>{2, 3}));
 
         // A double-click on an entry puts the cursor on its line.
@@ -362,7 +402,7 @@ private slots:
         QTest::keyClick(&editor(), Qt::Key_Delete);
         QCOMPARE(markierteZeilen(editor()), QList<int>{2});
         QCOMPARE(fenster->lblAufgaben->text(), u"4 Aufgaben"_s);
-        QCOMPARE(fenster->lblMaengel->text(), u"1 Zeilen können nicht geübt werden"_s);
+        QCOMPARE(fenster->lblMaengel->text(), u"1 Zeile kann nicht geübt werden"_s);
         QCOMPARE(eintraege(liste).size(), 3);
 
         editor().setPlainText(QStringList(1490, u"Donaudampfschifffahr"_s).join(u'\n'));
@@ -395,7 +435,7 @@ private slots:
     // A file name may hold characters beyond the 16-bit range; they reach the printer whole.
     void printsTheFileNameWhole() {
         ablegen(pfad(u"bienen-🐝.mvl"_s), exercise::verwuerfeln("Biene"));
-        QVERIFY(seite().dateiLaden(pfad(u"bienen-🐝.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"bienen-🐝.mvl"_s)));
         fenster->aktDrucken->trigger();
         QCOMPARE(dienste->drucke.size(), size_t(1));
         const TestDienste::Druck& druck = dienste->drucke.front();
@@ -501,12 +541,317 @@ private slots:
         QVERIFY(fenster->lblAufgaben->isVisible());
     }
 
+    // On "Ergebnisse" the word list is out of sight: its keys do nothing there, and each page
+    // shows its own tool bar.
+    void actionsFollowThePage() {
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        tippen(u"Haus\nBaum"_s);
+        const QList<QAction*> listenaktionen{fenster->aktSpeichern, fenster->aktSpeichernUnter,
+                                             fenster->aktExportieren, fenster->aktPdf,
+                                             fenster->aktRueckgaengig};
+        for (QAction* a : listenaktionen)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(fenster->tbUebungen->isVisible());
+        QVERIFY(!fenster->tbErgebnisse->isVisible());
+
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        for (QAction* a : listenaktionen)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        // Nothing read yet: nothing to print either.
+        QVERIFY(!fenster->aktDrucken->isEnabled());
+        QVERIFY(!fenster->tbUebungen->isVisible());
+        QVERIFY(fenster->tbErgebnisse->isVisible());
+        for (const QKeySequence& taste :
+             {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_S),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_P)})
+            QTest::keySequence(fenster.get(), taste);
+        QCOMPARE(editor().toPlainText(), u"Haus\nBaum"_s);
+        QCOMPARE(dienste->dateidialoge.size(), 0);
+        QCOMPARE(dienste->seitendrucke, 0);
+        QVERIFY(dienste->drucke.empty());
+
+        fenster->seiten->setCurrentWidget(fenster->uebungen);
+        QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor().toPlainText(), u"Haus\n"_s);
+        QVERIFY(fenster->aktWiederholen->isEnabled());
+
+        // Neu from the results page shows the new list.
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        dienste->sichernAntworten = {Sichern::Verwerfen};
+        fenster->aktNeu->trigger();
+        QCOMPARE(fenster->seiten->currentWidget(), fenster->uebungen);
+        QCOMPARE(editor().toPlainText(), QString());
+    }
+
+    // Each standard action has the platform's keys, or the usual one where the platform gives
+    // none, and the key reaches the action.
+    void standardShortcuts_data() {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<QKeySequence>("ersatz");
+        const auto zeile = [](const char* name, QKeySequence::StandardKey taste, const QKeySequence& ersatz) {
+            QTest::newRow(name) << QString::fromUtf8(name) << static_cast<int>(taste) << ersatz;
+        };
+        zeile("Neu", QKeySequence::New, Qt::CTRL | Qt::Key_N);
+        zeile("Öffnen", QKeySequence::Open, Qt::CTRL | Qt::Key_O);
+        zeile("Speichern", QKeySequence::Save, Qt::CTRL | Qt::Key_S);
+        zeile("Speichern unter", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        zeile("Drucken", QKeySequence::Print, Qt::CTRL | Qt::Key_P);
+        zeile("Rückgängig", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
+        zeile("Wiederherstellen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        zeile("Hilfe", QKeySequence::HelpContents, Qt::Key_F1);
+        zeile("Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+    }
+    void standardShortcuts() {
+        QFETCH(QString, aktion);
+        QFETCH(int, standard);
+        QFETCH(QKeySequence, ersatz);
+        const QMap<QString, QAction*> aktionen{{u"Neu"_s, fenster->aktNeu},
+                                               {u"Öffnen"_s, fenster->aktOeffnen},
+                                               {u"Speichern"_s, fenster->aktSpeichern},
+                                               {u"Speichern unter"_s, fenster->aktSpeichernUnter},
+                                               {u"Drucken"_s, fenster->aktDrucken},
+                                               {u"Rückgängig"_s, fenster->aktRueckgaengig},
+                                               {u"Wiederherstellen"_s, fenster->aktWiederholen},
+                                               {u"Hilfe"_s, fenster->aktHilfe},
+                                               {u"Beenden"_s, fenster->aktBeenden}};
+        QAction* a = aktionen.value(aktion);
+        QVERIFY(a);
+        const QList<QKeySequence> plattform =
+            QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard));
+        QCOMPARE(a->shortcuts(), plattform.isEmpty() ? QList<QKeySequence>{ersatz} : plattform);
+
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        tippen(u"Haus"_s);
+        if (a == fenster->aktWiederholen)
+            editor().undo();
+        QSignalSpy ausgeloest(a, &QAction::triggered);
+        QTest::keySequence(fenster.get(), a->shortcuts().constFirst());
+        QCOMPARE(ausgeloest.size(), 1);
+    }
+
+    // Both pages report a printout that fails and offer the PDF instead.
+    void printFailuresAreReported_data() {
+        QTest::addColumn<bool>("ergebnisseite");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("word list")
+            << false
+            << u"Die Wortliste konnte nicht gedruckt werden.\nBitte prüfen Sie den Drucker, "
+               "oder speichern Sie die Liste als PDF."_s;
+        QTest::newRow("results") << true
+                                 << u"Die Ergebnisse konnten nicht gedruckt werden.\nBitte prüfen Sie den "
+                                    "Drucker, oder speichern Sie die Ergebnisse als PDF."_s;
+    }
+    void printFailuresAreReported() {
+        QFETCH(bool, ergebnisseite);
+        QFETCH(QString, meldung);
+        if (ergebnisseite) {
+            protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252({}));
+            fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+            dienste->ordnerwahlen = {ordner->path()};
+            fenster->ergebnisse->ordnerOeffnen();
+            // A printer that cannot open its output, as a printer without paper or connection.
+            dienste->druckPdf = pfad(u"weg/ergebnisse.pdf"_s);
+        } else {
+            tippen(u"Haus"_s);
+            dienste->druckScheitert = true;
+        }
+        QVERIFY(fenster->aktDrucken->isEnabled());
+        fenster->aktDrucken->trigger();
+        QCOMPARE(dienste->hinweise, QStringList{meldung});
+    }
+
+    // The sheet of the word list as a PDF file, for a machine without a printer.
+    void savesTheWordListAsPdf() {
+        tippen(u"Haus\nE-Mail\nBaum"_s);
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"blatt"_s), u"blatt"_s}};
+        fenster->aktPdf->trigger();
+        QCOMPARE(dienste->hinweise, QStringList{});
+        QVERIFY(inhalt(pfad(u"blatt.pdf"_s)).startsWith("%PDF"));
+        const QString text = pdfText(pfad(u"blatt.pdf"_s));
+        for (const QString& erwartet : {u"Wortliste"_s, u"Unbenannt"_s, u"1. Haus"_s, u"2. Baum"_s})
+            QVERIFY2(text.contains(erwartet), qPrintable(text));
+        QCOMPARE(dienste->dateidialoge.constFirst().titel, u"Als PDF speichern"_s);
+
+        dienste->schreibenScheitert = true;
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"blatt.pdf"_s), u"blatt.pdf"_s}};
+        fenster->aktPdf->trigger();
+        QCOMPARE(dienste->hinweise,
+                 QStringList{u"Die Wortliste konnte nicht als „blatt.pdf“ gespeichert werden.\n"_s +
+                             dienste->schreibfehler});
+    }
+
+    // The real print dialog offers a PDF file when there is no printer to choose.
+    void printDialogOffersPdfWithoutPrinter() {
+        ui::QtFensterdienste qt;
+        std::optional<bool> alsDatei;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            alsDatei = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+            dialog->reject();
+        });
+        QVERIFY(!qt.seitendruckerWaehlen(fenster.get()));
+        QVERIFY(alsDatei.has_value());
+        QCOMPARE(*alsDatei, QPrinterInfo::availablePrinterNames().isEmpty());
+    }
+
+    // Every dialog starts in a folder that exists, the last one used for its kind of file, and
+    // names its file types once.
+    void dialogsStartWhereTheTeacherWas() {
+        const auto letzter = [this] { return dienste->dateidialoge.constLast(); };
+        tippen(u"Haus"_s);
+        fenster->aktSpeichernUnter->trigger();
+        QVERIFY2(QFileInfo(letzter().startordner).isDir(), qPrintable(letzter().startordner));
+
+        QDir(ordner->path()).mkpath(u"uebungen"_s);
+        QDir(ordner->path()).mkpath(u"listen"_s);
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"uebungen/haus.mvl"_s), u"haus.mvl"_s}};
+        fenster->aktSpeichernUnter->trigger();
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"listen/haus.txt"_s), u"haus.txt"_s}};
+        fenster->aktExportieren->trigger();
+        QCOMPARE(inhalt(pfad(u"listen/haus.txt"_s)), QByteArray("Haus\n"));
+
+        // The next time the program runs.
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->aktOeffnen->trigger();
+        QCOMPARE(letzter().startordner, pfad(u"uebungen"_s));
+        tippen(u"Baum"_s);
+        fenster->aktExportieren->trigger();
+        QCOMPARE(letzter().startordner, pfad(u"listen/Unbenannt.txt"_s));
+        fenster->aktPdf->trigger();
+        fenster->aktSpeichernUnter->trigger();
+        QCOMPARE(letzter().startordner, pfad(u"uebungen"_s));
+        // The folder of protocols, once chosen, is where the next choice starts.
+        dienste->ordnerwahlen = {ordner->path()};
+        fenster->ergebnisse->ordnerOeffnen();
+        fenster->ergebnisse->ordnerOeffnen();
+        QCOMPARE(letzter().startordner, ordner->path());
+        fenster->ergebnisse->dateienHinzufuegen();
+        fenster->ergebnisse->tabelleExportieren();
+        fenster->ergebnisse->alsPdfSpeichern();
+
+        for (const ui::Dateidialog& d : std::as_const(dienste->dateidialoge)) {
+            QVERIFY2(d.filter.isEmpty() || dateitypenEinfach(d.filter), qPrintable(d.filter));
+            QVERIFY2(QFileInfo(d.startordner).isDir() ||
+                         QFileInfo(QFileInfo(d.startordner).absolutePath()).isDir(),
+                     qPrintable(d.startordner));
+        }
+    }
+
+    // Size, position and splitters come back the next time the program runs.
+    void windowRemembersItself() {
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->resize(840, 700);
+        const QSize groesse = fenster->size();
+        fenster->uebungen->teilung->setSizes({300, 120});
+        auto* teilung = fenster->ergebnisse->findChild<QSplitter*>(u"teilungErgebnisse"_s);
+        QVERIFY(teilung);
+        teilung->setSizes({200, 400});
+        const QList<int> listenteilung = fenster->uebungen->teilung->sizes();
+        const QList<int> ergebnisteilung = teilung->sizes();
+        QVERIFY(fenster->close());
+
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QCOMPARE(fenster->size(), groesse);
+        QCOMPARE(fenster->uebungen->teilung->sizes(), listenteilung);
+        QCOMPARE(fenster->ergebnisse->findChild<QSplitter*>(u"teilungErgebnisse"_s)->sizes(),
+                 ergebnisteilung);
+        QVERIFY(fenster->tbUebungen->isVisible());
+        QVERIFY(!fenster->tbErgebnisse->isVisible());
+    }
+
+    // Counts read as a teacher writes them.
+    void countsInGerman_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("no task") << u"aufgaben"_s << 0 << u"0 Aufgaben"_s;
+        QTest::newRow("one task") << u"aufgaben"_s << 1 << u"1 Aufgabe"_s;
+        QTest::newRow("two tasks") << u"aufgaben"_s << 2 << u"2 Aufgaben"_s;
+        QTest::newRow("one line that cannot be practised")
+            << u"maengel"_s << 1 << u"1 Zeile kann nicht geübt werden"_s;
+        QTest::newRow("two lines that cannot be practised")
+            << u"maengel"_s << 2 << u"2 Zeilen können nicht geübt werden"_s;
+        QTest::newRow("one line skipped when opening")
+            << u"ausgelassen"_s << 1
+            << u"Das Programm lässt 1 Zeile dieser Datei aus; sie steht deshalb nicht in der Liste:"_s;
+        QTest::newRow("two lines skipped when opening")
+            << u"ausgelassen"_s << 2
+            << u"Das Programm lässt 2 Zeilen dieser Datei aus; sie stehen deshalb nicht in der Liste:"_s;
+        QTest::newRow("one protocol, one other file")
+            << u"protokolle"_s << 1 << u"1 Protokoll gelesen, 1 Datei nicht gelesen."_s;
+        QTest::newRow("two protocols, one other file")
+            << u"protokolle"_s << 2 << u"2 Protokolle gelesen, 1 Datei nicht gelesen."_s;
+    }
+    void countsInGerman() {
+        QFETCH(QString, text);
+        QFETCH(int, anzahl);
+        QFETCH(QString, erwartet);
+        QString gezeigt;
+        if (text == u"aufgaben"_s) {
+            tippen(QStringList(anzahl, u"Haus"_s).join(u'\n'));
+            gezeigt = fenster->lblAufgaben->text();
+        } else if (text == u"maengel"_s) {
+            tippen(QStringList(anzahl, u"E-Mail"_s).join(u'\n'));
+            gezeigt = fenster->lblMaengel->text();
+        } else if (text == u"ausgelassen"_s) {
+            const QByteArray zeilen = QByteArrayList(anzahl, "3 Hasen").join("\r\n");
+            ablegen(pfad(u"alt.mvl"_s), exercise::verwuerfeln("Haus\r\n" + zeilen));
+            QVERIFY(fenster->dokument->dateiLaden(pfad(u"alt.mvl"_s)));
+            gezeigt = dienste->hinweise.value(0).section(u'\n', 0, 0);
+        } else {
+            for (int i = 0; i < anzahl; ++i)
+                protokolle::ablegen(pfad(u"kind%1.txt"_s.arg(i)), protokolle::windows1252({}));
+            ablegen(pfad(u"einkauf.txt"_s), "Milch\r\nBrot\r\n");
+            dienste->ordnerwahlen = {ordner->path()};
+            fenster->ergebnisse->ordnerOeffnen();
+            gezeigt = fenster->ergebnisse->findChild<QLabel*>(u"Stand"_s)->text();
+        }
+        QCOMPARE(gezeigt, erwartet);
+    }
+
+    // A brand-new list, and one emptied again, have nothing wrong with them.
+    void anEmptyListSaysNothingIsWrong() {
+        fenster->show();
+        QCOMPARE(eintraege(*seite().lstProbleme), QStringList{});
+        QVERIFY(!fenster->lblMaengel->isVisible());
+        QCOMPARE(fenster->lblAufgaben->text(), u"0 Aufgaben"_s);
+        tippen(u"Haus\n"_s);
+        editor().selectAll();
+        QTest::keyClick(&editor(), Qt::Key_Delete);
+        QCOMPARE(eintraege(*seite().lstProbleme), QStringList{});
+    }
+
+    // The examples menu names what each example holds.
+    void everyExampleHasATitle() {
+        QFileInfoList listen =
+            QDir(QStringLiteral(MORVILO_BEISPIELE)).entryInfoList({u"*.txt"_s}, QDir::Files);
+        listen.removeIf([](const QFileInfo& f) { return f.fileName() == u"CMakeLists.txt"_s; });
+        QVERIFY(!listen.isEmpty());
+        QSet<QString> titel;
+        for (const QFileInfo& liste : listen) {
+            const QString t = beispieltitel(liste.completeBaseName() + u".mvl"_s);
+            QVERIFY2(t != liste.completeBaseName() && !t.contains(u'-'), qPrintable(t));
+            titel.insert(t);
+        }
+        QCOMPARE(titel.size(), listen.size());
+        QCOMPARE(beispieltitel(u"/usr/share/morvilo/examples/woerter-mit-sz-und-ss.mvl"_s),
+                 u"Wörter mit ß und ss"_s);
+    }
+
     void remembersRecentFiles() {
         tippen(u"Haus"_s);
         dienste->dateiwahlen = {wahl(u"a.mvl"_s)};
         fenster->aktSpeichernUnter->trigger();
         ablegen(pfad(u"b.mvl"_s), exercise::verwuerfeln("Igel"));
-        QVERIFY(seite().dateiLaden(pfad(u"b.mvl"_s)));
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"b.mvl"_s)));
         emit fenster->mnuZuletzt->aboutToShow();
         QStringList namen;
         for (const QAction* a : fenster->mnuZuletzt->actions())

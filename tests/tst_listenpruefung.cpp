@@ -87,13 +87,16 @@ private slots:
 
         QTest::newRow("same task twice")
             << u"Haus\nBaum\nHaus\nHaus"_s
-            << QStringList{u"Zeile 3 wiederholt Zeile 1"_s, u"Zeile 4 wiederholt Zeile 1"_s} << 4;
+            << QStringList{u"Zeile 3 wiederholt Zeile 1."_s, u"Zeile 4 wiederholt Zeile 1."_s} << 4;
         QTest::newRow("trailing space")
-            << u"Haus \nBaum"_s << QStringList{u"Zeile 1 endet mit einem Leerzeichen"_s} << 2;
-        QTest::newRow("empty lines") << u"\nHaus\n\nBaum"_s
-                                     << QStringList{u"Zeile 1 ist leer und wird beim Speichern weggelassen"_s,
-                                                    u"Zeile 3 ist leer und wird beim Speichern weggelassen"_s}
-                                     << 2;
+            << u"Haus \nBaum"_s << QStringList{u"Zeile 1 endet mit einem Leerzeichen."_s} << 2;
+        QTest::newRow("empty lines")
+            << u"\nHaus\n\nBaum"_s
+            << QStringList{u"Zeile 1 ist leer und wird beim Speichern weggelassen."_s,
+                           u"Zeile 3 ist leer und wird beim Speichern weggelassen."_s}
+            << 2;
+        QTest::newRow("a new, empty list") << QString() << QStringList{} << 0;
+        QTest::newRow("a single line feed") << u"\n"_s << QStringList{} << 0;
         QTest::newRow("line feed after the last task is no empty line")
             << u"Haus\nBaum\n"_s << QStringList{} << 2;
         QTest::newRow("upper and lower case differ") << u"Haus\nhaus"_s << QStringList{} << 2;

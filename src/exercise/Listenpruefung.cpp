@@ -1,6 +1,7 @@
 #include "exercise/Listenpruefung.h"
 
 #include "exercise/Tastatur.h"
+#include "ui/Anzahl.h"
 
 #include <QHash>
 #include <QStringTokenizer>
@@ -29,6 +30,9 @@ Listenbefund listePruefen(QStringView text) {
     Listenbefund befund;
     if (text.endsWith(u'\n'))
         text.chop(1);
+    // A list with nothing in it yet has nothing wrong with it either.
+    if (text.isEmpty())
+        return befund;
     QHash<QStringView, int> ersteZeilen;
     int nr = 0;
     int nichtLeer = 0;
@@ -86,21 +90,22 @@ QString meldung(const Auslassung& auslassung) {
 QString meldung(const Hinweis& hinweis) {
     switch (hinweis.art) {
     case Hinweisart::Wiederholung:
-        return QStringLiteral("Zeile %1 wiederholt Zeile %2").arg(hinweis.zeile).arg(hinweis.ersteZeile);
+        return QStringLiteral("Zeile %1 wiederholt Zeile %2.").arg(hinweis.zeile).arg(hinweis.ersteZeile);
     case Hinweisart::LeerzeichenAmEnde:
-        return QStringLiteral("Zeile %1 endet mit einem Leerzeichen").arg(hinweis.zeile);
+        return QStringLiteral("Zeile %1 endet mit einem Leerzeichen.").arg(hinweis.zeile);
     case Hinweisart::LeereZeile:
-        return QStringLiteral("Zeile %1 ist leer und wird beim Speichern weggelassen").arg(hinweis.zeile);
+        return QStringLiteral("Zeile %1 ist leer und wird beim Speichern weggelassen.").arg(hinweis.zeile);
     }
     return {};
 }
 
 QString aufgabenzahlText(int aufgaben) {
-    return QStringLiteral("%1 Aufgaben").arg(aufgaben);
+    return ui::anzahl(aufgaben, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben"));
 }
 
 QString maengelText(int zeilen) {
-    return QStringLiteral("%1 Zeilen können nicht geübt werden").arg(zeilen);
+    return zeilen == 1 ? QStringLiteral("1 Zeile kann nicht geübt werden")
+                       : QStringLiteral("%1 Zeilen können nicht geübt werden").arg(zeilen);
 }
 
 QString zuLangText(qsizetype gespeicherteZeichen) {

@@ -41,9 +41,9 @@ Listenbefund listePruefen(QStringView text);
 // The German texts of the editor.
 QString grund(const Auslassung& auslassung);   // "Das Zeichen „-“ gibt es … nicht."
 QString meldung(const Auslassung& auslassung); // "Zeile 3: " and the reason
-QString meldung(const Hinweis& hinweis);       // "Zeile 9 wiederholt Zeile 2"
-QString aufgabenzahlText(int aufgaben);        // "N Aufgaben"
-QString maengelText(int zeilen);               // "M Zeilen können nicht geübt werden"
+QString meldung(const Hinweis& hinweis);       // "Zeile 9 wiederholt Zeile 2."
+QString aufgabenzahlText(int aufgaben);        // "1 Aufgabe", "N Aufgaben"
+QString maengelText(int zeilen);               // "1 Zeile kann …", "M Zeilen können nicht geübt werden"
 QString zuLangText(qsizetype gespeicherteZeichen);
 
 } // namespace exercise

@@ -66,10 +66,10 @@ public:
         y_ += h * (1 + nachher);
     }
 
+    // The number of pages, or 0 when the device could not be drawn on.
     int ende() {
         fussZeichnen();
-        painter_.end();
-        return seite_;
+        return painter_.end() ? seite_ : 0;
     }
 
 private:

@@ -5,7 +5,8 @@
 class QPagedPaintDevice;
 
 // The results on paper and in PDF, drawn with QPainter on any paged device (the printer or a
-// PDF writer). Every page carries its number at the foot. Both return the number of pages.
+// PDF writer). Every page carries its number at the foot. Both return the number of pages, 0 when the device
+// could not be drawn on.
 namespace ergebnisdruck {
 
 // Under the title of classes and days, the table (continued with its header on further pages),

@@ -1,12 +1,14 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
+#include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
+#include "ui/Anzahl.h"
 #include "ui/Fensterdienste.h"
+#include "ui/qt/Pdf.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
+using einstellungen::Ort;
 
 namespace {
 
@@ -204,15 +206,19 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     auto* nichtGelesenRahmen = new QGroupBox(u"Nicht gelesen"_s, this);
     (new QVBoxLayout(nichtGelesenRahmen))->addWidget(nichtGelesen_);
 
+    // Named, so that the main window remembers where the teacher put them.
     auto* rechts = new QSplitter(Qt::Vertical, this);
+    rechts->setObjectName(u"teilungErgebnisseRechts"_s);
     rechts->addWidget(profilRahmen_);
     rechts->addWidget(woerterRahmen);
     auto* links = new QSplitter(Qt::Vertical, this);
+    links->setObjectName(u"teilungErgebnisseLinks"_s);
     links->addWidget(tabelle_);
     links->addWidget(nichtGelesenRahmen);
     links->setStretchFactor(0, 4);
     links->setStretchFactor(1, 1);
     auto* mitte = new QSplitter(Qt::Horizontal, this);
+    mitte->setObjectName(u"teilungErgebnisse"_s);
     mitte->addWidget(links);
     mitte->addWidget(rechts);
     mitte->setStretchFactor(0, 3);
@@ -232,10 +238,11 @@ QList<QAction*> ErgebnisseSeite::aktionen() const {
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
-    const std::optional<QString> ordner =
-        ui::dienste().ordnerWaehlen(this, u"Ordner mit Protokollen öffnen"_s);
+    const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
+        this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
     if (!ordner)
         return;
+    einstellungen::merken(Ort::Protokolle, *ordner);
     ordner_ = *ordner;
     einlesen(protocol::protokolldateien(*ordner));
 }
@@ -254,10 +261,13 @@ void ErgebnisseSeite::ganzeKlasse() {
 }
 
 void ErgebnisseSeite::dateienHinzufuegen() {
-    const QStringList dateien = ui::dienste().dateienWaehlen(
-        this, {u"Protokolle (*.txt)|*.txt|Alle Dateien (*)|*"_s, u"Protokolle hinzufügen"_s, {}, false});
-    if (!dateien.isEmpty())
-        einlesen(dateien);
+    const QStringList dateien =
+        ui::dienste().dateienWaehlen(this, {u"Protokolle|*.txt|Alle Dateien|*"_s, u"Protokolle hinzufügen"_s,
+                                            einstellungen::startordner(Ort::Protokolle), false});
+    if (dateien.isEmpty())
+        return;
+    einstellungen::merken(Ort::Protokolle, dateien.constFirst());
+    einlesen(dateien);
 }
 
 void ErgebnisseSeite::einlesen(const QStringList& dateien) {
@@ -279,14 +289,18 @@ void ErgebnisseSeite::einlesen(const QStringList& dateien) {
     }
     fortschritt.setValue(static_cast<int>(dateien.size()));
     neuAufbauen();
-    QString text = u"%1 Protokolle gelesen, %2 Dateien nicht gelesen."_s.arg(auswertung_.uebungen().size())
-                       .arg(auswertung_.nichtGelesen().size());
+    QString text = u"%1 gelesen, %2 nicht gelesen."_s.arg(
+        ui::anzahl(auswertung_.uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
+        ui::anzahl(auswertung_.nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
     const qsizetype doppelt = gelesen - neu;
     if (doppelt > 0)
-        text += u" %1 Dateien waren schon gelesen."_s.arg(doppelt);
+        text += doppelt == 1 ? u" 1 Datei war schon gelesen."_s
+                             : u" %1 Dateien waren schon gelesen."_s.arg(doppelt);
     if (gelesen < dateien.size())
-        text += u" Abgebrochen: %1 Dateien nicht mehr gelesen."_s.arg(dateien.size() - gelesen);
+        text += u" Abgebrochen: %1 nicht mehr gelesen."_s.arg(
+            ui::anzahl(dateien.size() - gelesen, u"Datei"_s, u"Dateien"_s));
     stand_->setText(text);
+    emit eingelesen();
 }
 
 void ErgebnisseSeite::neuAufbauen() {
@@ -361,13 +375,18 @@ void ErgebnisseSeite::aktionenPruefen() {
 
 void ErgebnisseSeite::tabelleExportieren() {
     const std::optional<ui::Dateiwahl> wahl =
-        ui::dienste().speichern(this, {u"CSV-Tabelle (*.csv)|*.csv"_s, u"Tabelle exportieren"_s, {}, true});
+        ui::dienste().speichern(this, {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s,
+                                       einstellungen::vorschlag(Ort::Tabellen, u"Ergebnisse.csv"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    if (!ui::dienste().schreiben(mitEndung(wahl->dateiname, u"csv"_s),
-                                 protocol::tabelleCsv(sichtbareZeilen())))
-        ui::dienste().hinweis(this, u"Die Tabelle konnte nicht gespeichert werden."_s,
+    const QString ziel = mitEndung(wahl->dateiname, u"csv"_s);
+    if (const ui::Schreibergebnis geschrieben =
+            ui::dienste().schreiben(ziel, protocol::tabelleCsv(sichtbareZeilen()));
+        !geschrieben)
+        ui::dienste().hinweis(this, u"Die Tabelle konnte nicht gespeichert werden.\n"_s + geschrieben.fehler,
                               u"Tabelle exportieren"_s);
+    else
+        einstellungen::merken(Ort::Tabellen, ziel);
 }
 
 int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
@@ -390,29 +409,33 @@ int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
 
 void ErgebnisseSeite::drucken() {
     const std::unique_ptr<QPrinter> drucker = ui::dienste().seitendruckerWaehlen(this);
-    if (drucker)
-        seitenZeichnen(*drucker);
+    // No page drawn means the printer could not be opened.
+    if (drucker && seitenZeichnen(*drucker) == 0)
+        ui::dienste().hinweis(this,
+                              u"Die Ergebnisse konnten nicht gedruckt werden.\n"
+                              "Bitte prüfen Sie den Drucker, oder speichern Sie die Ergebnisse als PDF."_s,
+                              u"Drucken"_s);
 }
 
 void ErgebnisseSeite::alsPdfSpeichern() {
     const std::optional<ui::Dateiwahl> wahl =
-        ui::dienste().speichern(this, {u"PDF-Dokument (*.pdf)|*.pdf"_s, u"Als PDF speichern"_s, {}, true});
+        ui::dienste().speichern(this, {u"PDF-Dokumente|*.pdf"_s, u"Als PDF speichern"_s,
+                                       einstellungen::vorschlag(Ort::Pdf, u"Ergebnisse.pdf"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    // Drawn into memory, then written whole: a failed write leaves an older file intact.
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(u"Morvilo Ergebnisse"_s);
-        seitenZeichnen(pdf);
-    }
-    if (!ui::dienste().schreiben(mitEndung(wahl->dateiname, u"pdf"_s), puffer.data()))
-        ui::dienste().hinweis(this, u"Das PDF-Dokument konnte nicht gespeichert werden."_s,
+    const QString ziel = mitEndung(wahl->dateiname, u"pdf"_s);
+    const std::optional<QByteArray> pdf =
+        ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
+                        [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });
+    const ui::Schreibergebnis geschrieben =
+        pdf ? ui::dienste().schreiben(ziel, *pdf)
+            : ui::Schreibergebnis{u"Das PDF-Dokument konnte nicht erzeugt werden."_s};
+    if (!geschrieben)
+        ui::dienste().hinweis(this,
+                              u"Das PDF-Dokument konnte nicht gespeichert werden.\n"_s + geschrieben.fehler,
                               u"Als PDF speichern"_s);
+    else
+        einstellungen::merken(Ort::Pdf, ziel);
 }
 
 void ErgebnisseSeite::uebungAusFehlerwoertern() {

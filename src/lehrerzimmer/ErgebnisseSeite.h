@@ -28,6 +28,8 @@ public:
     // Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren, Drucken, Als PDF
     // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen.
     QList<QAction*> aktionen() const;
+    // Drucken: the main window's print shortcut follows whether it is enabled.
+    QAction* druckAktion() const { return druckAktion_; }
 
     // How many of the most frequent words "Übung aus Fehlerwörtern erstellen" offers to take
     // when none is selected.
@@ -56,6 +58,8 @@ public:
 signals:
     // The words for a new, unsaved list on the page "Übungen".
     void uebungAusWoertern(const QStringList& woerter);
+    // Protocols were read.
+    void eingelesen();
 
 private:
     void neuAufbauen();

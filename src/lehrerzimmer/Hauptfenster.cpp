@@ -1,23 +1,28 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
+#include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBar>
+#include <algorithm>
 
 // The status bar as text; QT_LOGGING_RULES="morvilo.status.debug=true" shows it, which is how the
 // end-to-end test reads what the teacher sees.
@@ -28,20 +33,28 @@ namespace {
 const QString hilfethema = QStringLiteral("_Lehrkraefte/lehrerzimmer.htm");
 const QString hilfethemaErgebnisse = QStringLiteral("_Lehrkraefte/ergebnisse.htm");
 const QString zuletztSchluessel = QStringLiteral("zuletztGeoeffnet");
+const QString geometrieSchluessel = QStringLiteral("fenster/geometrie");
+const QString zustandSchluessel = QStringLiteral("fenster/zustand");
+const QString teilungSchluessel = QStringLiteral("fenster/teilung/");
 
 QAction* aktion(QObject* besitzer, const QString& text, QKeySequence::StandardKey taste,
-                const QIcon& bild = {}) {
+                const QKeySequence& ersatz, const QIcon& bild = {}) {
     auto* a = new QAction(bild, text, besitzer);
-    a->setShortcut(taste);
+    a->setShortcuts(Hauptfenster::tasten(taste, ersatz));
     return a;
 }
 
 } // namespace
 
+QList<QKeySequence> Hauptfenster::tasten(QKeySequence::StandardKey taste, const QKeySequence& ersatz) {
+    const QList<QKeySequence> plattform = QKeySequence::keyBindings(taste);
+    return plattform.isEmpty() ? QList<QKeySequence>{ersatz} : plattform;
+}
+
 Hauptfenster::Hauptfenster(QWidget* parent)
-    : QMainWindow(parent), seiten(new QTabWidget(this)), uebungen(new UebungenSeite(seiten)),
-      ergebnisse(new ErgebnisseSeite(seiten)),
-      einstellungen_(QStringLiteral("Morvilo"), QStringLiteral("Lehrerzimmer")) {
+    : QMainWindow(parent), dokument(new Uebungsdokument(this)), seiten(new QTabWidget(this)),
+      uebungen(new UebungenSeite(*dokument, seiten)), ergebnisse(new ErgebnisseSeite(seiten)),
+      einstellungen_(einstellungen::organisation, einstellungen::programm) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -50,24 +63,27 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     const auto symbol = [this](const char* name, QStyle::StandardPixmap ersatz) {
         return QIcon::fromTheme(QLatin1String(name), style()->standardIcon(ersatz));
     };
-    aktNeu =
-        aktion(this, QStringLiteral("&Neu"), QKeySequence::New, symbol("document-new", QStyle::SP_FileIcon));
-    aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open,
+    aktNeu = aktion(this, QStringLiteral("&Neu"), QKeySequence::New, Qt::CTRL | Qt::Key_N,
+                    symbol("document-new", QStyle::SP_FileIcon));
+    aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, Qt::CTRL | Qt::Key_O,
                         symbol("document-open", QStyle::SP_DialogOpenButton));
-    aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save,
+    aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save, Qt::CTRL | Qt::Key_S,
                           symbol("document-save", QStyle::SP_DialogSaveButton));
-    aktSpeichernUnter = aktion(this, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs);
+    aktSpeichernUnter =
+        aktion(this, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs,
+               Qt::CTRL | Qt::SHIFT | Qt::Key_S, QIcon::fromTheme(QStringLiteral("document-save-as")));
     aktExportieren = new QAction(QStringLiteral("Als &Wortliste exportieren …"), this);
-    aktDrucken = aktion(this, QStringLiteral("&Drucken …"), QKeySequence::Print,
+    aktPdf = new QAction(QIcon::fromTheme(QStringLiteral("application-pdf")),
+                         QStringLiteral("Als P&DF speichern …"), this);
+    aktPdf->setStatusTip(QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker"));
+    aktDrucken = aktion(this, QStringLiteral("&Drucken …"), QKeySequence::Print, Qt::CTRL | Qt::Key_P,
                         QIcon::fromTheme(QStringLiteral("document-print")));
-    aktBeenden = aktion(this, QStringLiteral("&Beenden"), QKeySequence::Quit);
-    aktRueckgaengig = aktion(this, QStringLiteral("&Rückgängig"), QKeySequence::Undo,
+    aktBeenden = aktion(this, QStringLiteral("&Beenden"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+    aktRueckgaengig = aktion(this, QStringLiteral("&Rückgängig"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
                              symbol("edit-undo", QStyle::SP_ArrowBack));
     aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), QKeySequence::Redo,
-                            symbol("edit-redo", QStyle::SP_ArrowForward));
-    aktHilfe = aktion(this, QStringLiteral("&Hilfe"), QKeySequence::HelpContents);
-    aktRueckgaengig->setEnabled(false);
-    aktWiederholen->setEnabled(false);
+                            Qt::CTRL | Qt::SHIFT | Qt::Key_Z, symbol("edit-redo", QStyle::SP_ArrowForward));
+    aktHilfe = aktion(this, QStringLiteral("&Hilfe"), QKeySequence::HelpContents, Qt::Key_F1);
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(aktNeu);
@@ -78,6 +94,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     datei->addAction(aktSpeichern);
     datei->addAction(aktSpeichernUnter);
     datei->addAction(aktExportieren);
+    datei->addAction(aktPdf);
     datei->addSeparator();
     datei->addAction(aktDrucken);
     datei->addSeparator();
@@ -90,11 +107,19 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->addAction(aktHilfe);
 
-    QToolBar* werkzeuge = addToolBar(QStringLiteral("Werkzeuge"));
-    werkzeuge->setObjectName(QStringLiteral("werkzeuge"));
-    werkzeuge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : {aktNeu, aktOeffnen, aktSpeichern, aktDrucken, aktRueckgaengig, aktWiederholen})
-        werkzeuge->addAction(a);
+    // Each page shows the tools that act on it.
+    tbUebungen = addToolBar(QStringLiteral("Übungen"));
+    tbUebungen->setObjectName(QStringLiteral("werkzeugeUebungen"));
+    for (QAction* a : {aktNeu, aktOeffnen, aktSpeichern, aktDrucken, aktPdf, aktRueckgaengig, aktWiederholen})
+        tbUebungen->addAction(a);
+    tbErgebnisse = addToolBar(QStringLiteral("Ergebnisse"));
+    tbErgebnisse->setObjectName(QStringLiteral("werkzeugeErgebnisse"));
+    tbErgebnisse->addActions(ergebnisse->aktionen());
+    for (QToolBar* leiste : {tbUebungen, tbErgebnisse}) {
+        leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // Shown with its page, not switched by the teacher.
+        leiste->toggleViewAction()->setVisible(false);
+    }
 
     lblAufgaben = new QLabel(this);
     lblMaengel = new QLabel(this);
@@ -105,35 +130,48 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     statusBar()->addWidget(lblMaengel);
     statusBar()->addWidget(lblZuLang);
 
-    connect(aktNeu, &QAction::triggered, uebungen, &UebungenSeite::neu);
-    connect(aktOeffnen, &QAction::triggered, uebungen, &UebungenSeite::oeffnen);
-    connect(aktSpeichern, &QAction::triggered, uebungen, &UebungenSeite::speichern);
-    connect(aktSpeichernUnter, &QAction::triggered, uebungen, &UebungenSeite::speichernUnter);
-    connect(aktExportieren, &QAction::triggered, uebungen, &UebungenSeite::exportieren);
+    connect(aktNeu, &QAction::triggered, dokument, &Uebungsdokument::neu);
+    connect(aktOeffnen, &QAction::triggered, dokument, &Uebungsdokument::oeffnen);
+    connect(aktSpeichern, &QAction::triggered, dokument, &Uebungsdokument::speichern);
+    connect(aktSpeichernUnter, &QAction::triggered, dokument, &Uebungsdokument::speichernUnter);
+    connect(aktExportieren, &QAction::triggered, dokument, &Uebungsdokument::exportieren);
+    connect(aktPdf, &QAction::triggered, dokument, &Uebungsdokument::alsPdfSpeichern);
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
-    connect(uebungen->editor, &QPlainTextEdit::undoAvailable, aktRueckgaengig, &QAction::setEnabled);
-    connect(uebungen->editor, &QPlainTextEdit::redoAvailable, aktWiederholen, &QAction::setEnabled);
+    connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
+    connect(dokument->text(), &QTextDocument::redoAvailable, this, &Hauptfenster::aktionenPruefen);
+    connect(ergebnisse->druckAktion(), &QAction::changed, this, &Hauptfenster::aktionenPruefen);
     // F1 explains the page the teacher is looking at.
     connect(aktHilfe, &QAction::triggered, this, [this] {
         ui::dienste().hilfe(seiten->currentWidget() == ergebnisse ? hilfethemaErgebnisse : hilfethema);
     });
-    connect(uebungen->editor->document(), &QTextDocument::modificationChanged, this,
-            &QWidget::setWindowModified);
-    connect(uebungen, &UebungenSeite::nameGeaendert, this, &Hauptfenster::titelSetzen);
-    connect(uebungen, &UebungenSeite::geprueft, this, &Hauptfenster::statusSetzen);
-    connect(seiten, &QTabWidget::currentChanged, this, &Hauptfenster::statusSetzen);
-    connect(uebungen, &UebungenSeite::dateiBenutzt, this, &Hauptfenster::zuletztMerken);
+    connect(dokument->text(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    connect(dokument, &Uebungsdokument::nameGeaendert, this, &Hauptfenster::titelSetzen);
+    connect(dokument, &Uebungsdokument::geprueft, this, &Hauptfenster::statusSetzen);
+    // A list opened or made from another page is shown at once.
+    connect(dokument, &Uebungsdokument::geladen, this, [this] {
+        seiten->setCurrentWidget(uebungen);
+        uebungen->editor->setFocus();
+    });
+    connect(ergebnisse, &ErgebnisseSeite::eingelesen, this, &Hauptfenster::statusSetzen);
+    connect(seiten, &QTabWidget::currentChanged, this, &Hauptfenster::aktionenPruefen);
+    connect(dokument, &Uebungsdokument::dateiBenutzt, this, &Hauptfenster::zuletztMerken);
     connect(mnuZuletzt, &QMenu::aboutToShow, this, &Hauptfenster::mnuZuletzt_AboutToShow);
     connect(mnuBeispiele, &QMenu::aboutToShow, this, &Hauptfenster::mnuBeispiele_AboutToShow);
 
+    fensterWiederherstellen();
     titelSetzen();
-    statusSetzen();
-    resize(980, 680);
+    aktionenPruefen();
     uebungen->editor->setFocus();
+}
+
+// The editor shows the document's text, so the pages go before the document does; as children
+// they would follow it.
+Hauptfenster::~Hauptfenster() {
+    delete seiten;
 }
 
 // One print shortcut for the whole window: it prints the page the teacher is looking at.
@@ -141,16 +179,31 @@ void Hauptfenster::aktDrucken_Triggered() {
     if (seiten->currentWidget() == ergebnisse)
         ergebnisse->drucken();
     else
-        uebungen->drucken();
+        dokument->drucken();
+}
+
+// The word list's actions act on the page "Übungen" only: on "Ergebnisse" the list is out of
+// sight, and Ctrl+Z there must not take back a word the teacher cannot see. Neu and Öffnen show
+// the list they bring.
+void Hauptfenster::aktionenPruefen() {
+    const bool liste = seiten->currentWidget() == uebungen;
+    for (QAction* a : {aktSpeichern, aktSpeichernUnter, aktExportieren, aktPdf})
+        a->setEnabled(liste);
+    aktRueckgaengig->setEnabled(liste && dokument->text()->isUndoAvailable());
+    aktWiederholen->setEnabled(liste && dokument->text()->isRedoAvailable());
+    aktDrucken->setEnabled(liste || ergebnisse->druckAktion()->isEnabled());
+    tbUebungen->setVisible(liste);
+    tbErgebnisse->setVisible(!liste);
+    statusSetzen();
 }
 
 void Hauptfenster::titelSetzen() {
-    setWindowTitle(QStringLiteral("%1[*] – Morvilo Lehrerzimmer").arg(uebungen->name()));
-    setWindowModified(uebungen->editor->document()->isModified());
+    setWindowTitle(QStringLiteral("%1[*] – Morvilo Lehrerzimmer").arg(dokument->name()));
+    setWindowModified(dokument->geaendert());
 }
 
 void Hauptfenster::statusSetzen() {
-    const exercise::Listenbefund& befund = uebungen->befund();
+    const exercise::Listenbefund& befund = dokument->befund();
     lblAufgaben->setText(exercise::aufgabenzahlText(befund.aufgabenzahl));
     lblMaengel->setText(exercise::maengelText(static_cast<int>(befund.maengel.size())));
     lblZuLang->setText(befund.zuLang() ? exercise::zuLangText(befund.gespeicherteZeichen) : QString());
@@ -159,22 +212,47 @@ void Hauptfenster::statusSetzen() {
     lblAufgaben->setVisible(liste);
     lblMaengel->setVisible(liste && !befund.maengel.isEmpty());
     lblZuLang->setVisible(liste && befund.zuLang());
-    qCDebug(lcStatus).noquote() << QStringLiteral("%1|%2|%3")
-                                       .arg(lblAufgaben->text(),
-                                            befund.maengel.isEmpty() ? QString() : lblMaengel->text(),
-                                            lblZuLang->text());
+    if (liste)
+        qCDebug(lcStatus).noquote() << QStringLiteral("%1|%2|%3")
+                                           .arg(lblAufgaben->text(),
+                                                befund.maengel.isEmpty() ? QString() : lblMaengel->text(),
+                                                lblZuLang->text());
+    else
+        qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2")
+                                           .arg(ergebnisse->auswertung().uebungen().size())
+                                           .arg(ergebnisse->auswertung().nichtGelesen().size());
 }
 
 void Hauptfenster::neueListe(const QStringList& aufgaben) {
-    if (uebungen->neueListe(aufgaben))
-        seiten->setCurrentWidget(uebungen);
+    dokument->neueListe(aufgaben);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (uebungen->sichernFragen())
+    if (dokument->sichernFragen()) {
+        fensterMerken();
         ereignis->accept();
-    else
+    } else {
         ereignis->ignore();
+    }
+}
+
+// Size, position, tool bars and every named splitter, as the teacher left them.
+void Hauptfenster::fensterWiederherstellen() {
+    if (!restoreGeometry(einstellungen_.value(geometrieSchluessel).toByteArray()))
+        resize(980, 680);
+    restoreState(einstellungen_.value(zustandSchluessel).toByteArray());
+    for (QSplitter* teilung : findChildren<QSplitter*>())
+        if (!teilung->objectName().isEmpty())
+            teilung->restoreState(
+                einstellungen_.value(teilungSchluessel + teilung->objectName()).toByteArray());
+}
+
+void Hauptfenster::fensterMerken() {
+    einstellungen_.setValue(geometrieSchluessel, saveGeometry());
+    einstellungen_.setValue(zustandSchluessel, saveState());
+    for (const QSplitter* teilung : findChildren<QSplitter*>())
+        if (!teilung->objectName().isEmpty())
+            einstellungen_.setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
 }
 
 void Hauptfenster::zuletztMerken(const QString& pfad) {
@@ -189,8 +267,8 @@ void Hauptfenster::mnuZuletzt_AboutToShow() {
     const QStringList liste = einstellungen_.value(zuletztSchluessel).toStringList();
     for (const QString& pfad : liste) {
         QAction* a = mnuZuletzt->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] {
-            if (uebungen->sichernFragen())
-                uebungen->dateiLaden(pfad);
+            if (dokument->sichernFragen())
+                dokument->dateiLaden(pfad);
         });
         a->setToolTip(pfad);
         a->setStatusTip(pfad);
@@ -199,16 +277,20 @@ void Hauptfenster::mnuZuletzt_AboutToShow() {
         mnuZuletzt->addAction(QStringLiteral("(keine)"))->setEnabled(false);
 }
 
+// The examples by their titles, in German alphabetical order.
 void Hauptfenster::mnuBeispiele_AboutToShow() {
     mnuBeispiele->clear();
     const QString ordner = ui::datenpfad(QStringLiteral("examples"));
-    const QFileInfoList beispiele =
-        ordner.isEmpty() ? QFileInfoList{}
-                         : QDir(ordner).entryInfoList({QStringLiteral("*.mvl")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& beispiel : beispiele) {
+    QFileInfoList beispiele = ordner.isEmpty()
+                                  ? QFileInfoList{}
+                                  : QDir(ordner).entryInfoList({QStringLiteral("*.mvl")}, QDir::Files);
+    QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    std::sort(beispiele.begin(), beispiele.end(), [&](const QFileInfo& a, const QFileInfo& b) {
+        return deutsch.compare(beispieltitel(a.fileName()), beispieltitel(b.fileName())) < 0;
+    });
+    for (const QFileInfo& beispiel : std::as_const(beispiele)) {
         const QString pfad = beispiel.absoluteFilePath();
-        mnuBeispiele->addAction(beispiel.completeBaseName(), this,
-                                [this, pfad] { uebungen->beispielOeffnen(pfad); });
+        mnuBeispiele->addAction(beispieltitel(pfad), this, [this, pfad] { dokument->beispielOeffnen(pfad); });
     }
     if (beispiele.isEmpty())
         mnuBeispiele->addAction(QStringLiteral("(keine gefunden)"))->setEnabled(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStringList>
@@ -7,17 +9,22 @@
 class QAction;
 class QLabel;
 class QMenu;
-class ErgebnisseSeite;
 class QTabWidget;
+class QToolBar;
+class ErgebnisseSeite;
 class UebungenSeite;
+class Uebungsdokument;
 
-// The main window of the teachers' room: its pages, the menus and the tool bar that act on
-// them, and the status bar with the counts of the list.
+// The main window of the teachers' room: the word list document and its page, the results page,
+// the menus and a tool bar for each page, and the status bar with the counts of the list. Each
+// action is enabled only on the page it acts on.
 class Hauptfenster final : public QMainWindow {
     Q_OBJECT
 public:
     explicit Hauptfenster(QWidget* parent = nullptr);
+    ~Hauptfenster() override;
 
+    Uebungsdokument* dokument;
     QTabWidget* seiten;
     UebungenSeite* uebungen;
     ErgebnisseSeite* ergebnisse;
@@ -27,6 +34,7 @@ public:
     QAction* aktSpeichern;
     QAction* aktSpeichernUnter;
     QAction* aktExportieren;
+    QAction* aktPdf;
     QAction* aktDrucken;
     QAction* aktBeenden;
     QAction* aktRueckgaengig;
@@ -34,6 +42,8 @@ public:
     QAction* aktHilfe;
     QMenu* mnuZuletzt;
     QMenu* mnuBeispiele;
+    QToolBar* tbUebungen;
+    QToolBar* tbErgebnisse;
 
     QLabel* lblAufgaben;
     QLabel* lblMaengel;
@@ -41,6 +51,10 @@ public:
 
     // How many recently opened files the menu keeps.
     static constexpr int zuletztHoechstens = 8;
+
+    // The keys of a standard action: the platform's, or the usual one where the platform has
+    // none (Save As on a desktop without a GNOME or KDE theme).
+    static QList<QKeySequence> tasten(QKeySequence::StandardKey taste, const QKeySequence& ersatz);
 
 public slots:
     // A new, unsaved list of exactly these lines on the page "Übungen", after the
@@ -52,13 +66,16 @@ protected:
 
 private:
     void aktDrucken_Triggered();
+    void aktionenPruefen();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);
     void mnuZuletzt_AboutToShow();
     void mnuBeispiele_AboutToShow();
+    void fensterWiederherstellen();
+    void fensterMerken();
 
-    // The program's own settings: nothing but the recently opened files. Kept open, so that
+    // The program's own settings: the window and the recently opened files. Kept open, so that
     // opening a file only marks them changed and Qt writes them when the program is idle.
     QSettings einstellungen_;
 };

@@ -1,5 +1,6 @@
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/Datenordner.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/Hilfefenster.h"
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
     // The teacher types at once, and the shortcuts work before the first click.
     fenster.activateWindow();
     if (const QStringList dateien = parser.positionalArguments(); !dateien.isEmpty())
-        fenster.uebungen->dateiLaden(dateien.constFirst());
+        fenster.dokument->dateiLaden(dateien.constFirst());
     fenster.uebungen->editor->setFocus();
 
     const int ergebnis = QApplication::exec();

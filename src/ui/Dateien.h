@@ -12,7 +12,15 @@ namespace ui {
 // one that grows while it is read, without taking all of it into memory.
 std::optional<QByteArray> dateiLesen(const QString& pfad,
                                      qint64 hoechstens = std::numeric_limits<qint64>::max() - 1);
+
+// Whether a file was written; when not, why, in words a teacher understands ("Den Ordner … gibt
+// es nicht.").
+struct Schreibergebnis {
+    QString fehler;
+    explicit operator bool() const { return fehler.isEmpty(); }
+};
+
 // Writes through a temporary file, so a failed write leaves an existing file as it was.
-bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,9 @@ class Drucker;
 enum class Antwort { Ja, Nein };
 
 struct Dateidialog {
-    QString filter; // "Beschreibung|Muster", e.g. "*.mvl|*.mvl"
+    QString filter; // "Beschreibung|Muster", e.g. "Übungsdateien|*.mvl"; the dialog adds the pattern
     QString titel;
-    QString startordner; // empty: the dialog chooses
+    QString startordner; // a folder, or a file in it to suggest; empty: the dialog chooses
     bool ueberschreibenFragen = true;
 };
 
@@ -47,14 +49,15 @@ public:
     // Empty when the dialog was cancelled.
     virtual std::optional<Dateiwahl> oeffnen(QWidget* besitzer, const Dateidialog& dialog) = 0;
     virtual std::optional<Dateiwahl> speichern(QWidget* besitzer, const Dateidialog& dialog) = 0;
-    // The print dialog without page ranges and without printing to a file; null when cancelled.
+    // The print dialog without page ranges; it offers printing to a PDF file only when no printer
+    // is installed. Null when cancelled.
     virtual std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) = 0;
 
     // Whole files; empty optional / false when they cannot be read or written. Reading stops
     // after hoechstens + 1 bytes, so a longer file shows as longer without being read whole.
-    // Writing replaces the file only once everything has been written.
+    // Writing replaces the file only once everything has been written; a failure says why.
     virtual std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) = 0;
-    virtual bool schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
+    virtual Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.
     virtual double zufall() = 0;
@@ -67,12 +70,12 @@ public:
 
     // --- The teachers' results page: folders, several files, pages drawn with QPainter ---
 
-    // A folder chosen in a dialog; empty when cancelled.
-    virtual std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) = 0;
+    // A folder chosen in a dialog that starts in startordner; empty when cancelled.
+    virtual std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                                 const QString& startordner) = 0;
     // Existing files chosen together in one open dialog; empty when cancelled.
     virtual QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) = 0;
-    // The print dialog for a document of whole pages, without page ranges and without printing
-    // to a file; null when cancelled.
+    // The print dialog for a document of whole pages, as druckerWaehlen(); null when cancelled.
     virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
 
     // --- Teachers' room ---

@@ -127,8 +127,10 @@ std::optional<QByteArray> TestDienste::lesen(const QString& pfad, qint64 hoechst
     return ui::dateiLesen(pfad, hoechstens);
 }
 
-bool TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
-    return !schreibenScheitert && ui::dateiSchreiben(pfad, inhalt);
+ui::Schreibergebnis TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+    if (schreibenScheitert)
+        return {schreibfehler};
+    return ui::dateiSchreiben(pfad, inhalt);
 }
 
 double TestDienste::zufall() {
@@ -147,8 +149,9 @@ void TestDienste::ende() {
     ++endeAufrufe;
 }
 
-std::optional<QString> TestDienste::ordnerWaehlen(QWidget*, const QString& titel) {
-    dateidialoge << ui::Dateidialog{{}, titel, {}, false};
+std::optional<QString> TestDienste::ordnerWaehlen(QWidget*, const QString& titel,
+                                                  const QString& startordner) {
+    dateidialoge << ui::Dateidialog{{}, titel, startordner, false};
     if (ordnerwahlen.empty())
         return std::nullopt;
     const std::optional<QString> wahl = ordnerwahlen.front();

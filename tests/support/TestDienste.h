@@ -36,7 +36,8 @@ public:
     bool druckScheitert = false; // the recording printer cannot take the document
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
     QString druckPdf;
-    bool schreibenScheitert = false;
+    bool schreibenScheitert = false; // writing fails with schreibfehler as its reason
+    QString schreibfehler = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     std::deque<double> zufallszahlen; // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
     std::function<void(QDialog&)> beiModal;
@@ -64,12 +65,13 @@ public:
     std::optional<ui::Dateiwahl> speichern(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
     std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) override;
-    bool schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    ui::Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
 
-    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) override;
+    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                         const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
 

@@ -4,8 +4,12 @@
 
 namespace ui {
 
-QtDrucker::QtDrucker(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-    maler_.begin(printer_.get());
+QtDrucker::QtDrucker(std::unique_ptr<QPrinter> printer) : QtDrucker(*printer) {
+    printer_ = std::move(printer);
+}
+
+QtDrucker::QtDrucker(QPagedPaintDevice& geraet) : geraet_(geraet) {
+    maler_.begin(&geraet_);
     hoehe_ = maler_.viewport().height();
 }
 
@@ -34,11 +38,11 @@ void QtDrucker::schrift(const QString& name, double punkte) {
 void QtDrucker::schriftAnpassen() {
     if (!maler_.isActive() || punkte_ <= 0)
         return;
-    const double hoeheInZoll = maler_.viewport().height() / static_cast<double>(printer_->logicalDpiY());
+    const double hoeheInZoll = maler_.viewport().height() / static_cast<double>(geraet_.logicalDpiY());
     const double einheitenJeZoll = hoehe_ / hoeheInZoll;
-    font_.setPointSizeF(punkte_ * einheitenJeZoll / printer_->logicalDpiY());
+    font_.setPointSizeF(punkte_ * einheitenJeZoll / geraet_.logicalDpiY());
     maler_.setFont(font_);
-    masse_.emplace(font_, printer_.get());
+    masse_.emplace(font_, &geraet_);
 }
 
 void QtDrucker::zeichen(const QString& c) {
@@ -55,7 +59,7 @@ void QtDrucker::zeichen(const QString& c) {
 }
 
 void QtDrucker::neueSeite() {
-    if (maler_.isActive() && !printer_->newPage())
+    if (maler_.isActive() && !geraet_.newPage())
         gescheitert_ = true;
     x_ = 0;
     y_ = 0;

@@ -8,16 +8,19 @@
 #include <memory>
 #include <optional>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace ui {
 
-// A chosen printer: a page coordinate system over the printable area, a font in points of
-// the page, and a position that advances with every printed character.
+// A chosen printer or a PDF writer: a page coordinate system over the printable area, a font in
+// points of the page, and a position that advances with every printed character.
 class QtDrucker final : public Drucker {
 public:
-    // Starts the document on the printer.
+    // Starts the document on the printer, which it keeps.
     explicit QtDrucker(std::unique_ptr<QPrinter> printer);
+    // Starts the document on a device that outlives it, such as a PDF writer.
+    explicit QtDrucker(QPagedPaintDevice& geraet);
     ~QtDrucker() override;
 
     void skalieren(double breite, double hoehe) override;
@@ -34,6 +37,7 @@ private:
     void schriftAnpassen();
 
     std::unique_ptr<QPrinter> printer_;
+    QPagedPaintDevice& geraet_;
     QPainter maler_;
     QFont font_;
     // Measured on the printer once per font, not for every character.

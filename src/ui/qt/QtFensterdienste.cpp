@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
@@ -95,7 +96,7 @@ std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad, qint64 ho
     return dateiLesen(pfad, hoechstens);
 }
 
-bool QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+Schreibergebnis QtFensterdienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
     return dateiSchreiben(pfad, inhalt);
 }
 
@@ -115,8 +116,9 @@ void QtFensterdienste::ende() {
     QCoreApplication::exit(0);
 }
 
-std::optional<QString> QtFensterdienste::ordnerWaehlen(QWidget* besitzer, const QString& titel) {
-    QFileDialog dialog(besitzer, titel);
+std::optional<QString> QtFensterdienste::ordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                                       const QString& startordner) {
+    QFileDialog dialog(besitzer, titel, startordner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -138,9 +140,10 @@ QStringList QtFensterdienste::dateienWaehlen(QWidget* besitzer, const Dateidialo
 std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitzer) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), besitzer);
-    // Every page is drawn: a page range would be ignored. PDF has its own action.
+    // Every page is drawn: a page range would be ignored. PDF has its own action, but on a
+    // machine without a printer the dialog offers it too, rather than a printer that fails.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, QPrinterInfo::availablePrinterNames().isEmpty());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;

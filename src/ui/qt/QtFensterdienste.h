@@ -18,12 +18,13 @@ public:
     std::optional<Dateiwahl> speichern(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) override;
     std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) override;
-    bool schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
 
-    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel) override;
+    std::optional<QString> ordnerWaehlen(QWidget* besitzer, const QString& titel,
+                                         const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
 
@@ -34,7 +35,8 @@ private:
     std::mt19937 generator_;
 };
 
-// "*.mvl|*.mvl" (description|pattern pairs) as a Qt name filter list.
+// "Übungsdateien|*.mvl" (description|pattern pairs) as a Qt name filter list,
+// "Übungsdateien (*.mvl)".
 QStringList namensfilter(const QString& filter);
 
 } // namespace ui

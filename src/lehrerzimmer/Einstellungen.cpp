@@ -1,0 +1,50 @@
+#include "lehrerzimmer/Einstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace einstellungen {
+
+namespace {
+
+QString schluessel(Ort ort) {
+    switch (ort) {
+    case Ort::Uebungen:
+        return QStringLiteral("ordner/uebungen");
+    case Ort::Wortlisten:
+        return QStringLiteral("ordner/wortlisten");
+    case Ort::Protokolle:
+        return QStringLiteral("ordner/protokolle");
+    case Ort::Tabellen:
+        return QStringLiteral("ordner/tabellen");
+    case Ort::Pdf:
+        return QStringLiteral("ordner/pdf");
+    }
+    return {};
+}
+
+} // namespace
+
+QString startordner(Ort ort) {
+    const QString zuletzt = QSettings(organisation, programm).value(schluessel(ort)).toString();
+    if (!zuletzt.isEmpty() && QFileInfo(zuletzt).isDir())
+        return zuletzt;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(dokumente).isDir())
+        return dokumente;
+    return QDir::homePath();
+}
+
+QString vorschlag(Ort ort, const QString& dateiname) {
+    return QDir(startordner(ort)).filePath(dateiname);
+}
+
+void merken(Ort ort, const QString& dateiOderOrdner) {
+    const QFileInfo info(dateiOderOrdner);
+    QSettings(organisation, programm)
+        .setValue(schluessel(ort), info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+}
+
+} // namespace einstellungen
