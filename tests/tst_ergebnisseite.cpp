@@ -137,11 +137,11 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
     }
 
-    // Sorted by value, not by text: "100:05" is longer than "09:00", 0,03 less than 0,50.
+    // Sorted by value, not by text: 0,03 less than 0,50; times past an hour count their hours.
     void sortieren_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
-        QTest::newRow("Übungszeit") << 2 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
+        QTest::newRow("Übungszeit") << 2 << QStringList{u"07:35"_s, u"09:00"_s, u"1:40:05"_s};
         QTest::newRow("Aufgaben") << 3 << QStringList{u"4"_s, u"12"_s, u"40"_s};
         QTest::newRow("Fehler je Aufgabe") << 8 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
     }
@@ -170,7 +170,7 @@ private slots:
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa 3 b (2 Übungen)"_s, u"Tom Łukasz 3 b"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 2), (QStringList{u"107:40"_s, u"09:00"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 2), (QStringList{u"1:47:40"_s, u"09:00"_s}));
         QCOMPARE(spalte(tabelle_->model(), 6), (QStringList{u"4"_s, u"2"_s}));
         tabelle_->selectRow(0);
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Zucker"_s, u"Äpfel"_s}));

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(text.aus.contains(QStringLiteral(u"Jonas Weiß 2 a")));
         QVERIFY(text.aus.contains(
             QStringLiteral("woerter.txt: not read: not a protocol: line 2 should begin with")));
-        QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: cannot be read")));
+        QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: does not exist")));
         QVERIFY(text.aus.contains(QStringLiteral(u"Ähnliche Mitlaute (d/t, g/k, b/p)  2  Hund")));
 
         const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});

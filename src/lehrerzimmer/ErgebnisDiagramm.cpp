@@ -24,39 +24,55 @@ qreal ErgebnisDiagramm::hoehe(const QFontMetricsF& metrik, qsizetype anzahl) {
     return metrik.height() * zeilenabstand * static_cast<qreal>(anzahl);
 }
 
-void ErgebnisDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck, const QList<Balken>& balken,
-                                const QColor& farbe) {
-    const QFontMetricsF metrik(painter.font(), painter.device());
+QList<ErgebnisDiagramm::Felder> ErgebnisDiagramm::felder(const QFontMetricsF& metrik, const QRectF& rechteck,
+                                                         const QList<Balken>& balken) {
     qreal namensbreite = 0;
-    int groesste = 1;
+    qint64 groesste = 1;
+    qreal zahlbreite = metrik.horizontalAdvance(u"00000"_s);
     for (const Balken& b : balken) {
         namensbreite = std::max(namensbreite, metrik.horizontalAdvance(b.name));
         groesste = std::max(groesste, b.anzahl);
+        zahlbreite = std::max(zahlbreite, metrik.horizontalAdvance(QString::number(b.anzahl)));
     }
     const qreal abstand = metrik.averageCharWidth();
-    const qreal zahlbreite = metrik.horizontalAdvance(u"00000"_s);
-    const qreal rest = std::max<qreal>(0, rechteck.width() - namensbreite - 3 * abstand - zahlbreite);
+    const qreal rest = std::max<qreal>(0, rechteck.width() - namensbreite - 4 * abstand - zahlbreite);
     const qreal balkenbreite = rest * balkenanteil;
     const qreal zeile = metrik.height() * zeilenabstand;
 
-    painter.save();
+    QList<Felder> liste;
     qreal y = rechteck.top();
     for (const Balken& b : balken) {
-        const QRectF name(rechteck.left(), y, namensbreite, zeile);
-        painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, b.name);
-        const qreal x = name.right() + abstand;
-        const qreal breite = balkenbreite * b.anzahl / groesste;
+        Felder f;
+        f.name = QRectF(rechteck.left(), y, namensbreite, zeile);
+        const qreal x = f.name.right() + abstand;
+        const qreal breite = balkenbreite * static_cast<qreal>(b.anzahl) / static_cast<qreal>(groesste);
         if (b.anzahl > 0)
-            painter.fillRect(QRectF(x, y + zeile * 0.2, std::max<qreal>(breite, 1), zeile * 0.6), farbe);
-        const QString zahl = QString::number(b.anzahl);
-        const QRectF zahlfeld(x + breite + abstand, y, zahlbreite, zeile);
-        painter.drawText(zahlfeld, Qt::AlignLeft | Qt::AlignVCenter, zahl);
-        const qreal woerterX = x + balkenbreite + abstand + zahlbreite;
-        const qreal woerterBreite = rechteck.right() - woerterX;
-        if (woerterBreite > 0 && !b.woerter.isEmpty())
-            painter.drawText(QRectF(woerterX, y, woerterBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                             metrik.elidedText(b.woerter, Qt::ElideRight, woerterBreite));
+            f.balken = QRectF(x, y + zeile * 0.2, std::max<qreal>(breite, 1), zeile * 0.6);
+        f.zahl = QRectF(x + breite + abstand, y, zahlbreite, zeile);
+        const qreal woerterX = x + balkenbreite + 2 * abstand + zahlbreite;
+        if (rechteck.right() > woerterX)
+            f.woerter = QRectF(woerterX, y, rechteck.right() - woerterX, zeile);
+        liste << f;
         y += zeile;
+    }
+    return liste;
+}
+
+void ErgebnisDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck, const QList<Balken>& balken,
+                                const QColor& farbe) {
+    const QFontMetricsF metrik(painter.font(), painter.device());
+    const QList<Felder> lage = felder(metrik, rechteck, balken);
+    painter.save();
+    for (qsizetype i = 0; i < balken.size(); ++i) {
+        const Balken& b = balken.at(i);
+        const Felder& f = lage.at(i);
+        painter.drawText(f.name, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+        if (!f.balken.isEmpty())
+            painter.fillRect(f.balken, farbe);
+        painter.drawText(f.zahl, Qt::AlignLeft | Qt::AlignVCenter, QString::number(b.anzahl));
+        if (!f.woerter.isEmpty() && !b.woerter.isEmpty())
+            painter.drawText(f.woerter, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrik.elidedText(b.woerter, Qt::ElideRight, f.woerter.width()));
     }
     painter.restore();
 }

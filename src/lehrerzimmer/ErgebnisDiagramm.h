@@ -14,10 +14,21 @@ class ErgebnisDiagramm : public QWidget {
 public:
     struct Balken {
         QString name;
-        int anzahl = 0;
+        qint64 anzahl = 0;
         QString woerter;
     };
     static QList<Balken> balken(const protocol::Profil& profil);
+
+    // Where the parts of each bar's line are drawn: the count's field is as wide as the widest
+    // count, and a gap stands between it and the words.
+    struct Felder {
+        QRectF name;
+        QRectF balken; // empty for a count of 0
+        QRectF zahl;
+        QRectF woerter; // empty when there is no room
+    };
+    static QList<Felder> felder(const QFontMetricsF& metrik, const QRectF& rechteck,
+                                const QList<Balken>& balken);
 
     // Draws the bars into the rectangle with the painter's font; the bar colour is given so
     // that paper gets a grey the screen does not.

@@ -30,9 +30,6 @@ const QString txtFilter = QStringLiteral("Wortlisten (UTF-8)|*.txt");
 const QString oeffnenFilter =
     QStringLiteral("Übungsdateien und Wortlisten|*.mvl *.txt|Übungsdateien|*.mvl|Wortlisten|*.txt");
 
-// No word list comes near this; a larger file is surely something else and is not read.
-constexpr qint64 groessteDatei = 1 << 20;
-
 bool istWortliste(const QString& pfad) {
     return QFileInfo(pfad).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
 }
@@ -188,23 +185,20 @@ bool UebungenSeite::dateiLaden(const QString& pfad) {
             programmname);
         return false;
     };
-    if (!info.isFile())
-        return melden(info.exists() ? QStringLiteral("Das ist keine Datei.")
-                                    : QStringLiteral("Die Datei gibt es nicht."));
-    if (info.size() > groessteDatei)
+    const ui::Dateiinhalt datei = ui::dienste().lesen(pfad, exercise::hoechsteWortliste);
+    if (datei.fehler == ui::Lesefehler::ZuGross)
         return melden(QStringLiteral("Die Datei ist zu groß für eine Übung."));
-    const std::optional<QByteArray> bytes = ui::dienste().lesen(pfad, groessteDatei);
-    if (!bytes)
-        return melden(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (!datei.gelesen())
+        return melden(ui::lesefehlerText(*datei.fehler));
 
     if (istWortliste(pfad)) {
         ordner_ = info.absolutePath();
         // A word list is saved as an exercise file of its own: Speichern asks for its name.
-        zeigen(wortlisteDekodieren(*bytes), {}, info.fileName(), false);
+        zeigen(wortlisteDekodieren(datei.bytes), {}, info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
         return true;
     }
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*bytes);
+    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei.bytes);
     if (!ergebnis.gelesen())
         return melden(lesefehlerText(ergebnis));
     const QString text = ergebnis.aufgaben.join(QLatin1Char('\n'));

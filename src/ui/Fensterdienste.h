@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,10 +52,10 @@ public:
     // The print dialog without page ranges and without printing to a file; null when cancelled.
     virtual std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) = 0;
 
-    // Whole files; empty optional / false when they cannot be read or written. Reading stops
-    // after hoechstens + 1 bytes, so a longer file shows as longer without being read whole.
-    // Writing replaces the file only once everything has been written.
-    virtual std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) = 0;
+    // Whole files. Reading takes plain files of at most hoechstens bytes and tells why it read
+    // nothing else (see dateiLesen); writing replaces the file only once everything has been
+    // written, and is false when it could not.
+    virtual Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) = 0;
     virtual bool schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.

@@ -91,7 +91,7 @@ std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
     return std::make_unique<QtDrucker>(std::move(printer));
 }
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad, qint64 hoechstens) {
+Dateiinhalt QtFensterdienste::lesen(const QString& pfad, qint64 hoechstens) {
     return dateiLesen(pfad, hoechstens);
 }
 
