@@ -16,9 +16,14 @@ namespace protocol {
 Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
     Uebung u{datei, datum, protokoll, {}};
     u.eintraege.reserve(protokoll.eintraege.size());
+    // A child gets the same words wrong again and again: each is kept once, so that memory
+    // grows with the different words rather than with the lines.
+    QSet<QString> woerter;
     for (const QString& text : protokoll.eintraege) {
         Eintrag e{text, fehlerstelle(text), 0};
         e.art = fehlerart(e.stelle);
+        if (e.stelle)
+            e.stelle->wort = *woerter.insert(e.stelle->wort);
         u.eintraege << e;
     }
     return u;
