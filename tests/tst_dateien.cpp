@@ -173,7 +173,23 @@ private slots:
         QCOMPARE(::write(fd, "Haus", 4), ssize_t(4));
         ::close(fd);
         QCOMPARE(ui::dateiLesen(ordner.path() + u'/' + name, 10).bytes, QByteArray("Haus"));
+        // As a file dialog shows the name: it leads back to the file.
+        QCOMPARE(ui::gewaehlterPfad(ordner.path() + u'/' + QString::fromUtf8(bytes)),
+                 ordner.path() + u'/' + name);
         ::unlink(datei.constData());
+    }
+
+    // Two names that a dialog shows alike: neither is guessed.
+    void zweiGleichGezeigteNamen() {
+        QTemporaryDir leer;
+        for (const QByteArray& name : {QByteArray("a\xFE.txt"), QByteArray("a\xFF.txt")}) {
+            const int fd =
+                ::open((QFile::encodeName(leer.path()) + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        const QString gezeigt = leer.path() + u"/a\uFFFD.txt"_s;
+        QCOMPARE(ui::gewaehlterPfad(gezeigt), gezeigt);
     }
 };
 

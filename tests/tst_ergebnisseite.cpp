@@ -1,3 +1,4 @@
+#include "Frist.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +263,59 @@ private slots:
         QVERIFY(text.contains(u"Zum Üben"_s));
         QVERIFY(text.contains(QRegularExpression(u"Ähnliche Mitlaute \\(d/t, g/k, b/p\\) +1 +Hund"_s)));
         QVERIFY(text.contains(u"Seite 1"_s));
+    }
+
+    // A pipe in the folder or chosen on its own is refused at once with its reason, a link out
+    // of the folder is not followed, a name that is no UTF-8 is read, and a hard link counts once.
+    void feindlicherOrdner() {
+        const QString rohr = ordner_->filePath(u"rohr.txt"_s);
+        QVERIFY(rohrAnlegen(rohr));
+        QVERIFY(QFile::link(u"/etc"_s, ordner_->filePath(u"etc"_s)));
+        QVERIFY(::link(QFile::encodeName(ordner_->filePath(u"lisa.txt"_s)).constData(),
+                       QFile::encodeName(ordner_->filePath(u"hart.txt"_s)).constData()) == 0);
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        QVERIFY(ui::dateiSchreiben(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252(ben)));
+        QVERIFY(::rename(QFile::encodeName(ordner_->filePath(u"ben.txt"_s)).constData(),
+                         (QFile::encodeName(ordner_->path()) + "/ben\xFF.txt").constData()) == 0);
+
+        seite_ = std::make_unique<ErgebnisseSeite>();
+        dienste_->ordnerwahlen.push_back(ordner_->path());
+        QVERIFY2(mitFrist({rohr}, [&] { seite_->ordnerOeffnen(); }), "reading the folder blocked");
+        QCOMPARE(seite_->auswertung().uebungen().size(), 4);
+        const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
+        QStringList texte;
+        for (int i = 0; i < nichtGelesen->count(); ++i)
+            texte << nichtGelesen->item(i)->text();
+        QCOMPARE(texte, (QStringList{u"rohr.txt: Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s,
+                                     u"woerter.txt: Kein Protokoll: In Zeile 2 fehlt „Übungszeit:“."_s}));
+
+        seite_ = std::make_unique<ErgebnisseSeite>();
+        dienste_->dateilisten.push_back({rohr, u"/dev/zero"_s});
+        QVERIFY2(mitFrist({rohr}, [&] { seite_->dateienHinzufuegen(); }), "adding a pipe blocked");
+        QCOMPARE(seite_->auswertung().nichtGelesen().size(), 2);
+        QCOMPARE(protocol::grund(seite_->auswertung().nichtGelesen().at(1).ergebnis),
+                 u"Das ist keine Datei, sondern ein Gerät."_s);
+    }
+
+    // The count stands apart from the words at every count the profile can hold.
+    void zahlVorDenWoertern_data() {
+        QTest::addColumn<qint64>("anzahl");
+        QTest::newRow("one digit") << qint64(7);
+        QTest::newRow("five digits") << qint64(10000);
+        QTest::newRow("ten digits") << qint64(2293690000);
+    }
+    void zahlVorDenWoertern() {
+        QFETCH(qint64, anzahl);
+        const QFontMetricsF metrik(diagramm_->font());
+        const QList<ErgebnisDiagramm::Balken> balken{{u"Sonstige"_s, anzahl, u"Haus"_s},
+                                                     {u"ie"_s, 1, u"Lied"_s}};
+        const QList<ErgebnisDiagramm::Felder> felder =
+            ErgebnisDiagramm::felder(metrik, QRectF(0, 0, 600, 100), balken);
+        for (const ErgebnisDiagramm::Felder& f : felder) {
+            QVERIFY(f.zahl.width() >= metrik.horizontalAdvance(QString::number(anzahl)));
+            QVERIFY(f.zahl.right() + metrik.averageCharWidth() <= f.woerter.left());
+        }
     }
 
     void druckenAbgebrochen() {

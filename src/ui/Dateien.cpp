@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,6 +228,31 @@ QByteArray pfadBytes(const QString& pfad) {
         i += laenge - 1;
     }
     return bytes;
+}
+
+QString gewaehlterPfad(const QString& pfad) {
+    struct stat s {};
+    if (!pfad.contains(QChar(QChar::ReplacementCharacter)) || ::stat(pfadBytes(pfad).constData(), &s) == 0)
+        return pfad;
+    const qsizetype schnitt = pfad.lastIndexOf(u'/');
+    const QString ordner = pfad.left(std::max<qsizetype>(schnitt, 0));
+    const QString name = pfad.mid(schnitt + 1);
+    DIR* verzeichnis = ::opendir(schnitt < 0 ? "." : schnitt == 0 ? "/" : pfadBytes(ordner).constData());
+    if (!verzeichnis)
+        return pfad;
+    QString gefunden;
+    int treffer = 0;
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const QByteArray bytes(eintrag->d_name);
+        if (QString::fromUtf8(bytes) == name) {
+            gefunden = pfadAusBytes(bytes);
+            ++treffer;
+        }
+    }
+    ::closedir(verzeichnis);
+    if (treffer != 1)
+        return pfad;
+    return schnitt < 0 ? gefunden : ordner + u'/' + gefunden;
 }
 
 bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {

@@ -59,6 +59,11 @@ std::optional<Dateikennung> kennung(const QString& pfad);
 QString pfadAusBytes(const QByteArray& bytes);
 QByteArray pfadBytes(const QString& pfad);
 
+// A file dialog shows such a name with U+FFFD for the bytes, and that name leads nowhere. When
+// exactly one name in the folder reads so, the path to it with its bytes kept; else the path
+// as it is.
+QString gewaehlterPfad(const QString& pfad);
+
 // Writes through a temporary file, so a failed write leaves an existing file as it was.
 bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
