@@ -257,16 +257,17 @@ QString protokollGrund(const protocol::Leseergebnis& e) {
 }
 
 // Columns padded to their widest cell; the columns from `zahlen` up to `texte` hold numbers and
-// stand to the right.
-void tabelleDrucken(const QList<QStringList>& zeilen, int zahlen, int texte = 1000) {
+// stand to the right. Texts from the protocols are escaped like names.
+void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
     QList<qsizetype> breite;
-    for (const QStringList& z : zeilen)
+    for (QStringList& z : zeilen)
         for (qsizetype s = 0; s < z.size(); ++s) {
+            z[s] = sicher(z.at(s));
             if (breite.size() <= s)
                 breite << 0;
             breite[s] = std::max(breite[s], z.at(s).size());
         }
-    for (const QStringList& z : zeilen) {
+    for (const QStringList& z : std::as_const(zeilen)) {
         QString text;
         for (qsizetype s = 0; s < z.size(); ++s) {
             if (s)
