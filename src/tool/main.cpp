@@ -412,8 +412,10 @@ int main(int argc, char* argv[]) {
     } else if (befehl == QLatin1String("report")) {
         parser.setApplicationDescription(
             QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
-                           "subfolders, or the files named) and prints the table of practices, the error\n"
-                           "profile and the words with errors. Exit status 1 when no protocol was read."));
+                           "subfolders, following links only within the folder, or the files named) and\n"
+                           "prints the table of practices, the error profile and the words with errors.\n"
+                           "A file is read once, whatever names lead to it. Exit status 1 when no\n"
+                           "protocol was read."));
         parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("The command."),
                                      QStringLiteral("report"));
         parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
