@@ -1,4 +1,5 @@
 #include "Frist.h"
+#include "Metatypen.h"
 #include "ui/Dateien.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <sys/un.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<ui::Lesefehler>)
 
 namespace {
 
