@@ -1,7 +1,8 @@
 // The benchmark: every measurement against a floor measured in the same run, printed as a table.
 // Without arguments it measures and prints; "ruhe SECONDS" (an idle practice), "speicher"
-// (a full scripted practice), "riesig" (a 2 GB file refused) and "fenster" (every window's
-// first appearance) are the child runs it starts itself.
+// (a full scripted practice), "riesig" (a 2 GB file refused), "fenster" (every window's
+// first appearance) and "ergebnisse FOLDER" (the results page reading a folder) are the child
+// runs it starts itself.
 #include "Messung.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
@@ -9,6 +10,7 @@
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "practice/Legen.h"
@@ -118,6 +120,20 @@ QStringList klassenprotokolle(const QString& ordner) {
         pfade << ablegen(ordner, QStringLiteral("klasse/%1.txt").arg(i), protokolle::windows1252(w));
     }
     return pfade;
+}
+
+// Ten protocols just below the largest a protocol may be, of short error lines: about 330 000
+// lines each, the most entries per byte a class can hand in. Returns the bytes written.
+qint64 grosseProtokolle(const QString& ordner) {
+    QDir(ordner).mkdir(QStringLiteral("gross"));
+    const QList<QByteArray> zeilen{"Hx (Haus)\r\n", "Zuk (Zucker)\r\n", "Lid (Lied)\r\n", "Hunt (Hund)\r\n",
+                                   "so ein Mist\r\n"};
+    QByteArray bytes = protokolle::windows1252({});
+    for (qsizetype i = 0; bytes.size() + zeilen.at(i % zeilen.size()).size() <= protocol::hoechstgroesse; ++i)
+        bytes += zeilen.at(i % zeilen.size());
+    for (int i = 0; i < 10; ++i)
+        ablegen(ordner, QStringLiteral("gross/%1.txt").arg(i), bytes);
+    return 10 * bytes.size();
 }
 
 void einlesen(const QString& pfad) {
@@ -394,6 +410,21 @@ int ruhe(const QString& ordner, int sekunden) {
     return 0;
 }
 
+// The peak memory of the results page reading a folder, and before it.
+int ergebnisse(const QString& ordner) {
+    TestDienste dienste;
+    ErgebnisseSeite seite;
+    bisGemalt(seite, [&] { seite.show(); });
+    const long vorher = messung::spitzenspeicherKb();
+    seite.einlesen(protocol::protokolldateien(ordner));
+    if (seite.auswertung().uebungen().size() != 10)
+        qFatal("the results page read %lld protocols",
+               static_cast<long long>(seite.auswertung().uebungen().size()));
+    QCoreApplication::processEvents();
+    std::printf("%ld %ld\n", vorher, messung::spitzenspeicherKb());
+    return 0;
+}
+
 // Runs a program of the benchmark and reads the numbers it prints.
 QList<double> kind(const QString& programm, const QStringList& argumente) {
     QProcess p;
@@ -612,6 +643,30 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"read and profile 1000 protocols of 40 errors", klasseAuswerten, klasseBytes, "us",
                       "<=5x", klasseAuswerten <= 5 * klasseBytes});
 
+    // A class's hostile worst case: 40 MB of protocols in short lines, read by the tool's JSON
+    // report and by the results page, each against its own floor plus 20 times the bytes read.
+    {
+        const double gelesenMb = static_cast<double>(grosseProtokolle(ordner)) / (1024 * 1024);
+        const QString mvl = QStringLiteral(MORVILO_MVL);
+        const QString einzeln = ablegen(ordner, QStringLiteral("klein.txt"), protokolle::windows1252({}));
+        const double boden = kind(QStringLiteral("messkind"),
+                                  {mvl, QStringLiteral("report"), QStringLiteral("--json"), einzeln})
+                                 .value(0) /
+                             1024;
+        const double bericht =
+            kind(QStringLiteral("messkind"),
+                 {mvl, QStringLiteral("report"), QStringLiteral("--json"), ordner + QStringLiteral("/gross")})
+                .value(0) /
+            1024;
+        zeilen.push_back({"report --json, 10 protocols of 4 MB, peak", bericht, boden, "MB",
+                          "<=floor+20x read", bericht <= boden + 20 * gelesenMb});
+        const QList<double> seite = kind(QStringLiteral("morvilo-bench"),
+                                         {QStringLiteral("ergebnisse"), ordner + QStringLiteral("/gross")});
+        const double seiteVorher = seite.value(0) / 1024, seiteSpitze = seite.value(1) / 1024;
+        zeilen.push_back({"results page, the same 10 protocols, peak", seiteSpitze, seiteVorher, "MB",
+                          "<=floor+20x read", seiteSpitze <= seiteVorher + 20 * gelesenMb});
+    }
+
     // Constructing, showing and painting the practice window against a window with a label;
     // the first time also renders and caches its background picture.
     const auto fensterZeiten = [](int laeufe, const std::function<QWidget*()>& bauen) {
@@ -694,6 +749,8 @@ int main(int argc, char* argv[]) {
         return riesig(ordner.path());
     if (argumente.value(0) == QLatin1String("fenster"))
         return fenster(ordner.path());
+    if (argumente.value(0) == QLatin1String("ergebnisse"))
+        return ergebnisse(argumente.value(1));
     if (argumente.value(0) == QLatin1String("ruhe"))
         return ruhe(ordner.path(), argumente.value(1).toInt());
     return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());

@@ -1,5 +1,5 @@
-// Any bytes as a protocol file: the reader must neither crash nor report a negative count, and
-// every error line it keeps falls into exactly one category.
+// Any bytes as a protocol file: the reader must neither crash nor report a count below 0 or past
+// the program's counters, and every error line it keeps falls into exactly one category.
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
 
@@ -16,13 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     const protocol::Protokoll& p = *ergebnis.protokoll;
     const protocol::Zahlen& z = p.zahlen;
-    for (int zahl : {z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
-        if (zahl < 0)
+    for (qint64 zahl : {z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
+        if (zahl < 0 || zahl > protocol::hoechstzahl)
             std::abort();
+    if (z.sekunden < 0 || z.sekunden > protocol::hoechstzahl * 60 + 59)
+        std::abort();
     const protocol::Uebung uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);
     const protocol::Profil profil = protocol::profil({&uebung});
     qsizetype summe = 0;
-    for (int n : profil.anzahl) {
+    for (qint64 n : profil.anzahl) {
         if (n < 0)
             std::abort();
         summe += n;

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QTranslator>
+#include <csignal>
 
 // Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
 // is how an installation is checked.
 Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
+    // Saving a protocol onto a full disk or past a size limit fails with its message; the signal
+    // would end the practice.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QTranslator qtDeutsch;
     ProgrammEinrichten(qtDeutsch);

@@ -1,3 +1,4 @@
+#include "Frist.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -156,11 +158,11 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
     }
 
-    // Sorted by value, not by text: "100:05" is longer than "09:00", 0,03 less than 0,50.
+    // Sorted by value, not by text: 0,03 less than 0,50; times past an hour count their hours.
     void sortieren_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
-        QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"100:05"_s};
+        QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"1:40:05"_s};
         QTest::newRow("Aufgaben") << 4 << QStringList{u"4"_s, u"12"_s, u"40"_s};
         QTest::newRow("Fehler je Aufgabe") << 9 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
     }
@@ -189,7 +191,7 @@ private slots:
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa (2 Übungen)"_s, u"Tom Łukasz"_s}));
-        QCOMPARE(spalte(tabelle_->model(), 3), (QStringList{u"107:40"_s, u"09:00"_s}));
+        QCOMPARE(spalte(tabelle_->model(), 3), (QStringList{u"1:47:40"_s, u"09:00"_s}));
         QCOMPARE(spalte(tabelle_->model(), 7), (QStringList{u"4"_s, u"2"_s}));
         tabelle_->selectRow(0);
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Zucker"_s}));
@@ -508,6 +510,61 @@ private slots:
         const QString zumUeben = text.sliced(text.indexOf(u"Zum Üben"_s));
         const qsizetype gezeigt = zumUeben.count(QRegularExpression(u"\\b[B-M][a-z]\\b"_s));
         QCOMPARE(gezeigt + weitere.captured(1).toInt(), 300);
+    }
+
+    // A pipe in the folder or chosen on its own is refused at once with its reason, a link out
+    // of the folder is not followed, a name that is no UTF-8 is read, and a hard link counts once.
+    void feindlicherOrdner() {
+        const QString rohr = ordner_->filePath(u"rohr.txt"_s);
+        QVERIFY(rohrAnlegen(rohr));
+        QVERIFY(QFile::link(u"/etc"_s, ordner_->filePath(u"etc"_s)));
+        QVERIFY(::link(QFile::encodeName(ordner_->filePath(u"lisa.txt"_s)).constData(),
+                       QFile::encodeName(ordner_->filePath(u"hart.txt"_s)).constData()) == 0);
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        QVERIFY(ui::dateiSchreiben(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252(ben)));
+        QVERIFY(::rename(QFile::encodeName(ordner_->filePath(u"ben.txt"_s)).constData(),
+                         (QFile::encodeName(ordner_->path()) + "/ben\xFF.txt").constData()) == 0);
+
+        seite_ = std::make_unique<ErgebnisseSeite>();
+        dienste_->ordnerwahlen.push_back(ordner_->path());
+        QVERIFY2(mitFrist({rohr}, [&] { seite_->ordnerOeffnen(); }), "reading the folder blocked");
+        QCOMPARE(seite_->auswertung().uebungen().size(), 4);
+        const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
+        QStringList texte;
+        for (int i = 0; i < nichtGelesen->count(); ++i)
+            texte << nichtGelesen->item(i)->text();
+        const QString imOrdner = u" im Ordner „%1“: "_s.arg(QDir(ordner_->path()).dirName());
+        QCOMPARE(texte,
+                 (QStringList{u"rohr.txt"_s + imOrdner +
+                                  u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s,
+                              u"woerter.txt"_s + imOrdner + u"Diese Datei ist kein Morvilo-Protokoll."_s}));
+
+        seite_ = std::make_unique<ErgebnisseSeite>();
+        dienste_->dateilisten.push_back({rohr, u"/dev/zero"_s});
+        QVERIFY2(mitFrist({rohr}, [&] { seite_->dateienHinzufuegen(); }), "adding a pipe blocked");
+        QCOMPARE(seite_->auswertung().nichtGelesen().size(), 2);
+        QCOMPARE(protocol::grund(seite_->auswertung().nichtGelesen().at(1).ergebnis),
+                 u"Das ist keine Datei, sondern ein Gerät."_s);
+    }
+
+    // The count stands apart from the words at every count the profile can hold.
+    void zahlVorDenWoertern_data() {
+        QTest::addColumn<qint64>("anzahl");
+        QTest::newRow("one digit") << qint64(7);
+        QTest::newRow("five digits") << qint64(10000);
+        QTest::newRow("ten digits") << qint64(2293690000);
+    }
+    void zahlVorDenWoertern() {
+        QFETCH(qint64, anzahl);
+        const QFontMetricsF metrik(diagramm_->font());
+        const QList<ErgebnisDiagramm::Balken> balken{{u"Sonstige"_s, anzahl, u"Haus"_s},
+                                                     {u"ie"_s, 1, u"Lied"_s}};
+        const ErgebnisDiagramm::Masse m = ErgebnisDiagramm::masse(metrik, balken, 600);
+        // The count stands right of the longest bar; the words begin a gap after its field.
+        QVERIFY(m.zahlbreite >= metrik.horizontalAdvance(QString::number(anzahl)));
+        const qreal zahlEnde = m.namensbreite + m.abstand + m.balkenbreite + m.abstand + m.zahlbreite;
+        QVERIFY(zahlEnde + metrik.averageCharWidth() <= m.woerterX());
     }
 
     void druckenAbgebrochen() {

@@ -1,9 +1,11 @@
+#include "Frist.h"
 #include "Protokolle.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -27,6 +29,14 @@ QByteArray ersetzt(QByteArray bytes, const QByteArray& alt, const QByteArray& ne
     return bytes.replace(alt, neu);
 }
 
+QByteArray bericht(const protocol::Klassenauswertung& k) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (!protocol::berichtJson(puffer, k, protocol::grund))
+        return {};
+    return puffer.data();
+}
+
 } // namespace
 
 class TestKlassenauswertung : public QObject {
@@ -35,15 +45,15 @@ private slots:
     void liestProtokoll_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QList<int>>("zahlen"); // seconds, tasks, error-free, with errors, errors, hints
+        QTest::addColumn<QList<qint64>>("zahlen"); // seconds, tasks, error-free, with errors, errors, hints
         QTest::addColumn<QStringList>("eintraege");
 
         const protokolle::Werte ohne;
-        const QList<int> ohneZahlen{455, 12, 9, 3, 0, 2};
+        const QList<qint64> ohneZahlen{455, 12, 9, 3, 0, 2};
         QTest::newRow("13 lines as the program writes them")
             << protokolle::windows1252(ohne) << u"Lisa 3 b"_s << ohneZahlen << QStringList();
         const protokolle::Werte drei = dreiFehler();
-        const QList<int> dreiZahlen{455, 12, 9, 3, 3, 2};
+        const QList<qint64> dreiZahlen{455, 12, 9, 3, 3, 2};
         QTest::newRow("three error lines")
             << protokolle::windows1252(drei) << u"Lisa 3 b"_s << dreiZahlen << drei.eintraege;
         QTest::newRow("UTF-8 with byte-order mark")
@@ -62,7 +72,13 @@ private slots:
         blanks.kind = u"Anna Lena Müller Klasse 3 b"_s;
         blanks.zeit = u"100:05"_s;
         QTest::newRow("name and class with blanks, time over 99 minutes")
-            << protokolle::windows1252(blanks) << blanks.kind << QList<int>{6005, 12, 9, 3, 0, 2}
+            << protokolle::windows1252(blanks) << blanks.kind << QList<qint64>{6005, 12, 9, 3, 0, 2}
+            << QStringList();
+        protokolle::Werte lang = ohne;
+        lang.zeit = u"32767:59"_s;
+        lang.aufgaben = 32767;
+        QTest::newRow("the most minutes and tasks")
+            << protokolle::windows1252(lang) << u"Lisa 3 b"_s << QList<qint64>{1966079, 32767, 9, 3, 0, 2}
             << QStringList();
 
         const QByteArray gedrueckt = protokolle::windows1252(drei);
@@ -73,22 +89,23 @@ private slots:
             << u"Lisa 3 b"_s << dreiZahlen << (drei.eintraege + QStringList{u"Das war schwer!"_s});
         QTest::newRow("edited: empty lines taken out, a changed count")
             << ersetzt(ersetzt(gedrueckt, "\r\n\r\n", "\r\n"), "Gesamtfehler: 3", "Gesamtfehler: 5")
-            << u"Lisa 3 b"_s << QList<int>{455, 12, 9, 3, 5, 2} << drei.eintraege;
+            << u"Lisa 3 b"_s << QList<qint64>{455, 12, 9, 3, 5, 2} << drei.eintraege;
         QTest::newRow("line feeds alone")
             << ersetzt(gedrueckt, "\r\n", "\n") << u"Lisa 3 b"_s << dreiZahlen << drei.eintraege;
     }
     void liestProtokoll() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
-        QFETCH(QList<int>, zahlen);
+        QFETCH(QList<qint64>, zahlen);
         QFETCH(QStringList, eintraege);
         const protocol::Leseergebnis e = protocol::protokollLesen(bytes);
         QVERIFY2(e.gelesen(), qPrintable(protocol::grund(e)));
         const protocol::Protokoll& p = *e.protokoll;
         QCOMPARE(p.kind, kind);
         const protocol::Zahlen& z = p.zahlen;
-        QCOMPARE((QList<int>{z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen}),
-                 zahlen);
+        QCOMPARE(
+            (QList<qint64>{z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen}),
+            zahlen);
         QCOMPARE(p.eintraege, eintraege);
     }
 
@@ -136,7 +153,15 @@ private slots:
                    berichtigen;
         QTest::newRow("count beyond the program's counters")
             << ersetzt(gut, "Gesamtfehler: 3", "Gesamtfehler: 32768")
-            << u"Das Protokoll ist verändert: Zeile 10 nennt keine Anzahl nach „Gesamtfehler:“."_s +
+            << u"Das Protokoll ist verändert: Zeile 10 nennt nach „Gesamtfehler:“ mehr als 32767."_s +
+                   berichtigen;
+        QTest::newRow("count of twenty digits")
+            << ersetzt(gut, "Gesamtfehler: 3", "Gesamtfehler: 99999999999999999999")
+            << u"Das Protokoll ist verändert: Zeile 10 nennt nach „Gesamtfehler:“ mehr als 32767."_s +
+                   berichtigen;
+        QTest::newRow("minutes beyond the program's counters")
+            << ersetzt(gut, "07:35", "99999:59")
+            << u"Das Protokoll ist verändert: Zeile 3 nennt nach „Übungszeit:“ mehr als 32767 Minuten."_s +
                    berichtigen;
         QTest::newRow("time without seconds")
             << ersetzt(gut, "07:35", "7 Minuten")
@@ -167,8 +192,7 @@ private slots:
         QCOMPARE(e.fehler, protocol::Lesefehler::ZuGross);
         QCOMPARE(e.groesse, qint64(1) << 30);
         QCOMPARE(protocol::grund(protocol::protokolldateiLesen(ordner.filePath(u"fehlt.txt"_s))),
-                 u"Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, oder kopieren Sie "
-                 u"sie in einen eigenen Ordner."_s);
+                 u"Die Datei gibt es nicht."_s);
     }
 
     // Both directions of every category: the spelling left out and the spelling over-used.
@@ -430,10 +454,8 @@ private slots:
         QCOMPARE(woerter.at(0).kinder, 3);
 
         // The JSON in the same order, with the name, the class and the date the table shows.
-        const QJsonArray protokolle = QJsonDocument::fromJson(protocol::berichtJson(k, protocol::grund))
-                                          .object()
-                                          .value(u"protocols"_s)
-                                          .toArray();
+        const QJsonArray protokolle =
+            QJsonDocument::fromJson(bericht(k)).object().value(u"protocols"_s).toArray();
         QStringList json;
         for (const QJsonValue& p : protokolle) {
             const QDateTime datum = QDateTime::fromString(p[u"date"_s].toString(), Qt::ISODate);
@@ -536,6 +558,109 @@ private slots:
         QCOMPARE(protocol::klassenUndZeitraum(protocol::alle(uebungen)), titel);
     }
 
+    // The walk takes what lies in the folder, once: a link out of it or round in a circle is not
+    // followed, a name that is no UTF-8 keeps its bytes, and a pipe is listed for the reader to
+    // refuse. The same file under two names is read once.
+    void ordnerBleibtInnen() {
+        QTemporaryDir ordner, draussen;
+        const QString protokoll =
+            protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(dreiFehler()));
+        QVERIFY(QDir(ordner.path()).mkdir(u"sub"_s));
+        protokolle::ablegen(ordner.filePath(u"sub/b.txt"_s), protokolle::windows1252(dreiFehler()));
+        protokolle::ablegen(draussen.filePath(u"c.txt"_s), protokolle::windows1252(dreiFehler()));
+        QVERIFY(QFile::link(draussen.path(), ordner.filePath(u"aussen"_s)));
+        QVERIFY(QFile::link(draussen.filePath(u"c.txt"_s), ordner.filePath(u"aussen.txt"_s)));
+        QVERIFY(QFile::link(ordner.filePath(u"sub"_s), ordner.filePath(u"innen"_s)));
+        QVERIFY(QFile::link(ordner.path(), ordner.filePath(u"sub/kreis"_s)));
+        QVERIFY(QFile::link(u"/proc"_s, ordner.filePath(u"proc"_s)));
+        QVERIFY(::link(QFile::encodeName(protokoll).constData(),
+                       QFile::encodeName(ordner.filePath(u"hart.txt"_s)).constData()) == 0);
+        QVERIFY(rohrAnlegen(ordner.filePath(u"rohr.txt"_s)));
+        QVERIFY(QFile::link(ordner.filePath(u"rohr.txt"_s), ordner.filePath(u"zum-rohr.txt"_s)));
+        const QByteArray roh = QFile::encodeName(ordner.path()) + "/bad\xFF.txt";
+        QFile::copy(protokoll, u"%1/kopie.txt"_s.arg(ordner.path()));
+        QVERIFY(::rename(QFile::encodeName(ordner.filePath(u"kopie.txt"_s)).constData(), roh.constData()) ==
+                0);
+
+        QStringList dateien;
+        QVERIFY2(mitFrist({ordner.filePath(u"rohr.txt"_s)},
+                          [&] { dateien = protocol::protokolldateien(ordner.path()); }),
+                 "the walk blocked");
+        QStringList namen;
+        for (const QString& d : std::as_const(dateien))
+            namen << d.mid(ordner.path().size() + 1);
+        QCOMPARE(namen, (QStringList{u"a.txt"_s, u"bad\xDCFF.txt"_s, u"hart.txt"_s, u"innen/b.txt"_s,
+                                     u"rohr.txt"_s, u"zum-rohr.txt"_s}));
+
+        protocol::Klassenauswertung k;
+        int neu = 0;
+        QVERIFY2(mitFrist({ordner.filePath(u"rohr.txt"_s)},
+                          [&] {
+                              for (const QString& datei : std::as_const(dateien))
+                                  neu += k.hinzufuegen(datei) ? 1 : 0;
+                          }),
+                 "reading blocked");
+        QCOMPARE(neu, 4);
+        QCOMPARE(k.uebungen().size(), 3);
+        QCOMPARE(k.uebungen().at(1).datei, dateien.at(1));
+        QVERIFY(k.uebungen().at(1).datum.isValid());
+        QCOMPARE(k.nichtGelesen().size(), 1);
+        QCOMPARE(protocol::grund(k.nichtGelesen().at(0).ergebnis),
+                 u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s);
+    }
+
+    // Sums of any number of protocols are 64-bit, and a long time is shown in hours.
+    void summenLaufenNichtUeber() {
+        protocol::Protokoll p;
+        p.kind = u"Lisa 3 b"_s;
+        p.zahlen = {32767 * 60 + 59, 32767, 32767, 0, 32767, 32767};
+        const protocol::Uebung u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        const protocol::Auswahl viele(70000, &u);
+        const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(viele);
+        QCOMPARE(kinder.size(), 1);
+        QCOMPARE(protocol::zelle(kinder.at(0), protocol::Uebungszeit), u"38229313:53:20"_s);
+        QCOMPARE(protocol::zelle(kinder.at(0), protocol::Aufgaben), u"2293690000"_s);
+        QCOMPARE(protocol::zelle(kinder.at(0), protocol::Name), u"Lisa (70000 Übungen)"_s);
+        QCOMPARE(protocol::zelle(kinder.at(0), protocol::FehlerJeAufgabe), u"1,00"_s);
+    }
+
+    void dauer_data() {
+        QTest::addColumn<qint64>("sekunden");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << 0LL << u"00:00"_s;
+        QTest::newRow("as the protocol writes it") << 455LL << u"07:35"_s;
+        QTest::newRow("just below an hour") << 3599LL << u"59:59"_s;
+        QTest::newRow("an hour") << 3600LL << u"1:00:00"_s;
+        QTest::newRow("100 minutes and 5 seconds") << 6005LL << u"1:40:05"_s;
+        QTest::newRow("hours of four digits") << 1234LL * 3600 + 5 * 60 + 9 << u"1234:05:09"_s;
+    }
+    void dauer() {
+        QFETCH(qint64, sekunden);
+        QFETCH(QString, text);
+        QCOMPARE(protocol::dauer(sekunden), text);
+    }
+
+    // A cell that a spreadsheet would take for a formula is shown as text.
+    void csvFeld_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("a name") << u"Jana 3 b"_s << u"Jana 3 b"_s;
+        QTest::newRow("a link as formula")
+            << u"=HYPERLINK(\"http://x\";\"y\")"_s << u"\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""_s;
+        QTest::newRow("plus") << u"+1+1"_s << u"'+1+1"_s;
+        QTest::newRow("at") << u"@SUM(A1)"_s << u"'@SUM(A1)"_s;
+        QTest::newRow("minus") << u"-2+3"_s << u"'-2+3"_s;
+        QTest::newRow("tab") << u"\t=1"_s << u"'\t=1"_s;
+        QTest::newRow("carriage return") << u"\r=1"_s << u"\"'\r=1\""_s;
+        QTest::newRow("a sign inside") << u"Jana-Marie 3 b"_s << u"Jana-Marie 3 b"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void csvFeld() {
+        QFETCH(QString, text);
+        QFETCH(QString, feld);
+        QCOMPARE(protocol::csvFeld(text), feld);
+    }
+
     void csv() {
         protocol::Tabellenzeile a;
         a.name = u"Jana; \"JJ\""_s;
@@ -566,8 +691,7 @@ private slots:
         for (const QString& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
         QJsonParseError fehler;
-        const QJsonObject o =
-            QJsonDocument::fromJson(protocol::berichtJson(k, protocol::grund), &fehler).object();
+        const QJsonObject o = QJsonDocument::fromJson(bericht(k), &fehler).object();
         QCOMPARE(fehler.error, QJsonParseError::NoError);
         QCOMPARE(o.keys(), (QStringList{u"categories"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
         const QJsonObject p = o.value(u"protocols"_s).toArray().at(0).toObject();
@@ -603,7 +727,7 @@ private slots:
         w.eintraege = {u"Hx (Haus"_s};
         protocol::Klassenauswertung k;
         k.hinzufuegen(protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(w)));
-        const QJsonObject e = QJsonDocument::fromJson(protocol::berichtJson(k, protocol::grund))
+        const QJsonObject e = QJsonDocument::fromJson(bericht(k))
                                   .object()
                                   .value(u"protocols"_s)
                                   .toArray()

@@ -1,4 +1,5 @@
 #include "Dateigrenze.h"
+#include "Frist.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
 #include "exercise/Uebungsdatei.h"
@@ -6,11 +7,14 @@
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
+#include "ui/Dateien.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -234,6 +238,50 @@ private slots:
         QCOMPARE(editor().toPlainText(), u"Meine Liste"_s);
         QCOMPARE(fenster->windowTitle(), u"Unbenannt[*] – Morvilo Lehrerzimmer"_s);
         QVERIFY(fenster->isWindowModified());
+    }
+
+    // Whatever the chosen name leads to, opening answers at once with its own reason.
+    void refusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("name"); // in the folder, or absolute
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a named pipe")
+            << u"rohr.txt"_s << u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s;
+        QTest::newRow("a link to a pipe")
+            << u"verweis.mvl"_s << u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s;
+        QTest::newRow("a device") << u"/dev/zero"_s << u"Das ist keine Datei, sondern ein Gerät."_s;
+        QTest::newRow("a folder") << u"unter"_s << u"Das ist keine Datei, sondern ein Ordner."_s;
+        QTest::newRow("a sparse gigabyte") << u"riesig.txt"_s << u"Die Datei ist zu groß für eine Übung."_s;
+    }
+    void refusesWhatIsNoFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        const QString rohr = pfad(u"rohr.txt"_s);
+        QVERIFY(rohrAnlegen(rohr));
+        QVERIFY(QFile::link(rohr, pfad(u"verweis.mvl"_s)));
+        QVERIFY(QDir(ordner->path()).mkdir(u"unter"_s));
+        QFile riesig(pfad(u"riesig.txt"_s));
+        QVERIFY(riesig.open(QIODevice::WriteOnly) && riesig.resize(qint64(1) << 30));
+        riesig.close();
+        const QString ziel = name.startsWith(u'/') ? name : pfad(name);
+        dienste->dateiwahlen = {ui::Dateiwahl{ziel, QFileInfo(ziel).fileName()}};
+        QVERIFY2(mitFrist({rohr}, [&] { fenster->aktOeffnen->trigger(); }), "opening blocked");
+        QCOMPARE(
+            dienste->hinweise,
+            QStringList{u"„%1“ kann nicht geöffnet werden.\n"_s.arg(QFileInfo(ziel).fileName()) + grund});
+    }
+
+    // A file whose name is no UTF-8 opens by the path the dialog gives for it.
+    void opensANameThatIsNoUtf8() {
+        const QByteArray roh = QFile::encodeName(ordner->path()) + "/liste\xFF.txt";
+        const int fd = ::open(roh.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "Haus\nMaus\n", 10), ssize_t(10));
+        ::close(fd);
+        const QString gezeigt = ordner->path() + u"/liste\uFFFD.txt"_s;
+        dienste->dateiwahlen = {ui::Dateiwahl{ui::gewaehlterPfad(gezeigt), u"liste.txt"_s}};
+        fenster->aktOeffnen->trigger();
+        QVERIFY2(dienste->hinweise.isEmpty(), qPrintable(dienste->hinweise.join(u'\n')));
+        QCOMPARE(editor().toPlainText(), u"Haus\nMaus\n"_s);
     }
 
     void refusesToSave_data() {

@@ -1,3 +1,4 @@
+#include "Frist.h"
 #include "TestDienste.h"
 #include "exercise/Uebungsdatei.h"
 #include "state/Variablen.h"
@@ -39,6 +40,8 @@ void vorherigeListe() {
 class TestUebungsdatei : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
+
+    QString rohr() const { return ordner.filePath(QStringLiteral("rohr.mvl")); }
 
 private slots:
     void init() { vorherigeListe(); }
@@ -156,20 +159,16 @@ private slots:
         QCOMPARE(ergebnis.ausgelassen.at(2).befund.mangel, exercise::Mangel::ZuLang);
     }
 
-    // The size is looked at first: a huge file is never read, and of one that grows after that
-    // no more than the largest exercise and one byte is read.
+    // The reader is asked for the largest exercise; a huge file is refused by its size unread.
     void hugeFileRefusedUnread_data() {
         QTest::addColumn<qint64>("groesse");
-        QTest::addColumn<qint64>("waechst"); // bytes the reader finds beyond the size
         QTest::addColumn<bool>("gelesen");
-        QTest::newRow("32766 bytes are read") << qint64(32766) << qint64(0) << true;
-        QTest::newRow("32767 bytes are not") << qint64(32767) << qint64(0) << false;
-        QTest::newRow("a 2 GB sparse file is not") << qint64(2) * 1024 * 1024 * 1024 << qint64(0) << false;
-        QTest::newRow("a file growing while read") << qint64(100) << qint64(1) << true;
+        QTest::newRow("32766 bytes are read") << qint64(32766) << true;
+        QTest::newRow("32767 bytes are not") << qint64(32767) << false;
+        QTest::newRow("a 2 GB sparse file is not") << qint64(2) * 1024 * 1024 * 1024 << false;
     }
     void hugeFileRefusedUnread() {
         QFETCH(qint64, groesse);
-        QFETCH(qint64, waechst);
         QFETCH(bool, gelesen);
         const QString pfad = ordner.filePath(QStringLiteral("riesig.mvl"));
         QFile datei(pfad);
@@ -178,33 +177,19 @@ private slots:
         datei.close();
 
         QList<qint64> anfragen;
-        const auto ergebnis = exercise::uebungsdateiLesen(
-            pfad, [&](const QString& p, qint64 hoechstens) -> std::optional<QByteArray> {
-                anfragen << hoechstens;
-                // What a reader of a file that has grown meanwhile returns: one byte beyond the limit.
-                if (waechst > 0)
-                    return QByteArray(hoechstens + waechst, 'c');
-                return ui::dateiLesen(p, hoechstens);
-            });
+        const auto ergebnis = exercise::uebungsdateiLesen(pfad, [&](const QString& p, qint64 hoechstens) {
+            anfragen << hoechstens;
+            return ui::dateiLesen(p, hoechstens);
+        });
         QVERIFY(ergebnis);
-        QCOMPARE(anfragen, gelesen ? QList<qint64>{exercise::hoechstbytes} : QList<qint64>{});
-        if (waechst > 0 || groesse > exercise::hoechstbytes) {
-            QCOMPARE(ergebnis->fehler, std::optional(exercise::Lesefehler::ZuGross));
-            QCOMPARE(ergebnis->dateibytes, waechst > 0 ? exercise::hoechstbytes + 1 : groesse);
-        }
+        QCOMPARE(anfragen, QList<qint64>{exercise::hoechstbytes});
+        QCOMPARE(ergebnis->fehler == exercise::Lesefehler::ZuGross, !gelesen);
+        if (!gelesen)
+            QCOMPARE(ergebnis->dateibytes, groesse);
 
         TestDienste dienste;
         QVERIFY(!UebungsdateiLesen(pfad));
         QCOMPARE(variablen().strAufgabe, (QStringList{QString(), QStringLiteral("alt")}));
-    }
-
-    void readerStopsAfterLimit() {
-        const QString pfad = ordner.filePath(QStringLiteral("hundert.mvl"));
-        TestDienste dienste;
-        QVERIFY(dienste.schreiben(pfad, QByteArray(100, 'c')));
-        QCOMPARE(ui::dateiLesen(pfad, 10), QByteArray(11, 'c'));
-        QCOMPARE(ui::dateiLesen(pfad, 100), QByteArray(100, 'c'));
-        QCOMPARE(ui::dateiLesen(pfad), QByteArray(100, 'c'));
     }
 
     // Every reason the reader knows has its own text for the child, and each ends by sending
@@ -267,14 +252,19 @@ private slots:
         QTest::newRow("missing file") << QStringLiteral("/nirgends/gibt/es/das.mvl");
         QTest::newRow("a folder") << ordner.path();
         // Without a writer, opening a pipe would wait for ever.
-        const QString rohr = ordner.filePath(QStringLiteral("rohr.mvl"));
-        QVERIFY(QFileInfo::exists(rohr) || ::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
-        QTest::newRow("a pipe") << rohr;
+        QVERIFY(QFileInfo::exists(rohr()) || rohrAnlegen(rohr()));
+        QTest::newRow("a pipe") << rohr();
+        const QString verweis = ordner.filePath(QStringLiteral("verweis.mvl"));
+        QVERIFY(QFileInfo::exists(verweis) || QFile::link(rohr(), verweis));
+        QTest::newRow("a link to a pipe") << verweis;
+        QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
     }
     void unreadableFileChangesNothing() {
         QFETCH(QString, pfad);
         TestDienste dienste;
-        QVERIFY(!UebungsdateiLesen(pfad));
+        bool gelesen = true;
+        QVERIFY2(mitFrist({rohr()}, [&] { gelesen = UebungsdateiLesen(pfad); }), "the read blocked");
+        QVERIFY(!gelesen);
         QCOMPARE(variablen().strAufgabe, (QStringList{QString(), QStringLiteral("alt")}));
         QCOMPARE(variablen().intAufgabenzahl, qint16(1));
     }

@@ -1,8 +1,11 @@
+#include "Frist.h"
 #include "Protokolle.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -19,10 +24,12 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf mvl(const QStringList& argumente) {
+// A tool that has not finished by the deadline is killed and the run has no status, so a tool
+// that blocks fails its test instead of hanging the suite.
+Lauf mvl(const QStringList& argumente, int frist = 30000) {
     QProcess prozess;
     prozess.start(QStringLiteral(MORVILO_MVL), argumente);
-    if (!prozess.waitForFinished(30000) || prozess.exitStatus() != QProcess::NormalExit)
+    if (!prozess.waitForFinished(frist) || prozess.exitStatus() != QProcess::NormalExit)
         return {};
     return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
             QString::fromUtf8(prozess.readAllStandardError())};
@@ -38,11 +45,160 @@ QByteArray inhalt(const QString& pfad) {
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(missing)");
 }
 
+// A file whose name is given in bytes, which need not be UTF-8.
+bool rohAblegen(const QString& ordner, const QByteArray& name, const QByteArray& inhalt) {
+    QFile datei;
+    const int fd =
+        ::open((QFile::encodeName(ordner) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    return fd >= 0 && datei.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+           datei.write(inhalt) == inhalt.size();
+}
+
 } // namespace
 
 class TestWerkzeug : public QObject {
     Q_OBJECT
+    QTemporaryDir feindlich; // a pipe, a link to it, a sparse gigabyte and a word list
+
+    QString pfad(const QString& name) const { return feindlich.filePath(name); }
+
 private slots:
+    void initTestCase() {
+        QVERIFY(rohrAnlegen(pfad(QStringLiteral("rohr.txt"))));
+        QVERIFY(QFile::link(pfad(QStringLiteral("rohr.txt")), pfad(QStringLiteral("verweis.txt"))));
+        QFile riesig(pfad(QStringLiteral("riesig.txt")));
+        QVERIFY(riesig.open(QIODevice::WriteOnly) && riesig.resize(qint64(1) << 30));
+        riesig.close();
+        QVERIFY(ablegen(pfad(QStringLiteral("woerter.txt")), "Haus\nMaus\n"));
+    }
+
+    // Whatever a name leads to, the tool answers at once: it opens no pipe or device and reads
+    // no file past its limit. "@" stands for the test folder.
+    void refusesWhatIsNoFile_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QString encode = QStringLiteral("encode"), aus = QStringLiteral("@/aus.mvl");
+        QTest::newRow("encode a pipe") << QStringList{encode, QStringLiteral("@/rohr.txt"), aus}
+                                       << QStringLiteral("@/rohr.txt: is a named pipe (FIFO), not a file");
+        QTest::newRow("encode a link to a pipe")
+            << QStringList{encode, QStringLiteral("@/verweis.txt"), aus}
+            << QStringLiteral("@/verweis.txt: is a named pipe (FIFO), not a file");
+        QTest::newRow("encode a device") << QStringList{encode, QStringLiteral("/dev/zero"), aus}
+                                         << QStringLiteral("/dev/zero: is a device, not a file");
+        QTest::newRow("encode a folder")
+            << QStringList{encode, QStringLiteral("@"), aus} << QStringLiteral("@: is a folder, not a file");
+        QTest::newRow("encode a sparse gigabyte")
+            << QStringList{encode, QStringLiteral("@/riesig.txt"), aus}
+            << QStringLiteral("@/riesig.txt: too large: 1073741824 bytes, at most 1048576");
+        QTest::newRow("show a pipe") << QStringList{QStringLiteral("show"), QStringLiteral("@/rohr.txt")}
+                                     << QStringLiteral("@/rohr.txt: is a named pipe (FIFO), not a file");
+        QTest::newRow("report a pipe")
+            << QStringList{QStringLiteral("report"), QStringLiteral("@/rohr.txt")}
+            << QStringLiteral("@/rohr.txt: not read: is a named pipe (FIFO), not a file");
+        QTest::newRow("report a device") << QStringList{QStringLiteral("report"), QStringLiteral("/dev/zero")}
+                                         << QStringLiteral("/dev/zero: not read: is a device, not a file");
+    }
+    void refusesWhatIsNoFile() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        for (QString& a : argumente)
+            a.replace(QLatin1Char('@'), feindlich.path());
+        meldung.replace(QLatin1Char('@'), feindlich.path());
+        const Lauf lauf = mvl(argumente, 5000);
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2((lauf.aus + lauf.fehler).contains(meldung), qPrintable(lauf.aus + lauf.fehler));
+        QVERIFY(!QFileInfo::exists(pfad(QStringLiteral("aus.mvl"))));
+    }
+
+    // Under any name that leads to it, the word list is never overwritten by the exercise.
+    void encodeNeverWritesOntoItsInput_data() {
+        QTest::addColumn<QString>("ausgabe");
+        QTest::newRow("the same name") << QStringLiteral("liste.txt");
+        QTest::newRow("the same file by another way") << QStringLiteral("unter/../liste.txt");
+        QTest::newRow("a link to it") << QStringLiteral("verweis.txt");
+        QTest::newRow("a hard link to it") << QStringLiteral("hart.txt");
+    }
+    void encodeNeverWritesOntoItsInput() {
+        QFETCH(QString, ausgabe);
+        QTemporaryDir ordner;
+        const QString liste = ordner.filePath(QStringLiteral("liste.txt"));
+        QVERIFY(ablegen(liste, "Haus\nMaus\n"));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("unter")));
+        QVERIFY(QFile::link(liste, ordner.filePath(QStringLiteral("verweis.txt"))));
+        QVERIFY(::link(QFile::encodeName(liste).constData(),
+                       QFile::encodeName(ordner.filePath(QStringLiteral("hart.txt"))).constData()) == 0);
+        const Lauf lauf = mvl({QStringLiteral("encode"), liste, ordner.filePath(ausgabe)});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("is the word list itself")), qPrintable(lauf.fehler));
+        QCOMPARE(inhalt(liste), QByteArray("Haus\nMaus\n"));
+        QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("verweis.txt"))).isSymLink());
+    }
+
+    // Names and lines from outside reach the terminal with their control characters escaped.
+    void nothingRawReachesTheTerminal() {
+        QTemporaryDir ordner;
+        QVERIFY(rohAblegen(ordner.path(), "e\x1b[2J.txt", {}));
+        const Lauf bericht = mvl({QStringLiteral("report"), ordner.path()});
+        QVERIFY2(bericht.aus.contains(QStringLiteral("/e\\x1b[2J.txt: not read: empty")),
+                 qPrintable(bericht.aus));
+        QVERIFY(!bericht.aus.contains(QChar(0x1b)));
+
+        const QString liste = ordner.filePath(QStringLiteral("liste.txt"));
+        QVERIFY(ablegen(liste, QByteArray("Haus\n\x1b[2JH\0\rx\n", 14)));
+        const Lauf kodiert =
+            mvl({QStringLiteral("encode"), liste, ordner.filePath(QStringLiteral("aus.mvl"))});
+        QCOMPARE(kodiert.status, 1);
+        QVERIFY2(kodiert.fehler.contains(QStringLiteral(":2: \"\\x1b[2JH\\x00\\x0dx\": ")),
+                 qPrintable(kodiert.fehler));
+        for (const QChar c : {QChar(0x1b), QChar(0), QChar(u'\r')})
+            QVERIFY(!kodiert.fehler.contains(c));
+    }
+
+    // A name that is no UTF-8 is read by its bytes and shown with them escaped.
+    void namesThatAreNoUtf8() {
+        QTemporaryDir ordner;
+        QVERIFY(rohAblegen(ordner.path(), "lisa\xff.txt", protokolle::windows1252({})));
+        QVERIFY(rohAblegen(ordner.path(), "leer\xfe.txt", {}));
+        const Lauf lauf = mvl({QStringLiteral("report"), ordner.path()});
+        QCOMPARE(lauf.status, 0);
+        QVERIFY2(lauf.aus.contains(QStringLiteral("1 protocol read")), qPrintable(lauf.aus));
+        QVERIFY2(lauf.aus.contains(QStringLiteral("/leer\\xfe.txt: not read: empty")), qPrintable(lauf.aus));
+    }
+
+    // A size limit on files ends a write with its message, not the tool with a signal.
+    void sizeLimitIsAFailedWrite() {
+        QTemporaryDir ordner;
+        QProcess prozess;
+        prozess.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit grenze{4, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        });
+        prozess.start(QStringLiteral(MORVILO_MVL),
+                      {QStringLiteral("encode"), pfad(QStringLiteral("woerter.txt")),
+                       ordner.filePath(QStringLiteral("aus.mvl"))});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(prozess.readAllStandardError())
+                    .contains(QStringLiteral("aus.mvl: cannot be written")));
+    }
+
+    // A child's name that a spreadsheet would run as a formula stays text in the CSV.
+    void reportCsvRunsNoFormula() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral("=HYPERLINK(\"http://x\";\"y\")");
+        protokolle::ablegen(ordner.filePath(QStringLiteral("a.txt")), protokolle::windows1252(w));
+        QProcess csv;
+        csv.start(QStringLiteral(MORVILO_MVL),
+                  {QStringLiteral("report"), ordner.path(), QStringLiteral("--csv")});
+        QVERIFY(csv.waitForFinished(30000));
+        const QByteArray bytes = csv.readAllStandardOutput();
+        QVERIFY2(bytes.contains("\r\n\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";"), bytes.constData());
+        QVERIFY2(bytes.contains(";07:35;12;9;3;0;2;0,00;\r\n"), bytes.constData());
+    }
+
     void encodeRefusesLine_data() {
         QTest::addColumn<QByteArray>("zeile");
         QTest::addColumn<exercise::Mangel>("mangel");
@@ -198,7 +354,7 @@ private slots:
         QVERIFY(text.aus.contains(QRegularExpression(QStringLiteral(u"\nJonas Weiß +2a +"))));
         QVERIFY(text.aus.contains(
             QStringLiteral("woerter.txt: not read: not a protocol: line 2 should begin with")));
-        QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: cannot be read")));
+        QVERIFY(text.aus.contains(QStringLiteral("/nirgends.txt: not read: does not exist")));
         QVERIFY(text.aus.contains(QStringLiteral(u"Ähnliche Mitlaute (d/t, g/k, b/p)  2  Hund")));
 
         const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});

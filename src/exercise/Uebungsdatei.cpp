@@ -4,7 +4,6 @@
 #include "state/Variablen.h"
 #include "ui/Fensterdienste.h"
 
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringTokenizer>
 
@@ -112,25 +111,16 @@ Leseergebnis aufgabenLesen(const QByteArray& datei) {
 }
 
 std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen) {
-    // The open dialog takes any typed name; a device or a pipe would be read without end.
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.isFile())
-        return std::nullopt;
-    Leseergebnis zuGross;
-    zuGross.fehler = Lesefehler::ZuGross;
-    if (info.size() > hoechstbytes) {
-        zuGross.dateibytes = info.size();
+    const ui::Dateiinhalt datei = lesen(pfad, hoechstbytes);
+    if (datei.fehler == ui::Lesefehler::ZuGross) {
+        Leseergebnis zuGross;
+        zuGross.fehler = Lesefehler::ZuGross;
+        zuGross.dateibytes = datei.groesse;
         return zuGross;
     }
-    const std::optional<QByteArray> datei = lesen(pfad, hoechstbytes);
-    if (!datei)
+    if (!datei.gelesen())
         return std::nullopt;
-    // It grew after its size was looked at.
-    if (datei->size() > hoechstbytes) {
-        zuGross.dateibytes = datei->size();
-        return zuGross;
-    }
-    return aufgabenLesen(*datei);
+    return aufgabenLesen(datei.bytes);
 }
 
 std::optional<Ablehnung> ablehnung(const std::optional<Leseergebnis>& ergebnis) {

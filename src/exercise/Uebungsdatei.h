@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -73,13 +75,11 @@ struct Leseergebnis {
 // skipped.
 Leseergebnis aufgabenLesen(const QByteArray& datei);
 
-// Reads at most hoechstens + 1 bytes of a file; empty when it cannot be read.
-using Leser = std::function<std::optional<QByteArray>(const QString& pfad, qint64 hoechstens)>;
+// Reads a plain file of at most hoechstens bytes, as ui::dateiLesen does.
+using Leser = std::function<ui::Dateiinhalt(const QString& pfad, qint64 hoechstens)>;
 
-// Reads an exercise file from disk as aufgabenLesen does. Only a plain file is read (a pipe
-// would never end); one larger than hoechstbytes is refused without reading it, and of one
-// that grows meanwhile no more than hoechstbytes + 1 bytes are read. Empty when the file
-// cannot be read.
+// Reads an exercise file from disk as aufgabenLesen does, through a reader limited to
+// hoechstbytes. Empty when the file cannot be read (missing, no plain file, unreadable).
 std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen);
 
 // Why a file is refused as an exercise, in the words a child can act on.

@@ -8,6 +8,9 @@
 // Word lists as teachers write them: UTF-8 text, one task per line.
 namespace exercise {
 
+// No word list comes near this; a larger file is surely something else and is not read.
+inline constexpr qint64 hoechsteWortliste = 1 << 20;
+
 struct Kodierergebnis {
     QByteArray datei;            // the exercise file; empty when anything was refused
     QList<Auslassung> abgelehnt; // lines that cannot be stored or practised, numbered from 1

@@ -27,13 +27,14 @@ qreal ErgebnisDiagramm::hoehe(const QFontMetricsF& metrik, qsizetype anzahl) {
 ErgebnisDiagramm::Masse ErgebnisDiagramm::masse(const QFontMetricsF& metrik, const QList<Balken>& balken,
                                                 qreal breite) {
     Masse m;
+    m.zahlbreite = metrik.horizontalAdvance(u"00000"_s);
     for (const Balken& b : balken) {
         m.namensbreite = std::max(m.namensbreite, metrik.horizontalAdvance(b.name));
         m.groesste = std::max(m.groesste, b.anzahl);
+        m.zahlbreite = std::max(m.zahlbreite, metrik.horizontalAdvance(QString::number(b.anzahl)));
     }
     m.abstand = metrik.averageCharWidth();
-    m.zahlbreite = metrik.horizontalAdvance(u"00000"_s);
-    const qreal rest = std::max<qreal>(0, breite - m.namensbreite - 3 * m.abstand - m.zahlbreite);
+    const qreal rest = std::max<qreal>(0, breite - m.namensbreite - 4 * m.abstand - m.zahlbreite);
     m.balkenbreite = rest * balkenanteil;
     m.zeile = metrik.height() * zeilenabstand;
     return m;
@@ -45,7 +46,7 @@ void ErgebnisDiagramm::balkenZeichnen(QPainter& painter, const QPointF& oben, co
     const QRectF name(oben.x(), y, m.namensbreite, m.zeile);
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, b.name);
     const qreal x = name.right() + m.abstand;
-    const qreal breite = m.balkenbreite * b.anzahl / m.groesste;
+    const qreal breite = m.balkenbreite * static_cast<qreal>(b.anzahl) / static_cast<qreal>(m.groesste);
     if (b.anzahl > 0)
         painter.fillRect(QRectF(x, y + m.zeile * 0.2, std::max<qreal>(breite, 1), m.zeile * 0.6), farbe);
     const QRectF zahlfeld(x + breite + m.abstand, y, m.zahlbreite, m.zeile);

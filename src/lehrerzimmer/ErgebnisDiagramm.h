@@ -14,7 +14,7 @@ class ErgebnisDiagramm : public QWidget {
 public:
     struct Balken {
         QString name;
-        int anzahl = 0;
+        qint64 anzahl = 0;
         QString woerter;
     };
     static QList<Balken> balken(const protocol::Profil& profil);
@@ -26,8 +26,9 @@ public:
         qreal zahlbreite = 0;
         qreal balkenbreite = 0; // of the longest bar
         qreal zeile = 0;
-        int groesste = 1;
-        qreal woerterX() const { return namensbreite + balkenbreite + 2 * abstand + zahlbreite; }
+        qint64 groesste = 1;
+        // The count's field is as wide as the widest count, and a gap stands before the words.
+        qreal woerterX() const { return namensbreite + balkenbreite + 3 * abstand + zahlbreite; }
     };
     static Masse masse(const QFontMetricsF& metrik, const QList<Balken>& balken, qreal breite);
 

@@ -5,6 +5,7 @@
 #include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/Wortlistenblatt.h"
 #include "ui/Anzahl.h"
+#include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
@@ -32,9 +33,6 @@ const QString txtFilter = QStringLiteral("Wortlisten in UTF-8|*.txt");
 const QString pdfFilter = QStringLiteral("PDF-Dokumente|*.pdf");
 const QString oeffnenFilter =
     QStringLiteral("Übungsdateien und Wortlisten|*.mvl *.txt|Übungsdateien|*.mvl|Wortlisten|*.txt");
-
-// No word list comes near this; a larger file is surely something else and is not read.
-constexpr qint64 groessteDatei = 1 << 20;
 
 struct Beispiel {
     const char* datei; // without its ending
@@ -181,23 +179,20 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         melden(QStringLiteral("„%1“ kann nicht geöffnet werden.\n%2").arg(info.fileName(), grund));
         return false;
     };
-    if (!info.isFile())
-        return nichtGeoeffnet(info.exists() ? QStringLiteral("Das ist keine Datei.")
-                                            : QStringLiteral("Die Datei gibt es nicht."));
-    if (info.size() > groessteDatei)
+    const ui::Dateiinhalt datei = ui::dienste().lesen(pfad, exercise::hoechsteWortliste);
+    if (datei.fehler == ui::Lesefehler::ZuGross)
         return nichtGeoeffnet(QStringLiteral("Die Datei ist zu groß für eine Übung."));
-    const std::optional<QByteArray> bytes = ui::dienste().lesen(pfad, groessteDatei);
-    if (!bytes)
-        return nichtGeoeffnet(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (!datei.gelesen())
+        return nichtGeoeffnet(ui::lesefehlerText(*datei.fehler));
 
     if (istWortliste(pfad)) {
         einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
         // A word list is saved as an exercise file of its own: Speichern asks for its name.
-        zeigen(wortlisteDekodieren(*bytes), {}, info.fileName(), false);
+        zeigen(wortlisteDekodieren(datei.bytes), {}, info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
         return true;
     }
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(*bytes);
+    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei.bytes);
     if (!ergebnis.gelesen())
         return nichtGeoeffnet(lesefehlerText(ergebnis));
     const QString text = ergebnis.aufgaben.join(QLatin1Char('\n'));

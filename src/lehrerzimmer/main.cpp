@@ -1,6 +1,7 @@
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
+#include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/Hilfefenster.h"
@@ -11,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTranslator>
+#include <csignal>
 
 // Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
 // is how an installation is checked.
@@ -19,6 +21,9 @@ Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 // morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
 // one is named, as the file manager does on a double-click.
 int main(int argc, char* argv[]) {
+    // Saving onto a full disk or past a size limit fails with its message; the signal would end
+    // the program and take the unsaved list with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvilo"));
     QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
@@ -36,7 +41,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("DATEI"),
         QStringLiteral("Eine Übungsdatei (.mvl) oder Wortliste (.txt), die geöffnet wird."),
         QStringLiteral("[DATEI]"));
-    parser.process(app);
+    // Qt decodes the arguments as UTF-8 and would lose the bytes of a file name that is none.
+    QStringList aufruf;
+    for (int i = 0; i < argc; ++i)
+        aufruf << ui::pfadAusBytes(argv[i]);
+    parser.process(aufruf);
 
     qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
     qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));

@@ -1,15 +1,13 @@
 #include "protocol/Klassenauswertung.h"
 
-#include "practice/Uhr.h"
-
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QIODevice>
 #include <QLocale>
 #include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +17,9 @@ Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& 
     const Kopf kopf = kopfTeilen(protokoll.kind);
     Uebung u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     u.eintraege.reserve(protokoll.eintraege.size());
+    // A child gets the same words wrong again and again: each is kept once, so that memory
+    // grows with the different words rather than with the lines.
+    QSet<QString> woerter;
     for (const QString& text : protokoll.eintraege) {
         if (!eintragsform(text)) {
             u.notizen << text;
@@ -26,24 +27,31 @@ Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& 
         }
         Eintrag e{text, fehlerstelle(text), 0};
         e.art = fehlerart(e.stelle);
+        if (e.stelle)
+            e.stelle->wort = *woerter.insert(e.stelle->wort);
         u.eintraege << e;
     }
     return u;
 }
 
 bool Klassenauswertung::hinzufuegen(const QString& pfad) {
-    const QFileInfo info(pfad);
-    // The canonical path names a file once, whichever folder or link led to it.
-    const QString schluessel = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (bekannt_.contains(schluessel))
-        return false;
-    bekannt_.insert(schluessel);
-    Leseergebnis ergebnis = protokolldateiLesen(pfad);
+    if (const std::optional<ui::Dateikennung> kennung = ui::kennung(pfad)) {
+        if (bekannt_.contains(*kennung))
+            return false;
+        bekannt_.insert(*kennung);
+    } else {
+        const QString name = QFileInfo(pfad).absoluteFilePath();
+        if (bekannteNamen_.contains(name))
+            return false;
+        bekannteNamen_.insert(name);
+    }
+    const ui::Dateiinhalt datei = ui::dateiLesen(pfad, hoechstgroesse);
+    Leseergebnis ergebnis = protokollLesen(datei);
     if (!ergebnis.gelesen()) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    Uebung u = uebungAus(pfad, info.lastModified(), *ergebnis.protokoll);
+    Uebung u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll);
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     QList<qsizetype>& desKindes = uebungenVon_[u.schluessel];
@@ -67,16 +75,84 @@ void Klassenauswertung::leeren() {
     bekannt_.clear();
     schreibweisen_.clear();
     uebungenVon_.clear();
+    bekannteNamen_.clear();
 }
 
+namespace {
+
+// The real path of a name, every link resolved; empty when it leads nowhere.
+QByteArray echterPfad(const QByteArray& pfad) {
+    char* echt = ::realpath(pfad.constData(), nullptr);
+    if (!echt)
+        return {};
+    const QByteArray ergebnis(echt);
+    std::free(echt);
+    return ergebnis;
+}
+
+class Ordnergang {
+public:
+    explicit Ordnergang(const QByteArray& wurzel) : wurzel_(echterPfad(wurzel)) {}
+
+    void gehen(const QByteArray& ordner) {
+        struct stat s {};
+        if (wurzel_.isEmpty() || ::stat(ordner.constData(), &s) != 0 || !S_ISDIR(s.st_mode))
+            return;
+        const ui::Dateikennung kennung{static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)};
+        if (besucht_.contains(kennung))
+            return;
+        besucht_.insert(kennung);
+        DIR* verzeichnis = ::opendir(ordner.constData());
+        if (!verzeichnis)
+            return;
+        QList<QByteArray> namen;
+        while (const dirent* eintrag = ::readdir(verzeichnis))
+            namen << QByteArray(eintrag->d_name);
+        ::closedir(verzeichnis);
+        // In the order of the names, so that of two ways into one folder the same is taken each time.
+        std::sort(namen.begin(), namen.end());
+        QList<QByteArray> unterordner;
+        for (const QByteArray& name : std::as_const(namen)) {
+            if (name == "." || name == "..")
+                continue;
+            const QByteArray pfad = ordner.endsWith('/') ? ordner + name : ordner + '/' + name;
+            if (::lstat(pfad.constData(), &s) != 0)
+                continue;
+            if (S_ISLNK(s.st_mode)) {
+                const QByteArray ziel = echterPfad(pfad);
+                // A link that leads nowhere is listed, so that it is not lost without a word.
+                if (!ziel.isEmpty() && (!innen(ziel) || ::stat(pfad.constData(), &s) != 0))
+                    continue;
+            }
+            if (S_ISDIR(s.st_mode))
+                unterordner << pfad;
+            else if (name.toLower().endsWith(".txt"))
+                dateien_ << ui::pfadAusBytes(pfad);
+        }
+        for (const QByteArray& u : std::as_const(unterordner))
+            gehen(u);
+    }
+
+    QStringList dateien() const { return dateien_; }
+
+private:
+    bool innen(const QByteArray& echt) const {
+        return wurzel_ == "/" || echt == wurzel_ || echt.startsWith(wurzel_ + '/');
+    }
+
+    QByteArray wurzel_;
+    QSet<ui::Dateikennung> besucht_;
+    QStringList dateien_;
+};
+
+} // namespace
+
 QStringList protokolldateien(const QString& ordner) {
-    QStringList dateien;
-    QDirIterator it(ordner, {u"*.txt"_s, u"*.TXT"_s}, QDir::Files | QDir::Readable | QDir::Hidden,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext())
-        dateien << it.next();
+    const QByteArray wurzel = ui::pfadBytes(ordner);
+    Ordnergang gang(wurzel);
+    gang.gehen(wurzel);
+    QStringList dateien = gang.dateien();
     dateien.sort();
-    dateien.removeDuplicates();
     return dateien;
 }
 
@@ -107,30 +183,31 @@ Auswahl nachKind(Auswahl auswahl) {
 namespace {
 
 // Words with their counts, most first, then in German order.
-QStringList nachHaeufigkeit(const QHash<QString, int>& zaehlung) {
+QStringList nachHaeufigkeit(const QHash<QString, qint64>& zaehlung) {
     QStringList woerter = zaehlung.keys();
     std::sort(woerter.begin(), woerter.end(), [&](const QString& a, const QString& b) {
-        const int na = zaehlung.value(a), nb = zaehlung.value(b);
+        const qint64 na = zaehlung.value(a), nb = zaehlung.value(b);
         return na != nb ? na > nb : deutschVor(a, b);
     });
     return woerter;
 }
 
+} // namespace
+
 QString csvFeld(const QString& text) {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString feld = text;
+    static const QString formelanfang = u"=+-@\t\r"_s;
+    QString feld = !text.isEmpty() && formelanfang.contains(text.front()) ? u'\'' + text : text;
+    if (!feld.contains(u';') && !feld.contains(u'"') && !feld.contains(u'\n') && !feld.contains(u'\r'))
+        return feld;
     feld.replace(u"\""_s, u"\"\""_s);
     return u'"' + feld + u'"';
 }
-
-} // namespace
 
 Profil profil(const Auswahl& auswahl) {
     const qsizetype arten = static_cast<qsizetype>(fehlerarten().size()) + 1;
     Profil p;
     p.anzahl.fill(0, arten);
-    QList<QHash<QString, int>> woerter(arten);
+    QList<QHash<QString, qint64>> woerter(arten);
     for (const Uebung* u : auswahl) {
         for (const Eintrag& e : u->eintraege) {
             ++p.anzahl[e.art];
@@ -139,13 +216,13 @@ Profil profil(const Auswahl& auswahl) {
                 ++woerter[e.art][e.stelle->wort];
         }
     }
-    for (const QHash<QString, int>& zaehlung : woerter)
+    for (const QHash<QString, qint64>& zaehlung : woerter)
         p.woerter << nachHaeufigkeit(zaehlung);
     return p;
 }
 
 QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
-    QHash<QString, int> fehler;
+    QHash<QString, qint64> fehler;
     QHash<QString, QSet<QString>> kinder;
     for (const Uebung* u : auswahl) {
         for (const Eintrag& e : u->eintraege) {
@@ -248,7 +325,7 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     case Datum:
         return z.datum.isValid() ? z.datum.toString(u"dd.MM.yyyy HH:mm"_s) : QString();
     case Uebungszeit:
-        return practice::zeitanzeige(z.zahlen.sekunden / 60, z.zahlen.sekunden % 60);
+        return dauer(z.zahlen.sekunden);
     case Aufgaben:
         return QString::number(z.zahlen.aufgaben);
     case Fehlerfrei:
@@ -318,6 +395,13 @@ int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte) {
     return dreiwertig(a.datum, b.datum);
 }
 
+QString dauer(qint64 sekunden) {
+    const qint64 minuten = sekunden / 60;
+    const QLatin1Char null('0');
+    const QString mmss = u"%1:%2"_s.arg(minuten % 60, 2, 10, null).arg(sekunden % 60, 2, 10, null);
+    return minuten < 60 ? mmss : u"%1:"_s.arg(minuten / 60) + mmss;
+}
+
 QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen) {
     QString text;
     auto zeileAnhaengen = [&](const std::function<QString(int)>& feld) {
@@ -331,56 +415,167 @@ QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen) {
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
-QByteArray berichtJson(const Klassenauswertung& auswertung,
-                       const std::function<QString(const Leseergebnis&)>& grundText) {
-    QJsonArray protokolle;
+namespace {
+
+// JSON written as it is produced: the report of a large class never exists whole in memory.
+class JsonSchreiber {
+public:
+    explicit JsonSchreiber(QIODevice& ziel) : ziel_(ziel) {}
+    ~JsonSchreiber() { leeren(); }
+
+    // Members of an object are given a key; elements of an array none.
+    JsonSchreiber& anfang(char klammer, const QString& schluessel = {}) {
+        element(schluessel);
+        puffer_ += klammer;
+        erstes_ = true;
+        ++tiefe_;
+        return *this;
+    }
+    JsonSchreiber& ende(char klammer) {
+        --tiefe_;
+        if (!erstes_)
+            einruecken();
+        puffer_ += klammer;
+        erstes_ = false;
+        return *this;
+    }
+    JsonSchreiber& text(const QString& schluessel, const QString& wert) {
+        element(schluessel);
+        zeichenkette(wert);
+        return *this;
+    }
+    JsonSchreiber& zahl(const QString& schluessel, qint64 wert) {
+        element(schluessel);
+        puffer_ += QByteArray::number(wert);
+        return *this;
+    }
+    JsonSchreiber& leer(const QString& schluessel) {
+        element(schluessel);
+        puffer_ += "null";
+        return *this;
+    }
+    bool fertig() {
+        puffer_ += '\n';
+        leeren();
+        return gelungen_;
+    }
+
+private:
+    void element(const QString& schluessel) {
+        if (!erstes_)
+            puffer_ += ',';
+        erstes_ = false;
+        if (tiefe_ > 0)
+            einruecken();
+        if (!schluessel.isNull()) {
+            zeichenkette(schluessel);
+            puffer_ += ": ";
+        }
+        if (puffer_.size() > 64 * 1024)
+            leeren();
+    }
+    void einruecken() {
+        puffer_ += '\n';
+        puffer_ += QByteArray(4 * tiefe_, ' ');
+    }
+    // Control characters and halves of characters (the kept bytes of file names that are no
+    // UTF-8) are escaped; everything else is UTF-8.
+    void zeichenkette(const QString& wert) {
+        puffer_ += '"';
+        qsizetype lauf = 0;
+        const auto bisher = [&](qsizetype i) {
+            puffer_ += QStringView(wert).sliced(lauf, i - lauf).toUtf8();
+            lauf = i + 1;
+        };
+        for (qsizetype i = 0; i < wert.size(); ++i) {
+            const char16_t c = wert.at(i).unicode();
+            const bool paar = QChar::isHighSurrogate(c) && i + 1 < wert.size() &&
+                              QChar::isLowSurrogate(wert.at(i + 1).unicode());
+            if (paar) {
+                ++i;
+                continue;
+            }
+            if (c == u'"' || c == u'\\') {
+                bisher(i);
+                puffer_ += '\\';
+                puffer_ += static_cast<char>(c);
+            } else if (c < 0x20 || QChar::isSurrogate(c)) {
+                bisher(i);
+                puffer_ += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+            }
+        }
+        bisher(wert.size());
+        puffer_ += '"';
+    }
+    void leeren() {
+        if (!puffer_.isEmpty() && ziel_.write(puffer_) != puffer_.size())
+            gelungen_ = false;
+        puffer_.clear();
+    }
+
+    QIODevice& ziel_;
+    QByteArray puffer_;
+    int tiefe_ = 0;
+    bool erstes_ = true;
+    bool gelungen_ = true;
+};
+
+} // namespace
+
+bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
+                 const std::function<QString(const Leseergebnis&)>& grundText) {
+    JsonSchreiber json(ziel);
+    json.anfang('{').anfang('[', u"protocols"_s);
     const Auswahl auswahl = alle(auswertung.uebungen());
     for (const Uebung* uebung : nachKind(auswahl)) {
         const Uebung& u = *uebung;
-        QJsonArray eintraege;
-        for (const Eintrag& e : u.eintraege) {
-            const bool auswertbar = e.stelle.has_value();
-            eintraege.append(QJsonObject{
-                {u"entry"_s, e.text},
-                {u"word"_s, auswertbar ? QJsonValue(e.stelle->wort) : QJsonValue()},
-                {u"expected"_s, auswertbar ? QJsonValue(QString(e.stelle->erwartet)) : QJsonValue()},
-                {u"placed"_s, auswertbar ? QJsonValue(QString(e.stelle->gelegt)) : QJsonValue()},
-                {u"category"_s, fehlerartName(e.art)},
-            });
-        }
         const Protokoll& p = u.protokoll;
-        const QJsonValue datum =
-            u.datum.isValid()
-                ? QJsonValue(u.datum.toOffsetFromUtc(u.datum.offsetFromUtc()).toString(Qt::ISODate))
-                : QJsonValue();
-        protokolle.append(QJsonObject{{u"file"_s, u.datei},
-                                      {u"child"_s, u.name},
-                                      {u"class"_s, u.klasse},
-                                      {u"date"_s, datum},
-                                      {u"notes"_s, QJsonArray::fromStringList(u.notizen)},
-                                      {u"time"_s, p.uebungszeit},
-                                      {u"tasks"_s, p.zahlen.aufgaben},
-                                      {u"errorFree"_s, p.zahlen.fehlerfrei},
-                                      {u"withErrors"_s, p.zahlen.mitFehler},
-                                      {u"errors"_s, p.zahlen.fehler},
-                                      {u"hints"_s, p.zahlen.zusatzanzeigen},
-                                      {u"entries"_s, eintraege}});
+        json.anfang('{').text(u"file"_s, u.datei).text(u"child"_s, u.name).text(u"class"_s, u.klasse);
+        if (u.datum.isValid())
+            json.text(u"date"_s, u.datum.toOffsetFromUtc(u.datum.offsetFromUtc()).toString(Qt::ISODate));
+        else
+            json.leer(u"date"_s);
+        json.anfang('[', u"notes"_s);
+        for (const QString& notiz : u.notizen)
+            json.text({}, notiz);
+        json.ende(']')
+            .text(u"time"_s, p.uebungszeit)
+            .zahl(u"tasks"_s, p.zahlen.aufgaben)
+            .zahl(u"errorFree"_s, p.zahlen.fehlerfrei)
+            .zahl(u"withErrors"_s, p.zahlen.mitFehler)
+            .zahl(u"errors"_s, p.zahlen.fehler)
+            .zahl(u"hints"_s, p.zahlen.zusatzanzeigen)
+            .anfang('[', u"entries"_s);
+        for (const Eintrag& e : u.eintraege) {
+            json.anfang('{').text(u"entry"_s, e.text);
+            if (e.stelle)
+                json.text(u"word"_s, e.stelle->wort)
+                    .text(u"expected"_s, QString(e.stelle->erwartet))
+                    .text(u"placed"_s, QString(e.stelle->gelegt));
+            else
+                json.leer(u"word"_s).leer(u"expected"_s).leer(u"placed"_s);
+            json.text(u"category"_s, fehlerartName(e.art)).ende('}');
+        }
+        json.ende(']').ende('}');
     }
+    json.ende(']');
+
     const Profil pr = profil(auswahl);
-    QJsonObject kategorien;
+    json.anfang('{', u"categories"_s);
     for (qsizetype i = 0; i < pr.anzahl.size(); ++i)
-        kategorien.insert(fehlerartName(i), pr.anzahl.at(i));
-    QJsonArray woerter;
+        json.zahl(fehlerartName(i), pr.anzahl.at(i));
+    json.ende('}').anfang('[', u"words"_s);
     for (const Fehlerwort& w : fehlerwoerter(auswahl))
-        woerter.append(QJsonObject{{u"word"_s, w.wort}, {u"errors"_s, w.fehler}, {u"children"_s, w.kinder}});
-    QJsonArray ungelesen;
+        json.anfang('{')
+            .text(u"word"_s, w.wort)
+            .zahl(u"errors"_s, w.fehler)
+            .zahl(u"children"_s, w.kinder)
+            .ende('}');
+    json.ende(']').anfang('[', u"unread"_s);
     for (const NichtGelesen& n : auswertung.nichtGelesen())
-        ungelesen.append(QJsonObject{{u"file"_s, n.datei}, {u"reason"_s, grundText(n.ergebnis)}});
-    const QJsonObject wurzel{{u"protocols"_s, protokolle},
-                             {u"categories"_s, kategorien},
-                             {u"words"_s, woerter},
-                             {u"unread"_s, ungelesen}};
-    return QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
+        json.anfang('{').text(u"file"_s, n.datei).text(u"reason"_s, grundText(n.ergebnis)).ende('}');
+    json.ende(']').ende('}');
+    return json.fertig();
 }
 
 } // namespace protocol

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+class QIODevice;
+
 // The results of a class: the protocols the teacher collected, read once each, with the
 // error profile and the words the children got wrong.
 namespace protocol {
@@ -44,7 +46,8 @@ struct NichtGelesen {
 class Klassenauswertung {
 public:
     // Reads one file into the practices or the "nicht gelesen" list. False, and nothing
-    // changes, when the same file has been read before (under whatever path).
+    // changes, when the same file has been read before (under whatever path or link: a file is
+    // known by its device and inode).
     bool hinzufuegen(const QString& pfad);
     void leeren();
 
@@ -54,12 +57,17 @@ public:
 private:
     QList<Uebung> uebungen_;
     QList<NichtGelesen> nichtGelesen_;
-    QSet<QString> bekannt_;
+    QSet<ui::Dateikennung> bekannt_;
+    QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
     QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key
     QHash<QString, QList<qsizetype>> uebungenVon_; // by the child's key
 };
 
-// The .txt files in a folder and its subfolders, sorted by path.
+// The .txt names in a folder and its subfolders, sorted by path, whatever they name: the reader
+// tells why a pipe or a folder is no protocol. A link, to a folder or a file, is followed only
+// when its target lies inside the folder, and every folder is entered once, so the walk never
+// leaves the folder nor runs in circles. Names that are no UTF-8 keep their bytes (see
+// ui::pfadAusBytes).
 QStringList protokolldateien(const QString& ordner);
 
 using Auswahl = QList<const Uebung*>;
@@ -72,15 +80,15 @@ Auswahl nachKind(Auswahl auswahl);
 // Counts per category, the index as fehlerart() gives it (the last is "nicht auswertbar"),
 // and the words of each category, most errors first.
 struct Profil {
-    QList<int> anzahl;
+    QList<qint64> anzahl;
     QList<QStringList> woerter;
-    int eintraege = 0;
+    qint64 eintraege = 0;
 };
 Profil profil(const Auswahl& auswahl);
 
 struct Fehlerwort {
     QString wort;
-    int fehler = 0;
+    qint64 fehler = 0;
     int kinder = 0; // different children who got it wrong
 };
 // Most errors first, then most children, then by the word.
@@ -129,13 +137,22 @@ QString zelle(const Tabellenzeile& z, int spalte);
 // How a column sorts: by its value, equal values by class, child and date.
 int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte);
 
+// A time of practice: "mm:ss", from 60 minutes on "h:mm:ss" with as many hours as it takes.
+QString dauer(qint64 sekunden);
+
+// A text as a cell of a CSV file with semicolons: quoted when it holds a separator, a quote or
+// a line end, and with a leading apostrophe when it begins like a formula (=, +, -, @, tab or
+// carriage return), so that a spreadsheet shows it as the text it is and never runs it.
+QString csvFeld(const QString& text);
+
 // The table for a German spreadsheet program: UTF-8 with byte-order mark, semicolons, CR LF,
 // one header row.
 QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen);
 
-// Everything read, as one UTF-8 JSON object for other school programs; the reason of a file
-// not read is told by grundText.
-QByteArray berichtJson(const Klassenauswertung& auswertung,
-                       const std::function<QString(const Leseergebnis&)>& grundText);
+// Everything read, as one UTF-8 JSON object for other school programs, written to the device
+// piece by piece, so that no copy of the whole report is held in memory; the reason of a file
+// not read is told by grundText. False when the device took not all of it.
+bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
+                 const std::function<QString(const Leseergebnis&)>& grundText);
 
 } // namespace protocol

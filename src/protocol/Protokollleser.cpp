@@ -1,6 +1,5 @@
 #include "protocol/Protokollleser.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -8,8 +7,6 @@
 namespace protocol {
 
 namespace {
-
-constexpr int hoechstzahl = 32767; // the program's counters are 16-bit
 
 Leseergebnis abgelehnt(Lesefehler fehler, int zeile = 0, const QString& erwartet = {}) {
     Leseergebnis ergebnis;
@@ -37,22 +34,31 @@ QString rechtsGekuerzt(QStringView zeile) {
     return zeile.left(ende).toString();
 }
 
-std::optional<int> zahl(const QString& wert) {
-    static const QRegularExpression muster(QStringLiteral("^[0-9]{1,5}$"));
-    if (!muster.match(wert).hasMatch())
-        return std::nullopt;
-    const int n = wert.toInt();
-    if (n > hoechstzahl)
-        return std::nullopt;
-    return n;
+// What the readers of values below give for digits that pass hoechstzahl.
+constexpr qint64 zuGross = -1;
+
+// Digits, however many.
+qint64 begrenzt(QStringView ziffern) {
+    bool ok = false;
+    const qint64 n = ziffern.size() > 6 ? 0 : ziffern.toLongLong(&ok);
+    return ok && n <= hoechstzahl ? n : zuGross;
 }
 
-std::optional<int> sekunden(const QString& wert) {
-    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,5}):([0-5][0-9])$"));
+std::optional<qint64> zahl(const QString& wert) {
+    static const QRegularExpression muster(QStringLiteral("^[0-9]+$"));
+    if (!muster.match(wert).hasMatch())
+        return std::nullopt;
+    return begrenzt(wert);
+}
+
+// The seconds of mm:ss.
+std::optional<qint64> sekunden(const QString& wert) {
+    static const QRegularExpression muster(QStringLiteral("^([0-9]+):([0-5][0-9])$"));
     const QRegularExpressionMatch treffer = muster.match(wert);
     if (!treffer.hasMatch())
         return std::nullopt;
-    return treffer.captured(1).toInt() * 60 + treffer.captured(2).toInt();
+    const qint64 minuten = begrenzt(treffer.capturedView(1));
+    return minuten == zuGross ? zuGross : minuten * 60 + treffer.capturedView(2).toInt();
 }
 
 } // namespace
@@ -114,8 +120,8 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         if (p.kind.startsWith(QString::fromUtf16(beschriftung) + u':'))
             return abgelehnt(Lesefehler::OhneKopfzeile, static_cast<int>(nr));
     }
-    int* zaehler[] = {nullptr,          &p.zahlen.aufgaben,      &p.zahlen.fehlerfrei, &p.zahlen.mitFehler,
-                      &p.zahlen.fehler, &p.zahlen.zusatzanzeigen};
+    qint64* zaehler[] = {nullptr,          &p.zahlen.aufgaben,      &p.zahlen.fehlerfrei, &p.zahlen.mitFehler,
+                         &p.zahlen.fehler, &p.zahlen.zusatzanzeigen};
     for (std::size_t i = 0; i < std::size(kopfzeilen); ++i) {
         const QString beschriftung = QString::fromUtf16(kopfzeilen[i]);
         const QString zeile = naechste();
@@ -123,9 +129,11 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         if (!zeile.startsWith(beschriftung + u':'))
             return abgelehnt(Lesefehler::ZeileFehlt, zeile.isEmpty() ? zeilennr + 1 : zeilennr, beschriftung);
         const QString wert = zeile.sliced(beschriftung.size() + 1).trimmed();
-        const std::optional<int> gelesen = zaehler[i] ? zahl(wert) : sekunden(wert);
+        const std::optional<qint64> gelesen = zaehler[i] ? zahl(wert) : sekunden(wert);
         if (!gelesen)
             return abgelehnt(Lesefehler::KeineZahl, zeilennr, beschriftung);
+        if (*gelesen == zuGross)
+            return abgelehnt(Lesefehler::ZuGrosseZahl, zeilennr, beschriftung);
         if (zaehler[i]) {
             *zaehler[i] = *gelesen;
         } else {
@@ -142,21 +150,22 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
     return ergebnis;
 }
 
-Leseergebnis protokolldateiLesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return abgelehnt(Lesefehler::NichtLesbar);
-    // The size first: a large file is refused without being read. A device or pipe reports no
-    // size, so at most one byte more than the limit is read.
-    if (datei.size() > hoechstgroesse) {
+Leseergebnis protokollLesen(const ui::Dateiinhalt& datei) {
+    if (datei.fehler == ui::Lesefehler::ZuGross) {
         Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
-        ergebnis.groesse = datei.size();
+        ergebnis.groesse = datei.groesse;
         return ergebnis;
     }
-    const QByteArray bytes = datei.read(hoechstgroesse + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return abgelehnt(Lesefehler::NichtLesbar);
-    return protokollLesen(bytes);
+    if (datei.fehler) {
+        Leseergebnis ergebnis = abgelehnt(Lesefehler::NichtLesbar);
+        ergebnis.datei = *datei.fehler;
+        return ergebnis;
+    }
+    return protokollLesen(datei.bytes);
+}
+
+Leseergebnis protokolldateiLesen(const QString& pfad) {
+    return protokollLesen(ui::dateiLesen(pfad, hoechstgroesse));
 }
 
 QString grund(const Leseergebnis& ergebnis) {
@@ -167,8 +176,11 @@ QString grund(const Leseergebnis& ergebnis) {
         " Berichtigen Sie die Zeile in einem Texteditor oder lassen Sie die Übung wiederholen.");
     switch (*ergebnis.fehler) {
     case Lesefehler::NichtLesbar:
-        return QStringLiteral("Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, "
-                              "oder kopieren Sie sie in einen eigenen Ordner.");
+        // A plain file the teacher may not read can be mended; any other reason says what it is.
+        if (ergebnis.datei == ui::Lesefehler::Unlesbar)
+            return QStringLiteral("Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, "
+                                  "oder kopieren Sie sie in einen eigenen Ordner.");
+        return ui::lesefehlerText(ergebnis.datei);
     case Lesefehler::Leer:
         return QStringLiteral("Die Datei ist leer. Sie kann gelöscht werden.");
     case Lesefehler::ZuGross:
@@ -198,6 +210,14 @@ QString grund(const Leseergebnis& ergebnis) {
                     : QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt keine Anzahl nach „%2:“.")
                           .arg(ergebnis.zeile)
                           .arg(ergebnis.erwartet)) +
+               verbessern;
+    case Lesefehler::ZuGrosseZahl:
+        return QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt nach „%2:“ mehr als %3%4.")
+                   .arg(ergebnis.zeile)
+                   .arg(ergebnis.erwartet)
+                   .arg(hoechstzahl)
+                   .arg(ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0]) ? QStringLiteral(" Minuten")
+                                                                               : QString()) +
                verbessern;
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,14 +20,18 @@ inline constexpr const char16_t* kopfzeilen[] = {u"Übungszeit",         u"Aufga
                                                  u"- davon fehlerfrei", u"- davon mit Fehler",
                                                  u"Gesamtfehler",       u"Zahl der Zusatzanzeigen"};
 
-// The counts of a practice as its protocol states them; several practices add up.
+// The largest count and the most minutes a protocol may state: the program's counters are 16-bit.
+inline constexpr int hoechstzahl = 32767;
+
+// The counts of a practice as its protocol states them; several practices add up, in 64 bits
+// so that no number of protocols can overflow them.
 struct Zahlen {
-    int sekunden = 0;
-    int aufgaben = 0;
-    int fehlerfrei = 0;
-    int mitFehler = 0;
-    int fehler = 0;
-    int zusatzanzeigen = 0;
+    qint64 sekunden = 0;
+    qint64 aufgaben = 0;
+    qint64 fehlerfrei = 0;
+    qint64 mitFehler = 0;
+    qint64 fehler = 0;
+    qint64 zusatzanzeigen = 0;
     Zahlen& operator+=(const Zahlen& z);
 };
 
@@ -37,14 +43,15 @@ struct Protokoll {
 };
 
 enum class Lesefehler {
-    NichtLesbar,
+    NichtLesbar, // not opened: `datei` tells why
     Leer,
     ZuGross,
     Binaer,
     KeinUtf8,      // a byte-order mark, but the bytes are no UTF-8
     OhneKopfzeile, // the first line is already one of the labelled lines
     ZeileFehlt,    // the labelled line `erwartet` is not where it must be
-    KeineZahl,     // its value is not a count from 0 to 32767 (or no mm:ss)
+    KeineZahl,     // its value is no count (or no mm:ss)
+    ZuGrosseZahl,  // its value passes hoechstzahl (of minutes for the time)
 };
 
 struct Leseergebnis {
@@ -53,12 +60,15 @@ struct Leseergebnis {
     int zeile = 0;    // the line of the file the reader stopped at, counted from 1
     QString erwartet; // ZeileFehlt, KeineZahl: the label of that line
     qint64 groesse = 0;
+    ui::Lesefehler datei = ui::Lesefehler::Unlesbar; // NichtLesbar: why
     bool gelesen() const { return protokoll.has_value(); }
 };
 
 Leseergebnis protokollLesen(const QByteArray& bytes);
+// A file as ui::dateiLesen read it with the limit hoechstgroesse.
+Leseergebnis protokollLesen(const ui::Dateiinhalt& datei);
 
-// Reads a file, refusing one larger than hoechstgroesse before reading it.
+// Reads a plain file, refusing one larger than hoechstgroesse before reading it.
 Leseergebnis protokolldateiLesen(const QString& pfad);
 
 // Why a file was not read and what to do about it, in a teacher's words, for the "nicht

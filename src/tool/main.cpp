@@ -7,12 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one, and
 // reports the protocols of a class.
@@ -28,6 +28,35 @@ QTextStream& aus() {
 QTextStream& fehler() {
     static QTextStream stream(stderr);
     return stream;
+}
+
+// A name or a line from outside as the terminal may show it: control characters, which could
+// move the cursor or clear the screen, and the bytes of a name that are no UTF-8 are written
+// as escapes ("\x1b").
+QString sicher(const QString& text) {
+    const auto steuerzeichen = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7f && c < 0xa0) || (c >= 0x202a && c <= 0x202e) ||
+               (c >= 0x2066 && c <= 0x2069);
+    };
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            ergebnis += text.sliced(i, 2);
+            ++i;
+        } else if (c >= 0xdc80 && c <= 0xdcff) {
+            ergebnis += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
+        } else if (c < 0x100 && steuerzeichen(c)) {
+            ergebnis += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        } else if (steuerzeichen(c) || QChar::isSurrogate(c)) {
+            ergebnis += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        } else {
+            ergebnis += QChar(c);
+        }
+    }
+    return ergebnis;
 }
 
 QString zeichenZeigen(const QString& zeichen) {
@@ -61,81 +90,104 @@ QString grund(const exercise::Auslassung& a) {
 }
 
 QString zeilenbericht(const exercise::Auslassung& a) {
-    return QStringLiteral("line %1 \"%2\": %3").arg(a.zeile).arg(a.text, grund(a));
+    return QStringLiteral("line %1 \"%2\": %3").arg(a.zeile).arg(sicher(a.text), grund(a));
 }
 
-void unlesbar(const QString& pfad) {
-    fehler() << pfad << ": "
-             << (QFileInfo::exists(pfad) ? QStringLiteral("cannot be read")
-                                         : QStringLiteral("does not exist"))
+// Why a file was not opened; empty for one too large, which each command words itself.
+QString dateiGrund(ui::Lesefehler f) {
+    switch (f) {
+    case ui::Lesefehler::Fehlt:
+        return QStringLiteral("does not exist");
+    case ui::Lesefehler::Ordner:
+        return QStringLiteral("is a folder, not a file");
+    case ui::Lesefehler::Pipe:
+        return QStringLiteral("is a named pipe (FIFO), not a file");
+    case ui::Lesefehler::Geraet:
+        return QStringLiteral("is a device, not a file");
+    case ui::Lesefehler::Socket:
+        return QStringLiteral("is a socket, not a file");
+    case ui::Lesefehler::Unlesbar:
+        return QStringLiteral("cannot be read");
+    case ui::Lesefehler::ZuGross:
+        break;
+    }
+    return {};
+}
+
+// Tells why a file was not read.
+void unlesbar(const QString& pfad, const ui::Dateiinhalt& datei, qint64 hoechstens) {
+    fehler() << sicher(pfad) << ": "
+             << (datei.fehler == ui::Lesefehler::ZuGross
+                     ? QStringLiteral("too large: %1 bytes, at most %2").arg(datei.groesse).arg(hoechstens)
+                     : dateiGrund(datei.fehler.value_or(ui::Lesefehler::Unlesbar)))
              << Qt::endl;
 }
 
-std::optional<QByteArray> einlesen(const QString& pfad) {
-    std::optional<QByteArray> inhalt = ui::dateiLesen(pfad);
-    if (!inhalt)
-        unlesbar(pfad);
-    return inhalt;
-}
-
 int kodieren(const QString& eingabe, const QString& ausgabe) {
-    const std::optional<QByteArray> text = einlesen(eingabe);
-    if (!text)
+    const ui::Dateiinhalt text = ui::dateiLesen(eingabe, exercise::hoechsteWortliste);
+    if (!text.gelesen()) {
+        unlesbar(eingabe, text, exercise::hoechsteWortliste);
         return Abgelehnt;
-    const exercise::Kodierergebnis ergebnis = exercise::wortlisteKodieren(*text);
+    }
+    // QSaveFile would replace the word list, or the file a link leads to, by the exercise.
+    if (text.kennung && ui::kennung(ausgabe) == text.kennung) {
+        fehler() << sicher(ausgabe) << ": is the word list itself; refused, nothing written" << Qt::endl;
+        return Abgelehnt;
+    }
+    const exercise::Kodierergebnis ergebnis = exercise::wortlisteKodieren(text.bytes);
     for (const exercise::Auslassung& a : ergebnis.abgelehnt)
-        fehler() << eingabe << ':' << a.zeile << ": \"" << a.text << "\": " << grund(a) << Qt::endl;
+        fehler() << sicher(eingabe) << ':' << a.zeile << ": \"" << sicher(a.text) << "\": " << grund(a)
+                 << Qt::endl;
     if (ergebnis.aufgabenzahl == 0 && ergebnis.abgelehnt.isEmpty())
-        fehler() << eingabe << ": holds no task" << Qt::endl;
+        fehler() << sicher(eingabe) << ": holds no task" << Qt::endl;
     if (ergebnis.zuLang)
-        fehler() << eingabe << ": the tasks take " << ergebnis.gespeicherteZeichen << " characters, at most "
-                 << exercise::hoechstzeichen << " can be read" << Qt::endl;
+        fehler() << sicher(eingabe) << ": the tasks take " << ergebnis.gespeicherteZeichen
+                 << " characters, at most " << exercise::hoechstzeichen << " can be read" << Qt::endl;
     if (!ergebnis.gelungen()) {
-        fehler() << eingabe << ": refused, " << ausgabe << " not written" << Qt::endl;
+        fehler() << sicher(eingabe) << ": refused, " << sicher(ausgabe) << " not written" << Qt::endl;
         return Abgelehnt;
     }
     if (!ui::dateiSchreiben(ausgabe, ergebnis.datei)) {
-        fehler() << ausgabe << ": cannot be written" << Qt::endl;
+        fehler() << sicher(ausgabe) << ": cannot be written" << Qt::endl;
         return Abgelehnt;
     }
-    aus() << ausgabe << ": " << ergebnis.aufgabenzahl << (ergebnis.aufgabenzahl == 1 ? " task" : " tasks")
-          << " written" << Qt::endl;
+    aus() << sicher(ausgabe) << ": " << ergebnis.aufgabenzahl
+          << (ergebnis.aufgabenzahl == 1 ? " task" : " tasks") << " written" << Qt::endl;
     return Erfolg;
 }
 
 int zeigen(const QString& pfad, bool json) {
-    // Kept for the report of a byte below the offset.
-    QByteArray datei;
+    // Kept for the report of a byte below the offset, or of why the file was not read.
+    ui::Dateiinhalt datei;
     const std::optional<exercise::Leseergebnis> gelesen =
         exercise::uebungsdateiLesen(pfad, [&](const QString& p, qint64 hoechstens) {
-            std::optional<QByteArray> inhalt = ui::dateiLesen(p, hoechstens);
-            datei = inhalt.value_or(QByteArray());
-            return inhalt;
+            datei = ui::dateiLesen(p, hoechstens);
+            return datei;
         });
     if (!gelesen) {
-        unlesbar(pfad);
+        unlesbar(pfad, datei, exercise::hoechstbytes);
         return Abgelehnt;
     }
     const exercise::Leseergebnis& ergebnis = *gelesen;
     if (!ergebnis.gelesen()) {
         switch (*ergebnis.fehler) {
         case exercise::Lesefehler::ZuGross:
-            fehler() << pfad << ": too large: " << ergebnis.dateibytes << " bytes, at most "
+            fehler() << sicher(pfad) << ": too large: " << ergebnis.dateibytes << " bytes, at most "
                      << exercise::hoechstbytes << Qt::endl;
             break;
         case exercise::Lesefehler::ZuLang:
-            fehler() << pfad << ": too long: " << ergebnis.gespeicherteZeichen
+            fehler() << sicher(pfad) << ": too long: " << ergebnis.gespeicherteZeichen
                      << " stored characters, at most " << exercise::hoechstzeichen << Qt::endl;
             break;
         case exercise::Lesefehler::UnterVerschiebung:
-            fehler() << pfad << ": byte " << ergebnis.fehlerstelle << " has the value "
-                     << static_cast<unsigned char>(datei.at(ergebnis.fehlerstelle))
+            fehler() << sicher(pfad) << ": byte " << ergebnis.fehlerstelle << " has the value "
+                     << static_cast<unsigned char>(datei.bytes.at(ergebnis.fehlerstelle))
                      << ", below the scrambling offset " << exercise::Verschiebung << Qt::endl;
             break;
         case exercise::Lesefehler::KeineAufgabe:
-            fehler() << pfad << ": holds no practisable task" << Qt::endl;
+            fehler() << sicher(pfad) << ": holds no practisable task" << Qt::endl;
             for (const exercise::Auslassung& a : ergebnis.ausgelassen)
-                fehler() << pfad << ": skipped " << zeilenbericht(a) << Qt::endl;
+                fehler() << sicher(pfad) << ": skipped " << zeilenbericht(a) << Qt::endl;
             break;
         }
         return Abgelehnt;
@@ -170,7 +222,7 @@ QString protokollGrund(const protocol::Leseergebnis& e) {
         return {};
     switch (*e.fehler) {
     case protocol::Lesefehler::NichtLesbar:
-        return QStringLiteral("cannot be read");
+        return dateiGrund(e.datei);
     case protocol::Lesefehler::Leer:
         return QStringLiteral("empty");
     case protocol::Lesefehler::ZuGross:
@@ -191,21 +243,29 @@ QString protokollGrund(const protocol::Leseergebnis& e) {
         return QStringLiteral("not a protocol: line %1 has no valid value after \"%2:\"")
             .arg(e.zeile)
             .arg(e.erwartet);
+    case protocol::Lesefehler::ZuGrosseZahl:
+        return QStringLiteral("not a protocol: line %1 states more than %2%3 after \"%4:\"")
+            .arg(e.zeile)
+            .arg(protocol::hoechstzahl)
+            .arg(e.erwartet == QString::fromUtf16(protocol::kopfzeilen[0]) ? QStringLiteral(" minutes")
+                                                                           : QString())
+            .arg(e.erwartet);
     }
     return {};
 }
 
 // Columns padded to their widest cell; the columns from `zahlen` up to `texte` hold numbers and
-// stand to the right.
-void tabelleDrucken(const QList<QStringList>& zeilen, int zahlen, int texte = 1000) {
+// stand to the right. Texts from the protocols are escaped like names.
+void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
     QList<qsizetype> breite;
-    for (const QStringList& z : zeilen)
+    for (QStringList& z : zeilen)
         for (qsizetype s = 0; s < z.size(); ++s) {
+            z[s] = sicher(z.at(s));
             if (breite.size() <= s)
                 breite << 0;
             breite[s] = std::max(breite[s], z.at(s).size());
         }
-    for (const QStringList& z : zeilen) {
+    for (const QStringList& z : std::as_const(zeilen)) {
         QString text;
         for (qsizetype s = 0; s < z.size(); ++s) {
             if (s)
@@ -220,7 +280,7 @@ void tabelleDrucken(const QList<QStringList>& zeilen, int zahlen, int texte = 10
 int bericht(const QStringList& orte, bool csv, bool json) {
     protocol::Klassenauswertung auswertung;
     for (const QString& ort : orte) {
-        if (QFileInfo(ort).isDir()) {
+        if (ui::istOrdner(ort)) {
             for (const QString& datei : protocol::protokolldateien(ort))
                 auswertung.hinzufuegen(datei);
         } else {
@@ -232,12 +292,15 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
 
     if (json) {
-        aus() << QString::fromUtf8(protocol::berichtJson(auswertung, protokollGrund));
-        aus().flush();
+        QFile stdoutDatei;
+        if (!stdoutDatei.open(stdout, QIODevice::WriteOnly) ||
+            !protocol::berichtJson(stdoutDatei, auswertung, protokollGrund))
+            return Abgelehnt;
         return ende;
     }
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
-        (csv ? fehler() : aus()) << n.datei << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
+        (csv ? fehler() : aus()) << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis)
+                                 << Qt::endl;
     if (csv) {
         QFile stdoutDatei;
         if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
@@ -303,15 +366,21 @@ const QString regeln =
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A full disk or a size limit is a failed write with its message, not the end of the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("morvilo-mvl"));
+    // Qt decodes the arguments as UTF-8 and would lose the bytes of a file name that is none.
+    QStringList aufruf;
+    for (int i = 0; i < argc; ++i)
+        aufruf << ui::pfadAusBytes(argv[i]);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(beschreibung);
     const QCommandLineOption hilfe = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show or report"),
                                  QStringLiteral("<command> [<args>]"));
-    parser.parse(QCoreApplication::arguments());
+    parser.parse(aufruf);
     const QString befehl = parser.positionalArguments().value(0);
 
     const QCommandLineOption json(QStringLiteral("json"),
@@ -339,8 +408,10 @@ int main(int argc, char* argv[]) {
     } else if (befehl == QLatin1String("report")) {
         parser.setApplicationDescription(
             QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
-                           "subfolders, or the files named) and prints the table of practices, the error\n"
-                           "profile and the words with errors. Exit status 1 when no protocol was read."));
+                           "subfolders, following links only within the folder, or the files named) and\n"
+                           "prints the table of practices, the error profile and the words with errors.\n"
+                           "A file is read once, whatever names lead to it. Exit status 1 when no\n"
+                           "protocol was read."));
         parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("The command."),
                                      QStringLiteral("report"));
         parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
@@ -355,7 +426,7 @@ int main(int argc, char* argv[]) {
 
     const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show") ||
                          befehl == QLatin1String("report");
-    const bool verstanden = parser.parse(QCoreApplication::arguments());
+    const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
         aus().flush();

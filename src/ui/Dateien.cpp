@@ -1,14 +1,101 @@
 #include "ui/Dateien.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
 namespace {
+
+constexpr char16_t ersteRohstelle = 0xDC80;
+constexpr char16_t letzteRohstelle = 0xDCFF;
+
+bool istRohstelle(char16_t c) {
+    return c >= ersteRohstelle && c <= letzteRohstelle;
+}
+
+// What stat() tells of a thing that is no plain file.
+std::optional<Lesefehler> keineDatei(mode_t art) {
+    if (S_ISREG(art))
+        return std::nullopt;
+    if (S_ISDIR(art))
+        return Lesefehler::Ordner;
+    if (S_ISFIFO(art))
+        return Lesefehler::Pipe;
+    if (S_ISCHR(art) || S_ISBLK(art))
+        return Lesefehler::Geraet;
+    if (S_ISSOCK(art))
+        return Lesefehler::Socket;
+    return Lesefehler::Unlesbar;
+}
+
+Lesefehler nachErrno() {
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Lesefehler::Fehlt : Lesefehler::Unlesbar;
+}
+
+Dateikennung kennungAus(const struct stat& s) {
+    return {static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)};
+}
+
+Dateiinhalt abgelehnt(Lesefehler fehler, std::optional<Dateikennung> kennung = std::nullopt,
+                      qint64 groesse = 0) {
+    Dateiinhalt inhalt;
+    inhalt.fehler = fehler;
+    inhalt.kennung = kennung;
+    inhalt.groesse = groesse;
+    return inhalt;
+}
+
+// Closes the descriptor on every way out.
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd) : fd_(fd) {}
+    ~Deskriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The length of the UTF-8 sequence at the start of the bytes, 0 when it is none.
+qsizetype utf8Folge(const unsigned char* b, qsizetype rest) {
+    if (b[0] < 0x80)
+        return 1;
+    qsizetype laenge = 0;
+    char32_t code = 0;
+    if (b[0] >= 0xC2 && b[0] <= 0xDF)
+        laenge = 2, code = b[0] & 0x1F;
+    else if (b[0] >= 0xE0 && b[0] <= 0xEF)
+        laenge = 3, code = b[0] & 0x0F;
+    else if (b[0] >= 0xF0 && b[0] <= 0xF4)
+        laenge = 4, code = b[0] & 0x07;
+    if (laenge == 0 || laenge > rest)
+        return 0;
+    for (qsizetype i = 1; i < laenge; ++i) {
+        if ((b[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (b[i] & 0x3F);
+    }
+    // Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8.
+    static constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kleinste[laenge] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    return laenge;
+}
 
 // The system's error number is read right after the call that failed; the folder is looked at
 // as well, since a missing folder is the most common cause and the clearest to name.
@@ -33,17 +120,162 @@ Schreibergebnis gescheitert(const QString& pfad, int fehlernummer, const QString
 
 } // namespace
 
-std::optional<QByteArray> dateiLesen(const QString& pfad, qint64 hoechstens) {
-    if (pfad.isEmpty())
-        return std::nullopt;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray inhalt =
-        hoechstens < std::numeric_limits<qint64>::max() - 1 ? datei.read(hoechstens + 1) : datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return std::nullopt;
+size_t qHash(const Dateikennung& kennung, size_t seed) noexcept {
+    return qHashMulti(seed, kennung.geraet, kennung.knoten);
+}
+
+Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
+    const QByteArray name = pfadBytes(pfad);
+    if (name.isEmpty())
+        return abgelehnt(Lesefehler::Fehlt);
+    struct stat vorher {};
+    if (::stat(name.constData(), &vorher) != 0)
+        return abgelehnt(nachErrno());
+    if (const std::optional<Lesefehler> art = keineDatei(vorher.st_mode))
+        return abgelehnt(*art, kennungAus(vorher));
+    if (vorher.st_size > hoechstens)
+        return abgelehnt(Lesefehler::ZuGross, kennungAus(vorher), vorher.st_size);
+
+    // Without waiting: should a pipe have taken the file's place since, open() returns at once.
+    const Deskriptor datei(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (datei.fd() < 0)
+        return abgelehnt(nachErrno(), kennungAus(vorher));
+    struct stat offen {};
+    if (::fstat(datei.fd(), &offen) != 0)
+        return abgelehnt(Lesefehler::Unlesbar, kennungAus(vorher));
+    if (const std::optional<Lesefehler> art = keineDatei(offen.st_mode))
+        return abgelehnt(*art, kennungAus(offen));
+    if (offen.st_size > hoechstens)
+        return abgelehnt(Lesefehler::ZuGross, kennungAus(offen), offen.st_size);
+
+    // Room for the size it reports and the one byte that tells a file that has grown since.
+    const qint64 hoechstensLesen = hoechstens + 1;
+    QByteArray bytes(std::min<qint64>(offen.st_size + 1, hoechstensLesen), Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (gelesen < hoechstensLesen) {
+        if (gelesen == bytes.size())
+            bytes.resize(std::min<qint64>(bytes.size() * 2 + 4096, hoechstensLesen));
+        const ssize_t n =
+            ::read(datei.fd(), bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return abgelehnt(Lesefehler::Unlesbar, kennungAus(offen));
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    if (gelesen > hoechstens)
+        return abgelehnt(Lesefehler::ZuGross, kennungAus(offen), gelesen);
+    bytes.truncate(gelesen);
+    Dateiinhalt inhalt;
+    inhalt.bytes = std::move(bytes);
+    inhalt.groesse = gelesen;
+    inhalt.kennung = kennungAus(offen);
+    inhalt.geaendert = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(offen.st_mtim.tv_sec) * 1000 +
+                                                      offen.st_mtim.tv_nsec / 1000000);
     return inhalt;
+}
+
+QString lesefehlerText(Lesefehler fehler) {
+    switch (fehler) {
+    case Lesefehler::Fehlt:
+        return QStringLiteral("Die Datei gibt es nicht.");
+    case Lesefehler::Ordner:
+        return QStringLiteral("Das ist keine Datei, sondern ein Ordner.");
+    case Lesefehler::Pipe:
+        return QStringLiteral("Das ist keine Datei, sondern eine benannte Pipe (FIFO).");
+    case Lesefehler::Geraet:
+        return QStringLiteral("Das ist keine Datei, sondern ein Gerät.");
+    case Lesefehler::Socket:
+        return QStringLiteral("Das ist keine Datei, sondern ein Socket.");
+    case Lesefehler::Unlesbar:
+        return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    case Lesefehler::ZuGross:
+        break;
+    }
+    return {};
+}
+
+bool istOrdner(const QString& pfad) {
+    struct stat s {};
+    const QByteArray name = pfadBytes(pfad);
+    return !name.isEmpty() && ::stat(name.constData(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+std::optional<Dateikennung> kennung(const QString& pfad) {
+    struct stat s {};
+    const QByteArray name = pfadBytes(pfad);
+    if (name.isEmpty() || ::stat(name.constData(), &s) != 0)
+        return std::nullopt;
+    return kennungAus(s);
+}
+
+QString pfadAusBytes(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString pfad = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return pfad;
+    pfad.clear();
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype laenge = utf8Folge(b + i, bytes.size() - i);
+        if (laenge == 0) {
+            pfad += QChar(static_cast<char16_t>(0xDC00 + b[i]));
+            ++i;
+        } else {
+            pfad += QString::fromUtf8(bytes.constData() + i, laenge);
+            i += laenge;
+        }
+    }
+    return pfad;
+}
+
+QByteArray pfadBytes(const QString& pfad) {
+    const bool roh = std::any_of(pfad.begin(), pfad.end(), [](QChar c) { return istRohstelle(c.unicode()); });
+    if (!roh)
+        return pfad.toUtf8();
+    QByteArray bytes;
+    for (qsizetype i = 0; i < pfad.size(); ++i) {
+        const char16_t c = pfad.at(i).unicode();
+        // A pair of surrogates is taken whole below, so a code of the range here stands alone.
+        if (istRohstelle(c)) {
+            bytes += static_cast<char>(c - 0xDC00);
+            continue;
+        }
+        const qsizetype laenge = QChar::isHighSurrogate(c) && i + 1 < pfad.size() &&
+                                         QChar::isLowSurrogate(pfad.at(i + 1).unicode())
+                                     ? 2
+                                     : 1;
+        bytes += QStringView(pfad).sliced(i, laenge).toUtf8();
+        i += laenge - 1;
+    }
+    return bytes;
+}
+
+QString gewaehlterPfad(const QString& pfad) {
+    struct stat s {};
+    if (!pfad.contains(QChar(QChar::ReplacementCharacter)) || ::stat(pfadBytes(pfad).constData(), &s) == 0)
+        return pfad;
+    const qsizetype schnitt = pfad.lastIndexOf(u'/');
+    const QString ordner = pfad.left(std::max<qsizetype>(schnitt, 0));
+    const QString name = pfad.mid(schnitt + 1);
+    DIR* verzeichnis = ::opendir(schnitt < 0 ? "." : schnitt == 0 ? "/" : pfadBytes(ordner).constData());
+    if (!verzeichnis)
+        return pfad;
+    QString gefunden;
+    int treffer = 0;
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const QByteArray bytes(eintrag->d_name);
+        if (QString::fromUtf8(bytes) == name) {
+            gefunden = pfadAusBytes(bytes);
+            ++treffer;
+        }
+    }
+    ::closedir(verzeichnis);
+    if (treffer != 1)
+        return pfad;
+    return schnitt < 0 ? gefunden : ordner + u'/' + gefunden;
 }
 
 Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {

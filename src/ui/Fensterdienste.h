@@ -53,10 +53,10 @@ public:
     // is installed. Null when cancelled.
     virtual std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) = 0;
 
-    // Whole files; empty optional / false when they cannot be read or written. Reading stops
-    // after hoechstens + 1 bytes, so a longer file shows as longer without being read whole.
-    // Writing replaces the file only once everything has been written; a failure says why.
-    virtual std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) = 0;
+    // Whole files. Reading takes plain files of at most hoechstens bytes and tells why it read
+    // nothing else (see dateiLesen); writing replaces the file only once everything has been
+    // written, and a failure says why.
+    virtual Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) = 0;
     virtual Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.

@@ -5,8 +5,11 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "practice/Legen.h"
+#include "ui/Dateien.h"
 
 #include <QMetaType>
+#include <optional>
 
 Q_DECLARE_METATYPE(exercise::Ablehnung)
 Q_DECLARE_METATYPE(practice::Urteil)
+Q_DECLARE_METATYPE(std::optional<ui::Lesefehler>)

@@ -123,7 +123,7 @@ std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
     return std::make_unique<AufzeichnenderDrucker>(drucke.back(), druckScheitert);
 }
 
-std::optional<QByteArray> TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
+ui::Dateiinhalt TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
     return ui::dateiLesen(pfad, hoechstens);
 }
 

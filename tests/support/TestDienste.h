@@ -64,7 +64,7 @@ public:
     std::optional<ui::Dateiwahl> oeffnen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::optional<ui::Dateiwahl> speichern(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
-    std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) override;
+    ui::Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     ui::Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
     double zufall() override;
     void hilfe(const QString& thema) override;

@@ -53,7 +53,7 @@ std::optional<Dateiwahl> dateidialog(QWidget* besitzer, const Dateidialog& vorga
     dialog.setSidebarUrls(orte);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString pfad = dialog.selectedFiles().constFirst();
+    const QString pfad = gewaehlterPfad(dialog.selectedFiles().constFirst());
     return Dateiwahl{pfad, QFileInfo(pfad).fileName()};
 }
 
@@ -92,7 +92,7 @@ std::unique_ptr<Drucker> QtFensterdienste::druckerWaehlen(QWidget* besitzer) {
     return std::make_unique<QtDrucker>(std::move(printer));
 }
 
-std::optional<QByteArray> QtFensterdienste::lesen(const QString& pfad, qint64 hoechstens) {
+Dateiinhalt QtFensterdienste::lesen(const QString& pfad, qint64 hoechstens) {
     return dateiLesen(pfad, hoechstens);
 }
 
@@ -124,7 +124,7 @@ std::optional<QString> QtFensterdienste::ordnerWaehlen(QWidget* besitzer, const 
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return gewaehlterPfad(dialog.selectedFiles().constFirst());
 }
 
 QStringList QtFensterdienste::dateienWaehlen(QWidget* besitzer, const Dateidialog& vorgabe) {
@@ -134,7 +134,10 @@ QStringList QtFensterdienste::dateienWaehlen(QWidget* besitzer, const Dateidialo
     dialog.setNameFilters(namensfilter(vorgabe.filter));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    QStringList dateien = dialog.selectedFiles();
+    for (QString& datei : dateien)
+        datei = gewaehlterPfad(datei);
+    return dateien;
 }
 
 std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitzer) {

@@ -17,7 +17,7 @@ public:
     std::optional<Dateiwahl> oeffnen(QWidget* besitzer, const Dateidialog& dialog) override;
     std::optional<Dateiwahl> speichern(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) override;
-    std::optional<QByteArray> lesen(const QString& pfad, qint64 hoechstens) override;
+    Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
