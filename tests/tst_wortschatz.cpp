@@ -133,7 +133,7 @@ private slots:
     void mindestensVierzig_data() {
         QTest::addColumn<qsizetype>("art");
         QTest::addColumn<protocol::Stufe>("stufe");
-        for (qsizetype art = 0; art < protocol::fehlerartNachName(u"Satzzeichen"); ++art)
+        for (const qsizetype art : protocol::wortschatzarten())
             for (const protocol::Stufe s : protocol::stufen)
                 QTest::addRow("%s, %s", qPrintable(protocol::fehlerartName(art)),
                               qPrintable(protocol::stufenName(s)))

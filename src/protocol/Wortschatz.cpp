@@ -58,6 +58,13 @@ qsizetype fehlerartNachName(QStringView name) {
     return -1;
 }
 
+QList<qsizetype> wortschatzarten() {
+    QList<qsizetype> arten;
+    for (qsizetype i = 0; i < fehlerartNachName(u"Satzzeichen"); ++i)
+        arten << i;
+    return arten;
+}
+
 Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle) {
     Wortschatz bank;
     QStringDecoder dekodierer(QStringDecoder::Utf8);
@@ -80,6 +87,8 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
             continue;
         if (zeile.startsWith(QLatin1Char('[')) && zeile.endsWith(QLatin1Char(']'))) {
             art = fehlerartNachName(QStringView(zeile).sliced(1, zeile.size() - 2));
+            if (!wortschatzarten().contains(art))
+                art = -1;
             if (art < 0)
                 bank.maengel << mangel + QStringLiteral("unbekannte Fehlerart %1").arg(zeile);
             gesehen.clear();

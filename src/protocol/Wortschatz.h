@@ -36,6 +36,10 @@ struct Wortschatz {
 // The index into fehlerarten() of the category with that name, ignoring case; -1 for none.
 qsizetype fehlerartNachName(QStringView name);
 
+// The categories the bank has words for: the spelling phenomena, in the reports' order
+// (punctuation, "Sonstige" and "nicht auswertbar" are none).
+QList<qsizetype> wortschatzarten();
+
 // Reads one level's file. Lines that are not practisable tasks, words outside a known category,
 // unknown categories and repeats are left out and told in maengel.
 Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle);
