@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks it as a distribution would:
 # menu entries, metainfo, file type, icons, help and examples found by the installed programs, the
-# tool on an installed example and the word bank; then builds the Debian package, installs it with apt-get, starts
-# both programs through their menu entries' commands and removes the package again.
+# tool on an installed example and the word bank; then builds the Debian package, installs it with
+# apt-get, starts both programs through their menu entries' commands and removes the package again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MORVILO_BUILD_DIR:-$root/build}"
