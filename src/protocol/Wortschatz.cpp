@@ -116,8 +116,12 @@ Wortschatz wortschatzLaden(const QString& ordner) {
         const QString datei = stufenDatei(s);
         const std::optional<QByteArray> inhalt =
             ordner.isEmpty() ? std::nullopt : ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
-        if (!inhalt || inhalt->size() > hoechstgroesse) {
+        if (!inhalt) {
             bank.maengel << QStringLiteral("%1: nicht lesbar").arg(datei);
+            continue;
+        }
+        if (inhalt->size() > hoechstgroesse) {
+            bank.maengel << QStringLiteral("%1: zu groß für einen Wortschatz").arg(datei);
             continue;
         }
         const Wortschatz teil = wortschatzLesen(*inhalt, s, datei);

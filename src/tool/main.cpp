@@ -441,15 +441,19 @@ int main(int argc, char* argv[]) {
     else if (befehl == QLatin1String("words") && argumente.size() != 1)
         meldung = QStringLiteral("words takes no file");
     QList<qsizetype> arten;
-    for (const QString& name : parser.values(kategorie)) {
-        const qsizetype art = protocol::fehlerartNachName(name);
-        if (meldung.isEmpty() && !protocol::wortschatzarten().contains(art))
-            meldung = QStringLiteral("unknown category \"%1\"; the word bank has %2").arg(name, artenListe());
-        arten << art;
+    std::optional<protocol::Stufe> gewaehlteStufe;
+    if (befehl == QLatin1String("words") && meldung.isEmpty()) {
+        for (const QString& name : parser.values(kategorie)) {
+            const qsizetype art = protocol::fehlerartNachName(name);
+            if (meldung.isEmpty() && !protocol::wortschatzarten().contains(art))
+                meldung =
+                    QStringLiteral("unknown category \"%1\"; the word bank has %2").arg(name, artenListe());
+            arten << art;
+        }
+        gewaehlteStufe = protocol::stufeAusName(parser.value(stufe));
+        if (meldung.isEmpty() && parser.isSet(stufe) && !gewaehlteStufe)
+            meldung = QStringLiteral("the level is 1/2 or 3/4, not \"%1\"").arg(parser.value(stufe));
     }
-    const std::optional<protocol::Stufe> gewaehlteStufe = protocol::stufeAusName(parser.value(stufe));
-    if (meldung.isEmpty() && parser.isSet(stufe) && !gewaehlteStufe)
-        meldung = QStringLiteral("the level is 1/2 or 3/4, not \"%1\"").arg(parser.value(stufe));
     if (!meldung.isEmpty()) {
         fehler() << "morvilo-mvl: " << meldung << Qt::endl
                  << "Try \"morvilo-mvl " << (bekannt ? befehl + QLatin1Char(' ') : QString()) << "--help\"."
