@@ -2,6 +2,8 @@
 
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/WortschatzDialog.h"
+#include "protocol/Wortschatz.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 
@@ -52,6 +54,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     };
     aktNeu =
         aktion(this, QStringLiteral("&Neu"), QKeySequence::New, symbol("document-new", QStyle::SP_FileIcon));
+    aktWortschatz = new QAction(QStringLiteral("Neue Übung aus dem &Wortschatz …"), this);
     aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open,
                         symbol("document-open", QStyle::SP_DialogOpenButton));
     aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save,
@@ -71,6 +74,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(aktNeu);
+    datei->addAction(aktWortschatz);
     datei->addAction(aktOeffnen);
     mnuZuletzt = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     mnuBeispiele = datei->addMenu(QStringLiteral("Bei&spiele"));
@@ -106,6 +110,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     statusBar()->addWidget(lblZuLang);
 
     connect(aktNeu, &QAction::triggered, uebungen, &UebungenSeite::neu);
+    connect(aktWortschatz, &QAction::triggered, this, &Hauptfenster::aktWortschatz_Triggered);
     connect(aktOeffnen, &QAction::triggered, uebungen, &UebungenSeite::oeffnen);
     connect(aktSpeichern, &QAction::triggered, uebungen, &UebungenSeite::speichern);
     connect(aktSpeichernUnter, &QAction::triggered, uebungen, &UebungenSeite::speichernUnter);
@@ -142,6 +147,28 @@ void Hauptfenster::aktDrucken_Triggered() {
         ergebnisse->drucken();
     else
         uebungen->drucken();
+}
+
+// The unsaved-changes question comes first, so that the teacher decides before choosing words.
+void Hauptfenster::aktWortschatz_Triggered() {
+    if (!uebungen->sichernFragen())
+        return;
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner.isEmpty() ? ui::datenpfad(QStringLiteral("wortschatz")) : wortschatzordner);
+    if (bank.woerter.isEmpty()) {
+        ui::dienste().hinweis(this,
+                              QStringLiteral("Der mitgelieferte Wortschatz wurde nicht gefunden.\n"
+                                             "Bitte installieren Sie Morvilo neu."),
+                              QStringLiteral("Morvilo Lehrerzimmer"));
+        return;
+    }
+    WortschatzDialog dialog(bank.woerter, this);
+    ui::dienste().modalZeigen(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    // Saved or discarded a moment ago: the new list is not to ask again.
+    uebungen->editor->document()->setModified(false);
+    neueListe(dialog.woerter());
 }
 
 void Hauptfenster::titelSetzen() {
