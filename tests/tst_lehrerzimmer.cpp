@@ -408,6 +408,7 @@ private slots:
         }
         QCOMPARE(jeArt, woerterJeArt);
         QCOMPARE(dialog.lblWoerter->text(), ueberschrift);
+        QCOMPARE(dialog.spnAnzahl->text(), anzahl == 1 ? u"1 Wort"_s : u"%1 Wörter"_s.arg(anzahl));
         QCOMPARE(dialog.knoepfe->button(QDialogButtonBox::Ok)->isEnabled(), !woerterJeArt.isEmpty());
         for (const QString& wort : dialog.woerter())
             QVERIFY2(stufe == 0 || wort == u"Revier"_s || wort == u"Turnier"_s, qPrintable(wort));

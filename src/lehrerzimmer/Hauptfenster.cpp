@@ -54,7 +54,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     };
     aktNeu =
         aktion(this, QStringLiteral("&Neu"), QKeySequence::New, symbol("document-new", QStyle::SP_FileIcon));
-    aktWortschatz = new QAction(QStringLiteral("Neue Übung aus dem &Wortschatz …"), this);
+    aktWortschatz = new QAction(QStringLiteral("Neue Übung &aus dem Wortschatz …"), this);
     aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open,
                         symbol("document-open", QStyle::SP_DialogOpenButton));
     aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save,

@@ -47,13 +47,12 @@ WortschatzDialog::WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* pare
         cboStufe->addItem(QStringLiteral("Klasse %1").arg(protocol::stufenName(s)), static_cast<int>(s));
     spnAnzahl->setRange(1, hoechstens);
     spnAnzahl->setValue(vorgabe);
-    spnAnzahl->setSuffix(QStringLiteral(" Wörter"));
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Ü&bernehmen"));
 
     auto* wahl = new QFormLayout;
     wahl->addRow(QStringLiteral("&Fehlerarten:"), lstArten);
     wahl->addRow(QStringLiteral("&Klassenstufe:"), cboStufe);
-    wahl->addRow(QStringLiteral("&Anzahl:"), spnAnzahl);
+    wahl->addRow(QStringLiteral("A&nzahl:"), spnAnzahl);
     auto* vorschau = new QVBoxLayout;
     vorschau->addWidget(lblWoerter);
     vorschau->addWidget(lstWoerter);
@@ -82,6 +81,7 @@ QStringList WortschatzDialog::woerter() const {
 }
 
 void WortschatzDialog::ziehen() {
+    spnAnzahl->setSuffix(spnAnzahl->value() == 1 ? QStringLiteral(" Wort") : QStringLiteral(" Wörter"));
     QList<qsizetype> arten;
     for (int i = 0; i < lstArten->count(); ++i) {
         if (lstArten->item(i)->checkState() == Qt::Checked)
