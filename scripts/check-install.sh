@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks it as a distribution would:
 # menu entries, metainfo, file type, icons, help and examples found by the installed programs, the
-# tool on an installed example; then builds the Debian package, installs it with apt-get, starts
-# both programs through their menu entries' commands and removes the package again.
+# tool on an installed example and the word bank; then builds the Debian package, installs it with
+# apt-get, starts both programs through their menu entries' commands and removes the package again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MORVILO_BUILD_DIR:-$root/build}"
@@ -43,6 +43,7 @@ grep -q "Hilfedatei: \"$share/morvilo/ZUMIK_Hilfe.qhc\"" <<<"$report" || fail "h
 grep -q "Beispiele: \"$share/morvilo/examples\"" <<<"$report" || fail "examples not found: $report"
 example="$(ls "$share/morvilo/examples/"*.mvl | head -n 1)"
 "$prefix/bin/morvilo-mvl" show "$example" >/dev/null
+"$prefix/bin/morvilo-mvl" words --category ie --level 1/2 | grep -q '^Biene ' || fail "the installed tool finds no word bank"
 report="$(found_data "$prefix/bin/morvilo-lehrerzimmer" "$example")"
 grep -q "Hilfedatei: \"$share/morvilo/ZUMIK_Hilfe.qhc\"" <<<"$report" || fail "the teachers' room finds no help: $report"
 grep -q "Beispiele: \"$share/morvilo/examples\"" <<<"$report" || fail "the teachers' room finds no examples: $report"

@@ -8,15 +8,22 @@
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/Dateien.h"
+#include "lehrerzimmer/WortschatzDialog.h"
+#include "protocol/Fehlerarten.h"
+#include "protocol/Wortschatz.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -28,6 +35,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -373,7 +381,8 @@ private slots:
         QTest::addColumn<bool>("weiter");    // the step went on
         QTest::addColumn<bool>("gesichert"); // the list was saved first
 
-        for (const QString& schritt : {u"Neu"_s, u"Öffnen"_s, u"Schließen"_s, u"neue Liste"_s}) {
+        for (const QString& schritt :
+             {u"Neu"_s, u"Öffnen"_s, u"Schließen"_s, u"neue Liste"_s, u"Wortschatz"_s}) {
             QTest::addRow("Speichern, %s", qPrintable(schritt))
                 << Sichern::Speichern << schritt << true << true;
             QTest::addRow("Verwerfen, %s", qPrintable(schritt))
@@ -405,6 +414,18 @@ private slots:
         } else if (schritt == u"Schließen"_s) {
             QCOMPARE(fenster->close(), weiter);
             danach = u"Haus\nBaum"_s;
+        } else if (schritt == u"Wortschatz"_s) {
+            fenster->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
+            dienste->beiModal = [&](QDialog& d) {
+                auto& dialog = dynamic_cast<WortschatzDialog&>(d);
+                dialog.lstArten->item(0)->setCheckState(Qt::Checked);
+                danach = dialog.woerter().join(u'\n');
+                dialog.accept();
+            };
+            fenster->aktWortschatz->trigger();
+            // The question comes before the dialog: cancelled, no dialog at all.
+            QCOMPARE(dienste->modal, weiter ? QStringList{u"WortschatzDialog"_s} : QStringList());
+            QCOMPARE(danach.count(u'\n'), weiter ? WortschatzDialog::vorgabe - 1 : 0);
         } else {
             fenster->neueListe({u"Hund"_s, u"Katze"_s});
             danach = u"Hund\nKatze"_s;
@@ -421,8 +442,87 @@ private slots:
         QCOMPARE(dienste->dateidialoge.size(),
                  weiter ? static_cast<int>(gesichert) + (schritt == u"Öffnen"_s) : 0);
         // Closing leaves the list as it was; a new list from outside is not saved yet.
-        const bool offen = !weiter || schritt == u"neue Liste"_s || (schritt == u"Schließen"_s && !gesichert);
+        const bool offen = !weiter || schritt == u"neue Liste"_s || schritt == u"Wortschatz"_s ||
+                           (schritt == u"Schließen"_s && !gesichert);
         QCOMPARE(fenster->isWindowModified(), offen);
+    }
+
+    // The dialog driven as a widget over a bank of its own: what is drawn follows the choice.
+    void wortschatzDialog_data() {
+        QTest::addColumn<QStringList>("arten");
+        QTest::addColumn<int>("stufe"); // index of the level box
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QStringList>("woerterJeArt"); // "Art: n" for every category drawn from
+        QTest::addColumn<QString>("ueberschrift");
+        QTest::newRow("nothing chosen")
+            << QStringList() << 0 << 20 << QStringList() << u"Bitte wählen Sie mindestens eine Fehlerart."_s;
+        QTest::newRow("two categories share the number")
+            << QStringList{u"ie"_s, u"Umlaute"_s} << 0 << 4 << QStringList{u"Umlaute: 2"_s, u"ie: 2"_s}
+            << u"4 Wörter:"_s;
+        QTest::newRow("one word") << QStringList{u"ie"_s} << 0 << 1 << QStringList{u"ie: 1"_s}
+                                  << u"1 Wort:"_s;
+        QTest::newRow("more than the choice has")
+            << QStringList{u"ie"_s, u"Dehnungs-h"_s} << 0 << 20 << QStringList{u"ie: 5"_s, u"Dehnungs-h: 2"_s}
+            << u"Alle 7 Wörter der Auswahl:"_s;
+        QTest::newRow("the other level") << QStringList{u"ie"_s, u"Umlaute"_s} << 1 << 20
+                                         << QStringList{u"ie: 2"_s} << u"Alle 2 Wörter der Auswahl:"_s;
+    }
+    void wortschatzDialog() {
+        QFETCH(QStringList, arten);
+        QFETCH(int, stufe);
+        QFETCH(int, anzahl);
+        QFETCH(QStringList, woerterJeArt);
+        QFETCH(QString, ueberschrift);
+        protocol::Wortschatz bank = protocol::wortschatzLesen(
+            "[ie]\nTier\nBiene\nLied\nSieb\nZiel\n[Umlaute]\nBär\nTür\nÖl\n[Dehnungs-h]\nUhr\nKuh\n",
+            protocol::Stufe::Klasse12, u"a.txt"_s);
+        bank.woerter << protocol::wortschatzLesen("[ie]\nRevier\nTurnier\n", protocol::Stufe::Klasse34,
+                                                  u"b.txt"_s)
+                            .woerter;
+        WortschatzDialog dialog(bank.woerter);
+        dialog.cboStufe->setCurrentIndex(stufe);
+        dialog.spnAnzahl->setValue(anzahl);
+        for (const QString& art : arten)
+            dialog.lstArten->findItems(art, Qt::MatchExactly).constFirst()->setCheckState(Qt::Checked);
+
+        QMap<QString, int> gezaehlt;
+        for (int i = 0; i < dialog.lstWoerter->count(); ++i)
+            ++gezaehlt[dialog.lstWoerter->item(i)->toolTip()];
+        QStringList jeArt;
+        for (int i = 0; i < dialog.lstArten->count(); ++i) {
+            const QString art = dialog.lstArten->item(i)->text();
+            if (gezaehlt.contains(art))
+                jeArt << u"%1: %2"_s.arg(art).arg(gezaehlt.value(art));
+        }
+        QCOMPARE(jeArt, woerterJeArt);
+        QCOMPARE(dialog.lblWoerter->text(), ueberschrift);
+        QCOMPARE(dialog.spnAnzahl->text(), anzahl == 1 ? u"1 Wort"_s : u"%1 Wörter"_s.arg(anzahl));
+        QCOMPARE(dialog.knoepfe->button(QDialogButtonBox::Ok)->isEnabled(), !woerterJeArt.isEmpty());
+        for (const QString& wort : dialog.woerter())
+            QVERIFY2(stufe == 0 || wort == u"Revier"_s || wort == u"Turnier"_s, qPrintable(wort));
+        // Other words only while the choice has more than are shown.
+        QCOMPARE(dialog.cmdMischen->isEnabled(),
+                 !woerterJeArt.isEmpty() && !ueberschrift.startsWith(u"Alle"_s));
+    }
+
+    void wortschatzOhneBank() {
+        fenster->wortschatzordner = ordner->path();
+        fenster->aktWortschatz->trigger();
+        QCOMPARE(dienste->modal, QStringList());
+        QCOMPARE(dienste->hinweise, QStringList{u"Der mitgelieferte Wortschatz wurde nicht gefunden.\n"
+                                                "Bitte installieren Sie Morvilo neu."_s});
+        QCOMPARE(editor().toPlainText(), QString());
+    }
+
+    void wortschatzAbgebrochen() {
+        tippen(u"Haus"_s);
+        dienste->sichernAntworten = {Sichern::Verwerfen};
+        fenster->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
+        dienste->beiModal = [](QDialog& d) { d.reject(); };
+        fenster->aktWortschatz->trigger();
+        QCOMPARE(dienste->modal, QStringList{u"WortschatzDialog"_s});
+        QCOMPARE(editor().toPlainText(), u"Haus"_s);
+        QVERIFY(fenster->isWindowModified());
     }
 
     void statusBarProblemListAndMarks() {

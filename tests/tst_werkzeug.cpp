@@ -2,6 +2,8 @@
 #include "Protokolle.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
+#include "protocol/Fehlerarten.h"
+#include "protocol/Wortschatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -462,6 +464,69 @@ private slots:
         QCOMPARE(lauf.status, 1);
     }
 
+    // The tool lists the bank shipped beside it: the same words as the bank in the sources.
+    void words_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("arten");
+        QTest::addColumn<QString>("stufe");
+        QTest::newRow("everything") << QStringList{} << QStringList{} << QString();
+        QTest::newRow("one category")
+            << QStringList{QStringLiteral("--category"), QStringLiteral("ck und tz")}
+            << QStringList{QStringLiteral("ck und tz")} << QString();
+        QTest::newRow("one level") << QStringList{QStringLiteral("--level"), QStringLiteral("3/4")}
+                                   << QStringList{} << QStringLiteral("3/4");
+        QTest::newRow("two categories, named in other case, and a level")
+            << QStringList{QStringLiteral("--category"), QStringLiteral(u"S, SS UND ß"),
+                           QStringLiteral("--category"), QStringLiteral("Dehnungs-h"),
+                           QStringLiteral("--level"),    QStringLiteral("1/2")}
+            << QStringList{QStringLiteral(u"s, ss und ß"), QStringLiteral("Dehnungs-h")}
+            << QStringLiteral("1/2");
+    }
+    void words() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, arten);
+        QFETCH(QString, stufe);
+        QList<qsizetype> artnummern;
+        for (const QString& a : arten)
+            artnummern << protocol::fehlerartNachName(a);
+        const QList<protocol::Bankwort> erwartet =
+            protocol::auswahl(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                              artnummern, protocol::stufeAusName(stufe));
+        QVERIFY(erwartet.size() >= 40);
+        QJsonArray liste;
+        for (const protocol::Bankwort& w : erwartet)
+            liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
+                                     {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
+                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
+
+        const Lauf json = mvl(QStringList{QStringLiteral("words"), QStringLiteral("--json")} + argumente);
+        QCOMPARE(json.status, 0);
+        QCOMPARE(json.fehler, QString());
+        QCOMPARE(QJsonDocument::fromJson(json.aus.toUtf8()).array(), liste);
+
+        const Lauf text = mvl(QStringList{QStringLiteral("words")} + argumente);
+        QCOMPARE(text.status, 0);
+        const QStringList zeilen = text.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), erwartet.size() + 2);
+        const protocol::Bankwort& erstes = erwartet.first();
+        QCOMPARE(zeilen.at(1).split(QRegularExpression(QStringLiteral(" {2,}"))),
+                 (QStringList{erstes.wort, protocol::stufenName(erstes.stufe),
+                              protocol::fehlerartName(erstes.fehlerart)}));
+        QCOMPARE(zeilen.last(), QStringLiteral("%1 words").arg(erwartet.size()));
+    }
+
+    void wordsWithoutBank() {
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath(QStringLiteral("morvilo-mvl"));
+        QVERIFY(QFile::copy(QStringLiteral(MORVILO_MVL), kopie));
+        QProcess prozess;
+        prozess.start(kopie, {QStringLiteral("words")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 1);
+        QVERIFY(prozess.readAllStandardOutput().isEmpty());
+        QVERIFY(prozess.readAllStandardError().contains("the word bank was not found"));
+    }
+
     void helpAndWrongUse_data() {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<int>("status");
@@ -483,6 +548,19 @@ private slots:
             << QStringList{QStringLiteral("report"), QStringLiteral("."), QStringLiteral("--csv"),
                            QStringLiteral("--json")}
             << 2 << QStringLiteral("either --csv or --json");
+        QTest::newRow("words help") << QStringList{QStringLiteral("words"), QStringLiteral("--help")} << 0
+                                    << QStringLiteral("\"f, v und w\"");
+        QTest::newRow("words of an unknown category")
+            << QStringList{QStringLiteral("words"), QStringLiteral("--category"),
+                           QStringLiteral("Satzzeichen")}
+            << 2
+            << QStringLiteral(
+                   "unknown category \"Satzzeichen\"; the word bank has \"Groß- und Kleinschreibung\"");
+        QTest::newRow("words of an unknown level")
+            << QStringList{QStringLiteral("words"), QStringLiteral("--level"), QStringLiteral("2")} << 2
+            << QStringLiteral("the level is 1/2 or 3/4, not \"2\"");
+        QTest::newRow("words with a file") << QStringList{QStringLiteral("words"), QStringLiteral("a.txt")}
+                                           << 2 << QStringLiteral("words takes no file");
         QTest::newRow("missing output") << QStringList{QStringLiteral("encode"), QStringLiteral("a.txt")} << 2
                                         << QStringLiteral("encode needs a word list and an output file");
     }

@@ -4,6 +4,8 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
+#include "lehrerzimmer/WortschatzDialog.h"
+#include "protocol/Wortschatz.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 
@@ -65,6 +67,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     };
     aktNeu = aktion(this, QStringLiteral("&Neu"), QKeySequence::New, Qt::CTRL | Qt::Key_N,
                     symbol("document-new", QStyle::SP_FileIcon));
+    aktWortschatz = new QAction(QStringLiteral("Neue Übung &aus dem Wortschatz …"), this);
     aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, Qt::CTRL | Qt::Key_O,
                         symbol("document-open", QStyle::SP_DialogOpenButton));
     aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save, Qt::CTRL | Qt::Key_S,
@@ -87,6 +90,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(aktNeu);
+    datei->addAction(aktWortschatz);
     datei->addAction(aktOeffnen);
     mnuZuletzt = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     mnuBeispiele = datei->addMenu(QStringLiteral("Bei&spiele"));
@@ -131,6 +135,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     statusBar()->addWidget(lblZuLang);
 
     connect(aktNeu, &QAction::triggered, dokument, &Uebungsdokument::neu);
+    connect(aktWortschatz, &QAction::triggered, this, &Hauptfenster::aktWortschatz_Triggered);
     connect(aktOeffnen, &QAction::triggered, dokument, &Uebungsdokument::oeffnen);
     connect(aktSpeichern, &QAction::triggered, dokument, &Uebungsdokument::speichern);
     connect(aktSpeichernUnter, &QAction::triggered, dokument, &Uebungsdokument::speichernUnter);
@@ -195,6 +200,28 @@ void Hauptfenster::aktionenPruefen() {
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
     statusSetzen();
+}
+
+// The unsaved-changes question comes first, so that the teacher decides before choosing words.
+void Hauptfenster::aktWortschatz_Triggered() {
+    if (!dokument->sichernFragen())
+        return;
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner.isEmpty() ? ui::datenpfad(QStringLiteral("wortschatz")) : wortschatzordner);
+    if (bank.woerter.isEmpty()) {
+        ui::dienste().hinweis(this,
+                              QStringLiteral("Der mitgelieferte Wortschatz wurde nicht gefunden.\n"
+                                             "Bitte installieren Sie Morvilo neu."),
+                              QStringLiteral("Morvilo Lehrerzimmer"));
+        return;
+    }
+    WortschatzDialog dialog(bank.woerter, this);
+    ui::dienste().modalZeigen(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    // Saved or discarded a moment ago: the new list is not to ask again.
+    dokument->text()->setModified(false);
+    neueListe(dialog.woerter());
 }
 
 void Hauptfenster::titelSetzen() {

@@ -30,6 +30,7 @@ public:
     ErgebnisseSeite* ergebnisse;
 
     QAction* aktNeu;
+    QAction* aktWortschatz;
     QAction* aktOeffnen;
     QAction* aktSpeichern;
     QAction* aktSpeichernUnter;
@@ -49,6 +50,9 @@ public:
     QLabel* lblMaengel;
     QLabel* lblZuLang;
 
+    // Where "Neue Übung aus dem Wortschatz" reads the bank: the shipped one unless set.
+    QString wortschatzordner;
+
     // How many recently opened files the menu keeps.
     static constexpr int zuletztHoechstens = 8;
 
@@ -67,6 +71,7 @@ protected:
 private:
     void aktDrucken_Triggered();
     void aktionenPruefen();
+    void aktWortschatz_Triggered();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);

@@ -2,7 +2,9 @@
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Wortschatz.h"
 #include "ui/Dateien.h"
+#include "ui/Datenordner.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,8 +16,8 @@
 #include <algorithm>
 #include <csignal>
 
-// morvilo-mvl: turns word lists into exercise files, shows what the program reads from one, and
-// reports the protocols of a class.
+// morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
+// reports the protocols of a class and lists the word bank.
 namespace {
 
 enum Ende { Erfolg = 0, Abgelehnt = 1, FalscherAufruf = 2 };
@@ -344,6 +346,41 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     return ende;
 }
 
+QString artenListe() {
+    QStringList namen;
+    for (const qsizetype i : protocol::wortschatzarten())
+        namen << QLatin1Char('"') + protocol::fehlerartName(i) + QLatin1Char('"');
+    return namen.join(QStringLiteral(", "));
+}
+
+int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe, bool json) {
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
+    for (const QString& m : bank.maengel)
+        fehler() << "word bank: " << m << Qt::endl;
+    if (bank.woerter.isEmpty()) {
+        fehler() << "morvilo-mvl: the word bank was not found beside the program or in its data folder"
+                 << Qt::endl;
+        return Abgelehnt;
+    }
+    const QList<protocol::Bankwort> gewaehlt = protocol::auswahl(bank.woerter, arten, stufe);
+    if (json) {
+        QJsonArray liste;
+        for (const protocol::Bankwort& w : gewaehlt)
+            liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
+                                     {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
+                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
+        aus() << QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Indented));
+        aus().flush();
+        return Erfolg;
+    }
+    QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
+    for (const protocol::Bankwort& w : gewaehlt)
+        tabelle << QStringList{w.wort, protocol::stufenName(w.stufe), protocol::fehlerartName(w.fehlerart)};
+    tabelleDrucken(tabelle, 3);
+    aus() << Qt::endl << gewaehlt.size() << (gewaehlt.size() == 1 ? " word" : " words") << Qt::endl;
+    return Erfolg;
+}
+
 const QString beschreibung = QStringLiteral(
     "Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
     "and reports the protocols the children saved.\n"
@@ -353,6 +390,8 @@ const QString beschreibung = QStringLiteral(
     "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
     "  report FOLDER|FILE... [--csv|--json]\n"
     "                             the table, error profile and words of the protocols\n"
+    "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
+    "                             the word bank by error category and class level\n"
     "\n"
     "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read), 2 wrong use.");
 
@@ -378,7 +417,7 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(beschreibung);
     const QCommandLineOption hilfe = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show or report"),
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show, report or words"),
                                  QStringLiteral("<command> [<args>]"));
     parser.parse(aufruf);
     const QString befehl = parser.positionalArguments().value(0);
@@ -388,6 +427,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Print the table as CSV for a spreadsheet (UTF-8, semicolons)."));
+    const QCommandLineOption kategorie(
+        QStringLiteral("category"),
+        QStringLiteral("Only words of this error category, named as the report names it (repeatable)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption stufe(QStringLiteral("level"),
+                                   QStringLiteral("Only words for classes 1/2 or 3/4."),
+                                   QStringLiteral("1/2|3/4"));
     parser.clearPositionalArguments();
     if (befehl == QLatin1String("encode")) {
         parser.setApplicationDescription(QStringLiteral("Writes an exercise file from a UTF-8 word list.") +
@@ -419,13 +465,24 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("FOLDER|FILE..."));
         parser.addOption(json);
         parser.addOption(csv);
+    } else if (befehl == QLatin1String("words")) {
+        parser.setApplicationDescription(
+            QStringLiteral("Lists the word bank shipped with Morvilo: words for classes 1/2 and 3/4, each\n"
+                           "showing the spelling of one error category of the report. Categories:\n") +
+            artenListe() + QLatin1Char('.'));
+        parser.addPositionalArgument(QStringLiteral("words"), QStringLiteral("The command."),
+                                     QStringLiteral("words"));
+        parser.addOption(kategorie);
+        parser.addOption(stufe);
+        parser.addOption(json);
     } else {
-        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show or report"),
+        parser.addPositionalArgument(QStringLiteral("command"),
+                                     QStringLiteral("encode, show, report or words"),
                                      QStringLiteral("<command> [<args>]"));
     }
 
     const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show") ||
-                         befehl == QLatin1String("report");
+                         befehl == QLatin1String("report") || befehl == QLatin1String("words");
     const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
@@ -448,6 +505,22 @@ int main(int argc, char* argv[]) {
         meldung = QStringLiteral("report needs at least one folder or protocol file");
     else if (befehl == QLatin1String("report") && parser.isSet(csv) && parser.isSet(json))
         meldung = QStringLiteral("report takes either --csv or --json");
+    else if (befehl == QLatin1String("words") && argumente.size() != 1)
+        meldung = QStringLiteral("words takes no file");
+    QList<qsizetype> arten;
+    std::optional<protocol::Stufe> gewaehlteStufe;
+    if (befehl == QLatin1String("words") && meldung.isEmpty()) {
+        for (const QString& name : parser.values(kategorie)) {
+            const qsizetype art = protocol::fehlerartNachName(name);
+            if (meldung.isEmpty() && !protocol::wortschatzarten().contains(art))
+                meldung =
+                    QStringLiteral("unknown category \"%1\"; the word bank has %2").arg(name, artenListe());
+            arten << art;
+        }
+        gewaehlteStufe = protocol::stufeAusName(parser.value(stufe));
+        if (meldung.isEmpty() && parser.isSet(stufe) && !gewaehlteStufe)
+            meldung = QStringLiteral("the level is 1/2 or 3/4, not \"%1\"").arg(parser.value(stufe));
+    }
     if (!meldung.isEmpty()) {
         fehler() << "morvilo-mvl: " << meldung << Qt::endl
                  << "Try \"morvilo-mvl " << (bekannt ? befehl + QLatin1Char(' ') : QString()) << "--help\"."
@@ -456,6 +529,8 @@ int main(int argc, char* argv[]) {
     }
     if (befehl == QLatin1String("encode"))
         return kodieren(argumente.at(1), argumente.at(2));
+    if (befehl == QLatin1String("words"))
+        return woerter(arten, gewaehlteStufe, parser.isSet(json));
     if (befehl == QLatin1String("report"))
         return bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
     return zeigen(argumente.at(1), parser.isSet(json));

@@ -1,0 +1,171 @@
+#include "protocol/Wortschatz.h"
+
+#include "exercise/Uebungsdatei.h"
+#include "protocol/Fehlerarten.h"
+#include "ui/Dateien.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+#include <map>
+
+namespace protocol {
+
+namespace {
+
+// The bank is a few kilobytes; anything far larger is not ours.
+constexpr qint64 hoechstgroesse = 1024 * 1024;
+
+void ordnen(QList<Bankwort>& woerter) {
+    QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    std::stable_sort(woerter.begin(), woerter.end(), [&](const Bankwort& a, const Bankwort& b) {
+        if (a.fehlerart != b.fehlerart)
+            return a.fehlerart < b.fehlerart;
+        if (a.stufe != b.stufe)
+            return a.stufe < b.stufe;
+        return deutsch.compare(a.wort, b.wort) < 0;
+    });
+}
+
+} // namespace
+
+QString stufenName(Stufe stufe) {
+    return stufe == Stufe::Klasse12 ? QStringLiteral("1/2") : QStringLiteral("3/4");
+}
+
+std::optional<Stufe> stufeAusName(QStringView name) {
+    for (const Stufe s : stufen) {
+        if (name == stufenName(s))
+            return s;
+    }
+    return std::nullopt;
+}
+
+QString stufenDatei(Stufe stufe) {
+    return stufe == Stufe::Klasse12 ? QStringLiteral("klasse-1-2.txt") : QStringLiteral("klasse-3-4.txt");
+}
+
+qsizetype fehlerartNachName(QStringView name) {
+    const auto arten = fehlerarten();
+    for (qsizetype i = 0; i < static_cast<qsizetype>(arten.size()); ++i) {
+        if (name.compare(fehlerartName(i), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QList<qsizetype> wortschatzarten() {
+    QList<qsizetype> arten;
+    for (qsizetype i = 0; i < fehlerartNachName(u"Satzzeichen"); ++i)
+        arten << i;
+    return arten;
+}
+
+Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle) {
+    Wortschatz bank;
+    QStringDecoder dekodierer(QStringDecoder::Utf8);
+    const QString text = dekodierer.decode(utf8);
+    if (dekodierer.hasError()) {
+        bank.maengel << QStringLiteral("%1: kein gültiges UTF-8").arg(quelle);
+        return bank;
+    }
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    qsizetype art = -1;
+    QSet<QString> gesehen;
+    for (qsizetype n = 0; n < zeilen.size(); ++n) {
+        QString zeile = zeilen.at(n);
+        if (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
+        if (n == 0 && zeile.startsWith(QChar(0xFEFF)))
+            zeile.remove(0, 1);
+        const QString mangel = QStringLiteral("%1, Zeile %2: ").arg(quelle).arg(n + 1);
+        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
+            continue;
+        if (zeile.startsWith(QLatin1Char('[')) && zeile.endsWith(QLatin1Char(']'))) {
+            art = fehlerartNachName(QStringView(zeile).sliced(1, zeile.size() - 2));
+            if (!wortschatzarten().contains(art))
+                art = -1;
+            if (art < 0)
+                bank.maengel << mangel + QStringLiteral("unbekannte Fehlerart %1").arg(zeile);
+            gesehen.clear();
+            continue;
+        }
+        if (art < 0) {
+            bank.maengel << mangel + QStringLiteral("„%1“ steht unter keiner bekannten Fehlerart").arg(zeile);
+        } else if (exercise::aufgabePruefen(zeile)) {
+            bank.maengel << mangel + QStringLiteral("„%1“ kann nicht geübt werden").arg(zeile);
+        } else if (gesehen.contains(zeile)) {
+            bank.maengel << mangel + QStringLiteral("„%1“ steht schon weiter oben").arg(zeile);
+        } else {
+            gesehen.insert(zeile);
+            bank.woerter << Bankwort{zeile, art, stufe};
+        }
+    }
+    ordnen(bank.woerter);
+    return bank;
+}
+
+Wortschatz wortschatzLaden(const QString& ordner) {
+    Wortschatz bank;
+    const QDir dir(ordner);
+    for (const Stufe s : stufen) {
+        const QString datei = stufenDatei(s);
+        if (ordner.isEmpty()) {
+            bank.maengel << QStringLiteral("%1: nicht lesbar").arg(datei);
+            continue;
+        }
+        const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
+        if (inhalt.fehler == ui::Lesefehler::ZuGross) {
+            bank.maengel << QStringLiteral("%1: zu groß für einen Wortschatz").arg(datei);
+            continue;
+        }
+        if (!inhalt.gelesen()) {
+            bank.maengel << QStringLiteral("%1: nicht lesbar").arg(datei);
+            continue;
+        }
+        const Wortschatz teil = wortschatzLesen(inhalt.bytes, s, datei);
+        bank.woerter << teil.woerter;
+        bank.maengel << teil.maengel;
+    }
+    ordnen(bank.woerter);
+    return bank;
+}
+
+QList<Bankwort> auswahl(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
+                        std::optional<Stufe> stufe) {
+    QList<Bankwort> ergebnis;
+    for (const Bankwort& w : woerter) {
+        if ((arten.isEmpty() || arten.contains(w.fehlerart)) && (!stufe || w.stufe == *stufe))
+            ergebnis << w;
+    }
+    return ergebnis;
+}
+
+QList<Bankwort> ziehen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
+    std::map<qsizetype, QList<Bankwort>> nachArt;
+    for (const Bankwort& w : woerter)
+        nachArt[w.fehlerart] << w;
+    for (auto& [art, liste] : nachArt)
+        std::shuffle(liste.begin(), liste.end(), zufall);
+    // Round by round one word of each category, until enough are drawn or all are taken.
+    QList<Bankwort> gezogen;
+    for (qsizetype runde = 0; gezogen.size() < anzahl; ++runde) {
+        bool weitere = false;
+        for (const auto& [art, liste] : nachArt) {
+            if (runde < liste.size() && gezogen.size() < anzahl) {
+                gezogen << liste.at(runde);
+                weitere = true;
+            }
+        }
+        if (!weitere)
+            break;
+    }
+    ordnen(gezogen);
+    return gezogen;
+}
+
+} // namespace protocol
