@@ -7,17 +7,17 @@
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
-#include "ui/Dateien.h"
 #include "lehrerzimmer/WortschatzDialog.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Dateien.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QAction>
-#include <QDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,8 +34,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSplitter>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
