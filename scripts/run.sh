@@ -11,7 +11,7 @@ else
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 # Only what the programs need to run: the tests, fuzzers and benchmark are the test command's.
-cmake --build "$build" --target morvilo morvilo-lehrerzimmer morvilo-mvl morvilo_hilfe examples
+cmake --build "$build" --target morvilo morvilo-lehrerzimmer morvilo-mvl morvilo_hilfe examples wortschatz
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Morvilo is built, but there is no display to show it on." >&2
     echo "Start it on a desktop, or without one under a virtual X server:" >&2
