@@ -12,22 +12,6 @@ programm="$(realpath "$1")"
 bilder="$(realpath -m "$2")"
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
-# The id of a visible window whose title matches TITLE; waits up to SECONDS.
-fenster() {
-    local titel="$1" sekunden="${2:-15}"
-    local ende=$((SECONDS + sekunden)) id
-    while [ "$SECONDS" -le "$ende" ]; do
-        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
-        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    scheitern "no window '$titel' appeared within $sekunden s"
-}
-
 # A protocol in Windows-1252 as the children's program saves it, dated DATE (touch -d).
 protokoll() {
     local datei="$1" kopf="$2" datum="$3"
@@ -50,7 +34,7 @@ HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arb
     QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
 
-haupt=$(fenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
+haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
 xdotool windowmove "$haupt" 0 0
 bild gestartet
 
@@ -60,7 +44,7 @@ sleep 0.3
 bild ergebnisse
 
 xdotool key alt+e Return
-ordner=$(fenster '^Ordner mit Protokollen öffnen$')
+ordner=$(titelfenster '^Ordner mit Protokollen öffnen$')
 xdotool type --delay 20 "$klasse"
 xdotool key Return
 sleep 0.5
@@ -79,7 +63,7 @@ xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
 xdotool key alt+e
 sleep 0.3
 xdotool key Down Down Down Return
-speichern=$(fenster '^Tabelle exportieren$')
+speichern=$(titelfenster '^Tabelle exportieren$')
 xdotool type --delay 20 "$arbeit/klasse"
 xdotool key Return
 weg "$speichern" "the save dialog"

@@ -53,6 +53,22 @@ weg() {
     scheitern "$was did not go away within $sekunden s"
 }
 
+# The id of a visible window of the program whose title matches TITLE; waits up to SECONDS.
+titelfenster() {
+    local titel="$1" sekunden="${2:-15}"
+    local ende=$((SECONDS + sekunden)) id
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
+        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    scheitern "no window '$titel' appeared within $sekunden s"
+}
+
 # A free display of our own; Xvfb writes its number once it listens. Exports DISPLAY.
 xvfb_starten() {
     mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"

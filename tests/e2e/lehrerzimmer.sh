@@ -14,22 +14,6 @@ werkzeug="$(realpath "$2")"
 bilder="$(realpath -m "$3")"
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
-# The id of a visible window whose title matches TITLE; waits up to SECONDS.
-fenster() {
-    local titel="$1" sekunden="${2:-15}"
-    local ende=$((SECONDS + sekunden)) id
-    while [ "$SECONDS" -le "$ende" ]; do
-        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
-        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    scheitern "no window '$titel' appeared within $sekunden s"
-}
-
 # Waits until the last status the program reported is STATUS ("tasks|lines that cannot be
 # practised|too long").
 status() {
@@ -51,7 +35,7 @@ HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arb
     "$programm" >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
 
-haupt=$(fenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
+haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
 # Without a window manager the pointer decides where keys go.
 xdotool mousemove --window "$haupt" 200 200
 status '0 Aufgaben||'
@@ -71,7 +55,7 @@ status '4 Aufgaben||'
 bild verbessert
 
 xdotool key ctrl+s
-speichern=$(fenster 'bung speichern unter$')
+speichern=$(titelfenster 'bung speichern unter$')
 xdotool type --delay 20 "$arbeit/woerter.mvl"
 bild speichern
 xdotool key Return
@@ -81,7 +65,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -s "$arbeit/woerter.mvl" ] || scheitern "no exercise file was saved"
-fenster '^woerter.mvl – Morvilo Lehrerzimmer$' >/dev/null
+titelfenster '^woerter.mvl – Morvilo Lehrerzimmer$' >/dev/null
 bild gespeichert
 
 # Ctrl+Shift+S has a key on every desktop, this bare X server included. Without a window
@@ -90,13 +74,13 @@ xdotool mousemove --window "$haupt" 200 200 click 1 sleep 0.2 key ctrl+End
 xdotool key Return type --delay 30 Igel
 status '5 Aufgaben||'
 xdotool key ctrl+shift+s
-speichern=$(fenster 'bung speichern unter$')
+speichern=$(titelfenster 'bung speichern unter$')
 xdotool key ctrl+a
 xdotool type --delay 20 "$arbeit/kopie.mvl"
 bild speichern-unter
 xdotool key Return
 weg "$speichern" "the save-as dialog"
-fenster '^kopie.mvl – Morvilo Lehrerzimmer$' >/dev/null
+titelfenster '^kopie.mvl – Morvilo Lehrerzimmer$' >/dev/null
 bild kopie
 
 # A folder with two children's protocols and a shopping list in a subfolder.
@@ -111,7 +95,7 @@ printf 'Milch\nBrot\n' >"$arbeit/klasse/montag/einkauf.txt"
 xdotool mousemove --window "$haupt" 200 200 click 1 sleep 0.2 key ctrl+Tab
 status 'Ergebnisse|0|0'
 xdotool key alt+e sleep 0.3 key Return
-ordner=$(fenster '^Ordner mit Protokollen öffnen$')
+ordner=$(titelfenster '^Ordner mit Protokollen öffnen$')
 xdotool key ctrl+a
 xdotool type --delay 20 "$arbeit/klasse"
 bild ordner
