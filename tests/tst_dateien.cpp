@@ -1,5 +1,6 @@
 #include "Frist.h"
 #include "Metatypen.h"
+#include "Rohordner.h"
 #include "ui/Dateien.h"
 
 #include <QDir>
@@ -180,7 +181,7 @@ private slots:
 
     // Two names that a dialog shows alike: neither is guessed.
     void zweiGleichGezeigteNamen() {
-        QTemporaryDir leer;
+        Rohordner leer;
         for (const QByteArray& name : {QByteArray("a\xFE.txt"), QByteArray("a\xFF.txt")}) {
             const int fd =
                 ::open((QFile::encodeName(leer.path()) + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);

@@ -1,5 +1,6 @@
 #include "Frist.h"
 #include "Protokolle.h"
+#include "Rohordner.h"
 #include "TestDienste.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
@@ -93,7 +94,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         dienste_ = std::make_unique<TestDienste>();
-        ordner_ = std::make_unique<QTemporaryDir>();
+        ordner_ = std::make_unique<Rohordner>();
         QVERIFY(ordner_->isValid());
         klassenordner(ordner_->path());
         seite_ = std::make_unique<ErgebnisseSeite>();
@@ -576,7 +577,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDienste> dienste_;
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::unique_ptr<Rohordner> ordner_;
     std::unique_ptr<ErgebnisseSeite> seite_;
     QTableView* tabelle_ = nullptr;
     QTableView* woerter_ = nullptr;

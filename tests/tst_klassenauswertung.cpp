@@ -1,5 +1,6 @@
 #include "Frist.h"
 #include "Protokolle.h"
+#include "Rohordner.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
@@ -562,7 +563,8 @@ private slots:
     // followed, a name that is no UTF-8 keeps its bytes, and a pipe is listed for the reader to
     // refuse. The same file under two names is read once.
     void ordnerBleibtInnen() {
-        QTemporaryDir ordner, draussen;
+        Rohordner ordner;
+        QTemporaryDir draussen;
         const QString protokoll =
             protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(dreiFehler()));
         QVERIFY(QDir(ordner.path()).mkdir(u"sub"_s));

@@ -1,6 +1,7 @@
 #include "Dateigrenze.h"
 #include "Frist.h"
 #include "Protokolle.h"
+#include "Rohordner.h"
 #include "TestDienste.h"
 #include "exercise/Uebungsdatei.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
@@ -117,7 +118,7 @@ class TestLehrerzimmer : public QObject {
     Q_OBJECT
 
     std::optional<TestDienste> dienste;
-    std::optional<QTemporaryDir> ordner;
+    std::optional<Rohordner> ordner;
     std::unique_ptr<Hauptfenster> fenster;
 
     UebungenSeite& seite() { return *fenster->uebungen; }

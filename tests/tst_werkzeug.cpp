@@ -1,5 +1,6 @@
 #include "Frist.h"
 #include "Protokolle.h"
+#include "Rohordner.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "protocol/Fehlerarten.h"
@@ -158,7 +159,7 @@ private slots:
 
     // A name that is no UTF-8 is read by its bytes and shown with them escaped.
     void namesThatAreNoUtf8() {
-        QTemporaryDir ordner;
+        Rohordner ordner;
         QVERIFY(rohAblegen(ordner.path(), "lisa\xff.txt", protokolle::windows1252({})));
         QVERIFY(rohAblegen(ordner.path(), "leer\xfe.txt", {}));
         const Lauf lauf = mvl({QStringLiteral("report"), ordner.path()});
