@@ -55,7 +55,7 @@ QString mitEndung(const QString& pfad, const QString& endung) {
 }
 
 QString uebungen(qsizetype n) {
-    return n == 1 ? u"1 Übung"_s : u"%1 Übungen"_s.arg(n);
+    return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
 }
 
 // The folder of a file as the teacher knows it: within the folder opened, from that folder's

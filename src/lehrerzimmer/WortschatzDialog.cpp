@@ -1,6 +1,7 @@
 #include "lehrerzimmer/WortschatzDialog.h"
 
 #include "protocol/Fehlerarten.h"
+#include "ui/Anzahl.h"
 #include "ui/Fensterdienste.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ namespace {
 constexpr int hoechstens = 200;
 
 QString woerterText(qsizetype n) {
-    return n == 1 ? QStringLiteral("1 Wort") : QStringLiteral("%1 Wörter").arg(n);
+    return ui::anzahl(n, QStringLiteral("Wort"), QStringLiteral("Wörter"));
 }
 
 } // namespace
