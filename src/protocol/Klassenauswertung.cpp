@@ -1,6 +1,7 @@
 #include "protocol/Klassenauswertung.h"
 
 #include "exercise/Uebungsdatei.h"
+#include "exercise/Wortliste.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -264,9 +265,15 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
         for (int n = 2; vergeben.contains(datei.toLower()); ++n)
             datei = u"%1 (%2).mvl"_s.arg(stamm).arg(n);
         vergeben.insert(datei.toLower());
-        liste << Kinduebung{kind.name, kind.klasse, nachHaeufigkeit(fehler).mid(0, hoechstens), datei};
+        liste << Kinduebung{
+            kind.name, kind.klasse,
+            nachHaeufigkeit(fehler).mid(0, std::min<qsizetype>(hoechstens, hoechsteKinduebung)), datei};
     }
     return liste;
+}
+
+QByteArray kinduebungDatei(const Kinduebung& uebung) {
+    return exercise::wortlisteKodieren(uebung.woerter.join(u'\n').toUtf8()).datei;
 }
 
 QString fehlerwortdatei(const QString& name, const QString& klasse) {

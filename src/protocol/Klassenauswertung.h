@@ -102,10 +102,14 @@ struct Kinduebung {
     QString datei;       // the file name, unique among the children of one call
 };
 inline constexpr int vorschlagKinduebung = 30;
+// So many words of at most 20 characters always fit what the program reads.
+inline constexpr int hoechsteKinduebung = 1000;
 // One exercise per child, the children grouped as jeKind groups them, with at most `hoechstens`
-// of the words the child misspelled; only words that can be practised count, and a child
-// without one gets no exercise.
+// (and never more than hoechsteKinduebung) of the words the child misspelled; only words that
+// can be practised count, and a child without one gets no exercise.
 QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung);
+// The exercise file of a child, encoded as every word list is.
+QByteArray kinduebungDatei(const Kinduebung& uebung);
 
 // "<Name> <Klasse> Fehlerwörter.mvl", safe as a file name on every system a school uses:
 // separators, characters Windows forbids, control characters and leading dots become "_",

@@ -354,9 +354,6 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     return ende;
 }
 
-// At most this many words per child: the exercise then always fits what the program reads.
-constexpr int hoechsteWoerterzahl = 1000;
-
 int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int hoechstens) {
     if (!ui::istOrdner(zielordner)) {
         fehler() << sicher(zielordner) << ": is not a folder; nothing written" << Qt::endl;
@@ -375,17 +372,13 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
             fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
             continue;
         }
-        const exercise::Kodierergebnis uebung =
-            exercise::wortlisteKodieren(kind.woerter.join(QLatin1Char('\n')).toUtf8());
-        const ui::Schreibergebnis ergebnis =
-            uebung.gelungen() ? ui::dateiSchreiben(pfad, uebung.datei)
-                              : ui::Schreibergebnis{QStringLiteral("the words do not make an exercise")};
+        const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
         if (!ergebnis) {
             fehler() << sicher(pfad) << ": cannot be written: " << ergebnis.fehler << Qt::endl;
             continue;
         }
-        aus() << sicher(pfad) << ": " << uebung.aufgabenzahl
-              << (uebung.aufgabenzahl == 1 ? " word" : " words") << " written" << Qt::endl;
+        aus() << sicher(pfad) << ": " << kind.woerter.size()
+              << (kind.woerter.size() == 1 ? " word" : " words") << " written" << Qt::endl;
         ++geschrieben;
     }
     if (geschrieben == 0)
@@ -488,7 +481,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("max"),
         QStringLiteral("At most N words per child, those with most errors (default %1, at most %2).")
             .arg(protocol::vorschlagKinduebung)
-            .arg(hoechsteWoerterzahl),
+            .arg(protocol::hoechsteKinduebung),
         QStringLiteral("N"), QString::number(protocol::vorschlagKinduebung));
     parser.clearPositionalArguments();
     if (befehl == QLatin1String("encode")) {
@@ -584,9 +577,9 @@ int main(int argc, char* argv[]) {
     if (befehl == QLatin1String("exercises") && meldung.isEmpty()) {
         bool zahl = false;
         woerterzahl = parser.value(hoechstens).toInt(&zahl);
-        if (!zahl || woerterzahl < 1 || woerterzahl > hoechsteWoerterzahl)
+        if (!zahl || woerterzahl < 1 || woerterzahl > protocol::hoechsteKinduebung)
             meldung = QStringLiteral("--max takes a number from 1 to %1, not \"%2\"")
-                          .arg(hoechsteWoerterzahl)
+                          .arg(protocol::hoechsteKinduebung)
                           .arg(parser.value(hoechstens));
     }
     QList<qsizetype> arten;
