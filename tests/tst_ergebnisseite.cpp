@@ -189,6 +189,7 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), QStringList());
         QVERIFY(!aktion(*seite_, u"Tabelle exportieren"_s)->isEnabled());
         QVERIFY(!aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->isEnabled());
+        QVERIFY(!aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->isEnabled());
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
@@ -300,6 +301,24 @@ private slots:
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
         QCOMPARE(QDir(ordner_->filePath(u"montag"_s)).entryList({u"*.mvl"_s}),
                  QStringList{u"Tom Łukasz 3b Fehlerwörter.mvl"_s});
+    }
+
+    // Words that cannot be practised make no exercise: the teacher is told so before any question.
+    void uebungenOhneUebbaresWort() {
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Mia 4a"_s;
+        w.fehler = 1;
+        w.eintraege = {u"Sx (Straßen-Bahn)"_s};
+        seite_->leeren();
+        seite_->einlesen({protokolle::ablegen(klasse.filePath(u"mia.txt"_s), protokolle::windows1252(w))});
+        dienste_->ordnerwahlen.push_back(klasse.path());
+        aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
+        QCOMPARE(
+            dienste_->hinweise,
+            QStringList{u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s});
+        QVERIFY(dienste_->modal.isEmpty());
+        QCOMPARE(dienste_->ordnerwahlen.size(), 1u); // no folder asked for
     }
 
     void tabelleExportieren() {

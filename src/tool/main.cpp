@@ -483,6 +483,14 @@ int main(int argc, char* argv[]) {
             .arg(protocol::vorschlagKinduebung)
             .arg(protocol::hoechsteKinduebung),
         QStringLiteral("N"), QString::number(protocol::vorschlagKinduebung));
+    // The commands that read protocols: their description, their name and the protocols.
+    const auto protokollbefehl = [&](const QString& beschreibung) {
+        parser.setApplicationDescription(beschreibung);
+        parser.addPositionalArgument(befehl, QStringLiteral("The command."), befehl);
+        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
+                                     QStringLiteral("Folders and protocol files."),
+                                     QStringLiteral("FOLDER|FILE..."));
+    };
     parser.clearPositionalArguments();
     if (befehl == QLatin1String("encode")) {
         parser.setApplicationDescription(QStringLiteral("Writes an exercise file from a UTF-8 word list.") +
@@ -501,30 +509,20 @@ int main(int argc, char* argv[]) {
         parser.addPositionalArgument(QStringLiteral("FILE.mvl"), QStringLiteral("The exercise file."));
         parser.addOption(json);
     } else if (befehl == QLatin1String("report")) {
-        parser.setApplicationDescription(
+        protokollbefehl(
             QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
                            "subfolders, following links only within the folder, or the files named) and\n"
                            "prints the table of practices, the error profile and the words with errors.\n"
                            "A file is read once, whatever names lead to it. Exit status 1 when no\n"
                            "protocol was read."));
-        parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("The command."),
-                                     QStringLiteral("report"));
-        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
-                                     QStringLiteral("Folders and protocol files."),
-                                     QStringLiteral("FOLDER|FILE..."));
         parser.addOption(json);
         parser.addOption(csv);
     } else if (befehl == QLatin1String("exercises")) {
-        parser.setApplicationDescription(
+        protokollbefehl(
             QStringLiteral("Reads the protocols as report does and writes one exercise file per child into\n"
                            "OUTDIR, \"<Name> <Klasse> Fehlerwörter.mvl\": the words the child misspelled,\n"
                            "most errors first. A file that exists is not overwritten; the others are\n"
                            "written. Exit status 1 when no file was written."));
-        parser.addPositionalArgument(QStringLiteral("exercises"), QStringLiteral("The command."),
-                                     QStringLiteral("exercises"));
-        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
-                                     QStringLiteral("Folders and protocol files."),
-                                     QStringLiteral("FOLDER|FILE..."));
         parser.addPositionalArgument(QStringLiteral("OUTDIR"),
                                      QStringLiteral("The folder the exercise files are written to."));
         parser.addOption(hoechstens);
