@@ -2,6 +2,7 @@
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
+#include "exercise/Uebungsdatei.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
@@ -117,7 +118,8 @@ private slots:
             texte << a->text();
         QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Liste leeren"_s,
                                      u"Tabelle exportieren"_s, u"Drucken"_s, u"Als PDF speichern"_s,
-                                     u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s}));
+                                     u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s,
+                                     u"Übungen für jedes Kind erstellen…"_s}));
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
@@ -188,6 +190,7 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), QStringList());
         QVERIFY(!aktion(*seite_, u"Tabelle exportieren"_s)->isEnabled());
         QVERIFY(!aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->isEnabled());
+        QVERIFY(!aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->isEnabled());
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
 
         seite_->findChild<QCheckBox*>()->setChecked(true);
@@ -213,6 +216,110 @@ private slots:
         QCOMPARE(signal.size(), 2);
         QCOMPARE(signal.at(1).at(0).toStringList(), (QStringList{u"Äpfel"_s, u"Zucker"_s}));
         QVERIFY(dienste_->modal.isEmpty()); // four words are taken without a question
+    }
+
+    // Each child's exercise holds its own words; what is in the folder already is replaced only
+    // when the teacher says so; every write goes through the services.
+    void uebungenFuerJedesKind_data() {
+        QTest::addColumn<int>("zahl"); // 0: cancelled
+        QTest::addColumn<bool>("ordnerGewaehlt");
+        QTest::addColumn<bool>("liegtSchon"); // Lisa's file is in the folder with "alt"
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<bool>("schreibenScheitert");
+        QTest::addColumn<QStringList>("dateien"); // "file: words" of the folder afterwards
+        QTest::addColumn<QString>("hinweis");
+        const QString lisa = u"Lisa 3b Fehlerwörter.mvl: Haus, Äpfel, Zucker"_s;
+        const QString tom = u"Tom Łukasz 3b Fehlerwörter.mvl: Haus, Hund"_s;
+        const QString alt = u"Lisa 3b Fehlerwörter.mvl: (alt)"_s;
+        QTest::newRow("into an empty folder")
+            << 30 << true << false << false << false << QStringList{lisa, tom}
+            << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
+        QTest::newRow("at most two words") << 2 << true << false << false << false
+                                           << QStringList{u"Lisa 3b Fehlerwörter.mvl: Haus, Äpfel"_s, tom}
+                                           << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
+        QTest::newRow("an existing file kept")
+            << 30 << true << true << false << false << QStringList{alt, tom}
+            << u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 vorhandene Datei blieb unverändert."_s;
+        QTest::newRow("an existing file replaced")
+            << 30 << true << true << true << false << QStringList{lisa, tom}
+            << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
+        QTest::newRow("writing fails")
+            << 30 << true << false << false << true << QStringList{}
+            << u"Es wurde keine Übung gespeichert.\n\nNicht gespeichert:\n"
+               u"Lisa 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz.\n"
+               u"Tom Łukasz 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz."_s;
+        QTest::newRow("cancelled at the number")
+            << 0 << true << false << false << false << QStringList{} << QString();
+        QTest::newRow("cancelled at the folder")
+            << 30 << false << false << false << false << QStringList{} << QString();
+    }
+    void uebungenFuerJedesKind() {
+        QFETCH(int, zahl);
+        QFETCH(bool, ordnerGewaehlt);
+        QFETCH(bool, liegtSchon);
+        QFETCH(bool, ersetzen);
+        QFETCH(bool, schreibenScheitert);
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, hinweis);
+        const QString aus = ordner_->filePath(u"aus"_s);
+        QVERIFY(QDir().mkpath(aus));
+        if (liegtSchon)
+            QVERIFY(!protokolle::ablegen(aus + u"/Lisa 3b Fehlerwörter.mvl"_s, "alt").isEmpty());
+        int vorschlag = 0;
+        dienste_->beiModal = [&](QDialog& fenster) {
+            auto* anzahl = fenster.findChild<QSpinBox*>(u"Anzahl"_s);
+            vorschlag = anzahl->value();
+            anzahl->setValue(zahl);
+            zahl > 0 ? fenster.accept() : fenster.reject();
+        };
+        dienste_->ordnerwahlen.push_back(ordnerGewaehlt ? std::optional<QString>(aus) : std::nullopt);
+        dienste_->antworten.push_back(ersetzen ? ui::Antwort::Ja : ui::Antwort::Nein);
+        dienste_->schreibenScheitert = schreibenScheitert;
+        aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
+
+        QCOMPARE(vorschlag, 30);
+        QCOMPARE(dienste_->ordnerwahlen.size(), zahl > 0 ? 0u : 1u);
+        QCOMPARE(dienste_->fragen.size(), liegtSchon ? 1 : 0);
+        QStringList inhalt;
+        for (const QString& name : QDir(aus).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile datei(QDir(aus).filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QByteArray bytes = datei.readAll();
+            inhalt << name + u": "_s +
+                          (bytes == "alt" ? u"(alt)"_s
+                                          : exercise::aufgabenLesen(bytes).aufgaben.join(u", "_s));
+        }
+        QCOMPARE(inhalt, dateien);
+        QCOMPARE(dienste_->hinweise, hinweis.isEmpty() ? QStringList() : QStringList{hinweis});
+    }
+
+    // Only the children of the selected rows get an exercise.
+    void uebungenNurFuerDieAuswahl() {
+        const int tom = static_cast<int>(spalte(tabelle_->model(), 0).indexOf(u"Tom Łukasz"_s));
+        tabelle_->selectRow(tom);
+        dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
+        dienste_->ordnerwahlen.push_back(ordner_->filePath(u"montag"_s));
+        aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
+        QCOMPARE(QDir(ordner_->filePath(u"montag"_s)).entryList({u"*.mvl"_s}),
+                 QStringList{u"Tom Łukasz 3b Fehlerwörter.mvl"_s});
+    }
+
+    // Words that cannot be practised make no exercise: the teacher is told so before any question.
+    void uebungenOhneUebbaresWort() {
+        QTemporaryDir klasse;
+        protokolle::Werte w;
+        w.kind = u"Mia 4a"_s;
+        w.fehler = 1;
+        w.eintraege = {u"Sx (Straßen-Bahn)"_s};
+        seite_->leeren();
+        seite_->einlesen({protokolle::ablegen(klasse.filePath(u"mia.txt"_s), protokolle::windows1252(w))});
+        dienste_->ordnerwahlen.push_back(klasse.path());
+        aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
+        QCOMPARE(
+            dienste_->hinweise,
+            QStringList{u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s});
+        QVERIFY(dienste_->modal.isEmpty());
+        QCOMPARE(dienste_->ordnerwahlen.size(), 1u); // no folder asked for
     }
 
     void tabelleExportieren() {

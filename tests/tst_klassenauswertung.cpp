@@ -527,6 +527,83 @@ private slots:
                                       u"10a Anna"_s}));
     }
 
+    // Each protocol as "header: error line; error line", each exercise as "file: word, word".
+    void kinduebungen_data() {
+        QTest::addColumn<QStringList>("protokolle");
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("most errors first, ties in German order")
+            << QStringList{u"Lisa 3b: Zx (Zug); Hunt (Hund); Ax (Apfel); Hunt (Hund); Äx (Äpfel)"_s} << 30
+            << QStringList{u"Lisa 3b Fehlerwörter.mvl: Hund, Apfel, Äpfel, Zug"_s};
+        QTest::newRow("one child under several spellings, named as it writes itself most")
+            << QStringList{u"Noah 2b: Hx (Haus)"_s, u"noah 2 B: Hx (Haus); Bx (Baum)"_s,
+                           u"Noah  2b: Bx (Baum); Bx (Baum)"_s}
+            << 30 << QStringList{u"Noah 2b Fehlerwörter.mvl: Baum, Haus"_s};
+        QTest::newRow("children by class and name, each with its own words")
+            << QStringList{u"Ömer 2b: Hx (Haus)"_s, u"Ben 2b: Bx (Baum)"_s, u"Ben 2a: Zx (Zug)"_s} << 30
+            << QStringList{u"Ben 2a Fehlerwörter.mvl: Zug"_s, u"Ben 2b Fehlerwörter.mvl: Baum"_s,
+                           u"Ömer 2b Fehlerwörter.mvl: Haus"_s};
+        QTest::newRow("words that cannot be practised left out")
+            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Dx (Donaudampfschifffahrt); Mx (Maus)"_s} << 30
+            << QStringList{u"Mia 4a Fehlerwörter.mvl: Maus"_s};
+        QTest::newRow("no exercise without a word to practise")
+            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Hx (Haus"_s, u"Tom 4a:"_s} << 30 << QStringList{};
+        QTest::newRow("at most the number asked for")
+            << QStringList{u"Lisa 3b: Zx (Zug); Hunt (Hund); Ax (Apfel); Hunt (Hund)"_s} << 2
+            << QStringList{u"Lisa 3b Fehlerwörter.mvl: Hund, Apfel"_s};
+        QTest::newRow("two children, one file name")
+            << QStringList{u"Ben* 2b: Bx (Baum)"_s, u"Ben? 2b: Hx (Haus)"_s} << 30
+            << QStringList{u"Ben_ 2b Fehlerwörter.mvl: Haus"_s, u"Ben_ 2b Fehlerwörter (2).mvl: Baum"_s};
+    }
+    void kinduebungen() {
+        QFETCH(QStringList, protokolle);
+        QFETCH(int, hoechstens);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir ordner;
+        for (qsizetype i = 0; i < protokolle.size(); ++i) {
+            const qsizetype trenner = protokolle.at(i).indexOf(u':');
+            protokolle::Werte w;
+            w.kind = protokolle.at(i).left(trenner);
+            const QString zeilen = protokolle.at(i).mid(trenner + 1).trimmed();
+            w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
+            w.fehler = static_cast<qint16>(w.eintraege.size());
+            QVERIFY(!protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty());
+        }
+        protocol::Klassenauswertung k;
+        for (const QString& datei : protocol::protokolldateien(ordner.path()))
+            k.hinzufuegen(datei);
+        QCOMPARE(k.uebungen().size(), protokolle.size());
+        QStringList ergebnis;
+        for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.uebungen()), hoechstens))
+            ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
+        QCOMPARE(ergebnis, erwartet);
+    }
+
+    void fehlerwortdatei_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("name and class")
+            << u"Jürgen Groß"_s << u"3b"_s << u"Jürgen Groß 3b Fehlerwörter.mvl"_s;
+        QTest::newRow("no class") << u"Lisa"_s << QString() << u"Lisa Fehlerwörter.mvl"_s;
+        QTest::newRow("folder separators")
+            << u"Anna/Lena\\B"_s << u"2a"_s << u"Anna_Lena_B 2a Fehlerwörter.mvl"_s;
+        QTest::newRow("characters Windows forbids")
+            << u"Max:*?\"<>|"_s << u"4c"_s << u"Max_______ 4c Fehlerwörter.mvl"_s;
+        QTest::newRow("control characters")
+            << u"Tim\tB\x1b[2J\u0085"_s << u"1a"_s << u"Tim_B_[2J_ 1a Fehlerwörter.mvl"_s;
+        QTest::newRow("leading dots, as of a hidden file or the folder above")
+            << u"..Ben.k"_s << u"2b"_s << u"__Ben.k 2b Fehlerwörter.mvl"_s;
+        QTest::newRow("a very long name cut")
+            << QString(300, u'a') << u"2b"_s << QString(80, u'a') + u" 2b Fehlerwörter.mvl"_s;
+    }
+    void fehlerwortdatei() {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(QString, datei);
+        QCOMPARE(protocol::fehlerwortdatei(name, klasse), datei);
+    }
+
     void klassenUndZeitraum_data() {
         QTest::addColumn<QStringList>("kinder");
         QTest::addColumn<QList<QDate>>("tage");

@@ -528,6 +528,95 @@ private slots:
         QVERIFY(prozess.readAllStandardError().contains("the word bank was not found"));
     }
 
+    // One file per child, encoded as encode does; a name with a folder separator stays in the
+    // output folder and a file already there is kept as it was.
+    void exercises() {
+        QTemporaryDir ordner;
+        const auto protokoll = [&](const QString& datei, const QString& kind, const QStringList& eintraege) {
+            protokolle::Werte w;
+            w.kind = kind;
+            w.fehler = static_cast<qint16>(eintraege.size());
+            w.eintraege = eintraege;
+            return !protokolle::ablegen(ordner.filePath(datei), protokolle::utf8(w)).isEmpty();
+        };
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle/alt")));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        QVERIFY(protokoll(QStringLiteral("protokolle/jonas.txt"), QStringLiteral(u"Jonas Weiß 2 a"),
+                          {QStringLiteral("Zx (Zug)"), QStringLiteral("Hunt (Hund)"),
+                           QStringLiteral("Hx (Haus)"), QStringLiteral("Hunt (Hund)")}));
+        QVERIFY(protokoll(QStringLiteral("protokolle/alt/jonas.txt"), QStringLiteral(u"jonas weiß 2a"),
+                          {QStringLiteral("Hx (Haus)")}));
+        QVERIFY(protokoll(QStringLiteral("protokolle/anna.txt"), QStringLiteral(u"Anna/Lena 3b"),
+                          {QStringLiteral("Bx (Baum)")}));
+        QVERIFY(protokoll(QStringLiteral("protokolle/mia.txt"), QStringLiteral(u"Mia 4a"),
+                          {QStringLiteral("Mx (Maus)")}));
+        const QString aus = ordner.filePath(QStringLiteral("aus"));
+        QVERIFY(ablegen(aus + QStringLiteral(u"/Mia 4a Fehlerwörter.mvl"), "alt"));
+
+        const Lauf lauf = mvl({QStringLiteral("exercises"), ordner.filePath(QStringLiteral("protokolle")),
+                               aus, QStringLiteral("--max"), QStringLiteral("2")});
+        QCOMPARE(lauf.status, 0);
+        // By class, then by child.
+        QCOMPARE(lauf.aus, aus + QStringLiteral(u"/Jonas Weiß 2a Fehlerwörter.mvl: 2 words written\n") + aus +
+                               QStringLiteral(u"/Anna_Lena 3b Fehlerwörter.mvl: 1 word written\n"));
+        QVERIFY2(lauf.fehler.contains(QStringLiteral(u"/Mia 4a Fehlerwörter.mvl: exists; not overwritten")),
+                 qPrintable(lauf.fehler));
+        QCOMPARE(inhalt(aus + QStringLiteral(u"/Mia 4a Fehlerwörter.mvl")), QByteArray("alt"));
+        QCOMPARE(QDir(aus).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+        const QByteArray jonas = inhalt(aus + QStringLiteral(u"/Jonas Weiß 2a Fehlerwörter.mvl"));
+        QCOMPARE(exercise::aufgabenLesen(jonas).aufgaben,
+                 (QStringList{QStringLiteral("Haus"), QStringLiteral("Hund")}));
+        QCOMPARE(jonas, exercise::wortlisteKodieren("Haus\nHund").datei);
+        QCOMPARE(
+            exercise::aufgabenLesen(inhalt(aus + QStringLiteral(u"/Anna_Lena 3b Fehlerwörter.mvl"))).aufgaben,
+            QStringList{QStringLiteral("Baum")});
+    }
+
+    // Exit status 1 whenever no file is written.
+    void exercisesWriteNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::addColumn<bool>("ausVorhanden");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no protocol") << QString() << QStringList{} << true
+                                     << QStringLiteral("no exercise written");
+        QTest::newRow("no misspelled word")
+            << QStringLiteral("Lisa 3b") << QStringList{} << true << QStringLiteral("no exercise written");
+        QTest::newRow("no word to practise")
+            << QStringLiteral("Lisa 3b") << QStringList{QStringLiteral("Dx (Donaudampfschifffahrt)")} << true
+            << QStringLiteral("no exercise written");
+        QTest::newRow("no output folder")
+            << QStringLiteral("Lisa 3b") << QStringList{QStringLiteral("Hx (Haus)")} << false
+            << QStringLiteral("/aus: is not a folder; nothing written");
+    }
+    void exercisesWriteNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, eintraege);
+        QFETCH(bool, ausVorhanden);
+        QFETCH(QString, text);
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle")));
+        if (ausVorhanden)
+            QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        if (!kind.isEmpty()) {
+            protokolle::Werte w;
+            w.kind = kind;
+            w.fehler = static_cast<qint16>(eintraege.size());
+            w.eintraege = eintraege;
+            QVERIFY(
+                !protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/p.txt")), protokolle::utf8(w))
+                     .isEmpty());
+        }
+        const Lauf lauf = mvl({QStringLiteral("exercises"), ordner.filePath(QStringLiteral("protokolle")),
+                               ordner.filePath(QStringLiteral("aus"))});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(text), qPrintable(lauf.fehler));
+        QCOMPARE(lauf.aus, QString());
+        QCOMPARE(QDir(ordner.filePath(QStringLiteral("aus"))).entryList(QDir::Files | QDir::Hidden).size(),
+                 0);
+    }
+
     void helpAndWrongUse_data() {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<int>("status");
@@ -562,6 +651,15 @@ private slots:
             << QStringLiteral("the level is 1/2 or 3/4, not \"2\"");
         QTest::newRow("words with a file") << QStringList{QStringLiteral("words"), QStringLiteral("a.txt")}
                                            << 2 << QStringLiteral("words takes no file");
+        QTest::newRow("exercises help") << QStringList{QStringLiteral("exercises"), QStringLiteral("--help")}
+                                        << 0 << QStringLiteral("--max <N>");
+        QTest::newRow("exercises without output folder")
+            << QStringList{QStringLiteral("exercises"), QStringLiteral("a.txt")} << 2
+            << QStringLiteral("exercises needs at least one folder or protocol file and an output folder");
+        QTest::newRow("exercises with a maximum that is no number")
+            << QStringList{QStringLiteral("exercises"), QStringLiteral("."), QStringLiteral("."),
+                           QStringLiteral("--max"), QStringLiteral("viele")}
+            << 2 << QStringLiteral("--max takes a number from 1 to 1000, not \"viele\"");
         QTest::newRow("missing output") << QStringList{QStringLiteral("encode"), QStringLiteral("a.txt")} << 2
                                         << QStringLiteral("encode needs a word list and an output file");
     }

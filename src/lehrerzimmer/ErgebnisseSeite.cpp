@@ -72,24 +72,29 @@ QString ordnerAnzeige(const QString& datei, const QString& geoeffnet) {
     return QDir::toNativeSeparators(ordner);
 }
 
-// Asks how many of the most frequent words to take; empty when the teacher cancels.
-std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
+struct Zahlfrage {
+    QString titel;
+    QString text;
+    QString knopf;
+    int hoechstens;
+    int vorschlag;
+};
+
+// Asks for a number of words; empty when the teacher cancels.
+std::optional<int> woerterzahlFragen(QWidget* besitzer, const Zahlfrage& z) {
     QDialog fenster(besitzer);
     fenster.setObjectName(u"Woerterzahl"_s);
-    fenster.setWindowTitle(u"Übung aus Fehlerwörtern erstellen"_s);
-    auto* frage =
-        new QLabel(u"Es wurde kein Wort ausgewählt. Wie viele der %1 Fehlerwörter sollen in die "
-                   u"Übung, die häufigsten zuerst?\nEmpfohlen sind 15 bis 40 Wörter."_s.arg(vorhanden),
-                   &fenster);
+    fenster.setWindowTitle(z.titel);
+    auto* frage = new QLabel(z.text, &fenster);
     frage->setWordWrap(true);
     auto* anzahl = new QSpinBox(&fenster);
     anzahl->setObjectName(u"Anzahl"_s);
-    anzahl->setRange(1, vorhanden);
-    anzahl->setValue(std::min(ErgebnisseSeite::vorschlagWoerter, vorhanden));
+    anzahl->setRange(1, z.hoechstens);
+    anzahl->setValue(std::min(z.vorschlag, z.hoechstens));
     anzahl->setSuffix(u" Wörter"_s);
     frage->setBuddy(anzahl);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenster);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(u"Übung erstellen"_s);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(z.knopf);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &fenster, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
@@ -101,6 +106,15 @@ std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
     if (fenster.result() != QDialog::Accepted)
         return std::nullopt;
     return anzahl->value();
+}
+
+// Asks how many of the most frequent words to take; empty when the teacher cancels.
+std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
+    return woerterzahlFragen(
+        besitzer, {u"Übung aus Fehlerwörtern erstellen"_s,
+                   u"Es wurde kein Wort ausgewählt. Wie viele der %1 Fehlerwörter sollen in die "
+                   u"Übung, die häufigsten zuerst?\nEmpfohlen sind 15 bis 40 Wörter."_s.arg(vorhanden),
+                   u"Übung erstellen"_s, vorhanden, ErgebnisseSeite::vorschlagWoerter});
 }
 
 } // namespace
@@ -132,6 +146,10 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     connect(druckAktion_, &QAction::triggered, this, &ErgebnisseSeite::drucken);
     connect(pdfAktion_, &QAction::triggered, this, &ErgebnisseSeite::alsPdfSpeichern);
     connect(uebungAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungAusFehlerwoertern);
+    jedesKindAktion_ = aktion(this, u"Übungen für jedes Kind erstellen…"_s,
+                              u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
+                              u"Fehlerwörtern in einen Ordner"_s);
+    connect(jedesKindAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungenFuerJedesKind);
 
     modell_ = new ErgebnisModell(this);
     filter_ = new ErgebnisFilter(this);
@@ -233,8 +251,8 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,
-            druckAktion_,  pdfAktion_,     klasseAktion_, uebungAktion_};
+    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,   druckAktion_,
+            pdfAktion_,    klasseAktion_,  uebungAktion_, jedesKindAktion_};
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
@@ -371,6 +389,7 @@ void ErgebnisseSeite::aktionenPruefen() {
     druckAktion_->setEnabled(etwas);
     pdfAktion_->setEnabled(etwas);
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
+    jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
 }
 
 void ErgebnisseSeite::tabelleExportieren() {
@@ -460,4 +479,69 @@ void ErgebnisseSeite::uebungAusFehlerwoertern() {
         woerter << woerter_->item(r, 0)->text();
     if (!woerter.isEmpty())
         emit uebungAusWoertern(woerter);
+}
+
+void ErgebnisseSeite::uebungenFuerJedesKind() {
+    const QString titel = u"Übungen für jedes Kind erstellen"_s;
+    const protocol::Auswahl gewaehlt = auswahl();
+    if (protocol::kinduebungen(gewaehlt, 1).isEmpty()) {
+        ui::dienste().hinweis(
+            this, u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s, titel);
+        return;
+    }
+    const std::optional<int> hoechstens = woerterzahlFragen(
+        this, {titel,
+               u"Jedes Kind bekommt eine eigene Übung mit den Wörtern, die es falsch geschrieben hat, "
+               u"die häufigsten zuerst. Wie viele Wörter soll eine Übung höchstens haben?\n"
+               u"Empfohlen sind 15 bis 40 Wörter."_s,
+               u"Weiter"_s, protocol::hoechsteKinduebung, protocol::vorschlagKinduebung});
+    if (!hoechstens)
+        return;
+    const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
+        this, u"Ordner für die Übungen wählen"_s, einstellungen::startordner(Ort::Uebungen));
+    if (!ordner)
+        return;
+    einstellungen::merken(Ort::Uebungen, *ordner);
+
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
+    QSet<QString> vorhanden;
+    for (const protocol::Kinduebung& k : kinder) {
+        const QFileInfo datei(QDir(*ordner).filePath(k.datei));
+        if (datei.exists() || datei.isSymLink())
+            vorhanden.insert(k.datei);
+    }
+    bool ueberschreiben = false;
+    if (!vorhanden.isEmpty()) {
+        const QString frage =
+            (vorhanden.size() == 1
+                 ? u"Eine der Übungen gibt es in diesem Ordner schon. Soll sie ersetzt werden?"_s
+                 : u"%1 der Übungen gibt es in diesem Ordner schon. Sollen sie ersetzt werden?"_s.arg(
+                       vorhanden.size())) +
+            u"\n\nBei „Nein“ bleiben die vorhandenen Dateien, wie sie sind, und nur die übrigen "
+            u"Übungen werden gespeichert."_s;
+        ueberschreiben = ui::dienste().frage(this, frage, titel) == ui::Antwort::Ja;
+    }
+    qsizetype geschrieben = 0;
+    QStringList fehler;
+    for (const protocol::Kinduebung& k : kinder) {
+        if (!ueberschreiben && vorhanden.contains(k.datei))
+            continue;
+        const ui::Schreibergebnis ergebnis =
+            ui::dienste().schreiben(QDir(*ordner).filePath(k.datei), protocol::kinduebungDatei(k));
+        if (ergebnis)
+            ++geschrieben;
+        else
+            fehler << k.datei + u": "_s + ergebnis.fehler;
+    }
+    QString bericht = geschrieben == 0 ? u"Es wurde keine Übung gespeichert."_s
+                                       : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
+                                             u" im Ordner „%1“ gespeichert."_s.arg(QDir(*ordner).dirName());
+    if (!ueberschreiben && !vorhanden.isEmpty())
+        bericht +=
+            u"\n"_s +
+            ui::anzahl(vorhanden.size(), u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
+            u" unverändert."_s;
+    if (!fehler.isEmpty())
+        bericht += u"\n\nNicht gespeichert:\n"_s + fehler.join(u'\n');
+    ui::dienste().hinweis(this, bericht, titel);
 }

@@ -26,7 +26,8 @@ public:
     explicit ErgebnisseSeite(QWidget* parent = nullptr);
 
     // Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren, Drucken, Als PDF
-    // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen.
+    // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen, Übungen für jedes Kind
+    // erstellen….
     QList<QAction*> aktionen() const;
     // Drucken: the main window's print shortcut follows whether it is enabled.
     QAction* druckAktion() const { return druckAktion_; }
@@ -54,6 +55,8 @@ public:
     void drucken();
     void alsPdfSpeichern();
     void uebungAusFehlerwoertern();
+    // One exercise file per child of the selection (or of all shown), from its own words.
+    void uebungenFuerJedesKind();
 
 signals:
     // The words for a new, unsaved list on the page "Übungen".
@@ -89,4 +92,5 @@ private:
     QAction* druckAktion_;
     QAction* pdfAktion_;
     QAction* uebungAktion_;
+    QAction* jedesKindAktion_;
 };

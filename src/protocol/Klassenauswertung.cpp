@@ -1,5 +1,8 @@
 #include "protocol/Klassenauswertung.h"
 
+#include "exercise/Uebungsdatei.h"
+#include "exercise/Wortliste.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
@@ -244,6 +247,51 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
         return deutschVor(a.wort, b.wort);
     });
     return liste;
+}
+
+QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
+    QList<Kinduebung> liste;
+    QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
+    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+        QHash<QString, qint64> fehler;
+        for (const Uebung* u : kind.uebungen)
+            for (const Eintrag& e : u->eintraege)
+                if (e.stelle && !e.stelle->wort.isEmpty() && !exercise::aufgabePruefen(e.stelle->wort))
+                    ++fehler[e.stelle->wort];
+        if (fehler.isEmpty())
+            continue;
+        QString datei = fehlerwortdatei(kind.name, kind.klasse);
+        const QString stamm = datei.chopped(4);
+        for (int n = 2; vergeben.contains(datei.toLower()); ++n)
+            datei = u"%1 (%2).mvl"_s.arg(stamm).arg(n);
+        vergeben.insert(datei.toLower());
+        liste << Kinduebung{
+            kind.name, kind.klasse,
+            nachHaeufigkeit(fehler).mid(0, std::min<qsizetype>(hoechstens, hoechsteKinduebung)), datei};
+    }
+    return liste;
+}
+
+QByteArray kinduebungDatei(const Kinduebung& uebung) {
+    return exercise::wortlisteKodieren(uebung.woerter.join(u'\n').toUtf8()).datei;
+}
+
+QString fehlerwortdatei(const QString& name, const QString& klasse) {
+    // Room for the class and the rest within the 255 bytes most file systems allow.
+    constexpr qsizetype hoechstzeichen = 80;
+    QString teil = name.left(hoechstzeichen);
+    if (!klasse.isEmpty())
+        teil += (teil.isEmpty() ? u""_s : u" "_s) + klasse.left(hoechstzeichen);
+    static const QString verboten = u"/\\:*?\"<>|"_s;
+    for (QChar& c : teil)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || verboten.contains(c))
+            c = u'_';
+    for (QChar& c : teil) {
+        if (c != u'.')
+            break;
+        c = u'_';
+    }
+    return (teil.isEmpty() ? QString() : teil + u' ') + u"Fehlerwörter.mvl"_s;
 }
 
 Tabellenzeile zeile(const Uebung& uebung) {

@@ -94,6 +94,28 @@ struct Fehlerwort {
 // Most errors first, then most children, then by the word.
 QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl);
 
+// A child's own exercise: the words it got wrong.
+struct Kinduebung {
+    QString name;
+    QString klasse;
+    QStringList woerter; // most errors first, then in German order
+    QString datei;       // the file name, unique among the children of one call
+};
+inline constexpr int vorschlagKinduebung = 30;
+// So many words of at most 20 characters always fit what the program reads.
+inline constexpr int hoechsteKinduebung = 1000;
+// One exercise per child, the children grouped as jeKind groups them, with at most `hoechstens`
+// (and never more than hoechsteKinduebung) of the words the child misspelled; only words that
+// can be practised count, and a child without one gets no exercise.
+QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung);
+// The exercise file of a child, encoded as every word list is.
+QByteArray kinduebungDatei(const Kinduebung& uebung);
+
+// "<Name> <Klasse> Fehlerwörter.mvl", safe as a file name on every system a school uses:
+// separators, characters Windows forbids, control characters and leading dots become "_",
+// and a very long name is cut.
+QString fehlerwortdatei(const QString& name, const QString& klasse);
+
 // One row of the table: a practice, or one child's practices summed up.
 struct Tabellenzeile {
     QString name;

@@ -8,7 +8,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,7 +19,8 @@
 #include <csignal>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
-// reports the protocols of a class and lists the word bank.
+// reports the protocols of a class, makes each child an exercise of its own words and lists the
+// word bank.
 namespace {
 
 enum Ende { Erfolg = 0, Abgelehnt = 1, FalscherAufruf = 2 };
@@ -279,8 +282,8 @@ void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
     }
 }
 
-int bericht(const QStringList& orte, bool csv, bool json) {
-    protocol::Klassenauswertung auswertung;
+// The protocols of the folders (with their subfolders) and files named.
+void einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte) {
     for (const QString& ort : orte) {
         if (ui::istOrdner(ort)) {
             for (const QString& datei : protocol::protokolldateien(ort))
@@ -289,6 +292,11 @@ int bericht(const QStringList& orte, bool csv, bool json) {
             auswertung.hinzufuegen(ort);
         }
     }
+}
+
+int bericht(const QStringList& orte, bool csv, bool json) {
+    protocol::Klassenauswertung auswertung;
+    einlesen(auswertung, orte);
     const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
     const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
     const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
@@ -346,6 +354,38 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     return ende;
 }
 
+int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int hoechstens) {
+    if (!ui::istOrdner(zielordner)) {
+        fehler() << sicher(zielordner) << ": is not a folder; nothing written" << Qt::endl;
+        return Abgelehnt;
+    }
+    protocol::Klassenauswertung auswertung;
+    einlesen(auswertung, orte);
+    for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
+        fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
+    int geschrieben = 0;
+    for (const protocol::Kinduebung& kind :
+         protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens)) {
+        const QString pfad = QDir(zielordner).filePath(kind.datei);
+        const QFileInfo vorhanden(pfad);
+        if (vorhanden.exists() || vorhanden.isSymLink()) {
+            fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
+            continue;
+        }
+        const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
+        if (!ergebnis) {
+            fehler() << sicher(pfad) << ": cannot be written: " << ergebnis.fehler << Qt::endl;
+            continue;
+        }
+        aus() << sicher(pfad) << ": " << kind.woerter.size()
+              << (kind.woerter.size() == 1 ? " word" : " words") << " written" << Qt::endl;
+        ++geschrieben;
+    }
+    if (geschrieben == 0)
+        fehler() << "morvilo-mvl: no exercise written" << Qt::endl;
+    return geschrieben > 0 ? Erfolg : Abgelehnt;
+}
+
 QString artenListe() {
     QStringList namen;
     for (const qsizetype i : protocol::wortschatzarten())
@@ -390,6 +430,8 @@ const QString beschreibung = QStringLiteral(
     "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
     "  report FOLDER|FILE... [--csv|--json]\n"
     "                             the table, error profile and words of the protocols\n"
+    "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
+    "                             one exercise file per child with the words it misspelled\n"
     "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
     "                             the word bank by error category and class level\n"
     "\n"
@@ -417,7 +459,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(beschreibung);
     const QCommandLineOption hilfe = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, show, report or words"),
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("encode, show, report, exercises or words"),
                                  QStringLiteral("<command> [<args>]"));
     parser.parse(aufruf);
     const QString befehl = parser.positionalArguments().value(0);
@@ -434,6 +477,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption stufe(QStringLiteral("level"),
                                    QStringLiteral("Only words for classes 1/2 or 3/4."),
                                    QStringLiteral("1/2|3/4"));
+    const QCommandLineOption hoechstens(
+        QStringLiteral("max"),
+        QStringLiteral("At most N words per child, those with most errors (default %1, at most %2).")
+            .arg(protocol::vorschlagKinduebung)
+            .arg(protocol::hoechsteKinduebung),
+        QStringLiteral("N"), QString::number(protocol::vorschlagKinduebung));
+    // The commands that read protocols: their description, their name and the protocols.
+    const auto protokollbefehl = [&](const QString& beschreibung) {
+        parser.setApplicationDescription(beschreibung);
+        parser.addPositionalArgument(befehl, QStringLiteral("The command."), befehl);
+        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
+                                     QStringLiteral("Folders and protocol files."),
+                                     QStringLiteral("FOLDER|FILE..."));
+    };
     parser.clearPositionalArguments();
     if (befehl == QLatin1String("encode")) {
         parser.setApplicationDescription(QStringLiteral("Writes an exercise file from a UTF-8 word list.") +
@@ -452,19 +509,23 @@ int main(int argc, char* argv[]) {
         parser.addPositionalArgument(QStringLiteral("FILE.mvl"), QStringLiteral("The exercise file."));
         parser.addOption(json);
     } else if (befehl == QLatin1String("report")) {
-        parser.setApplicationDescription(
+        protokollbefehl(
             QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
                            "subfolders, following links only within the folder, or the files named) and\n"
                            "prints the table of practices, the error profile and the words with errors.\n"
                            "A file is read once, whatever names lead to it. Exit status 1 when no\n"
                            "protocol was read."));
-        parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("The command."),
-                                     QStringLiteral("report"));
-        parser.addPositionalArgument(QStringLiteral("FOLDER|FILE"),
-                                     QStringLiteral("Folders and protocol files."),
-                                     QStringLiteral("FOLDER|FILE..."));
         parser.addOption(json);
         parser.addOption(csv);
+    } else if (befehl == QLatin1String("exercises")) {
+        protokollbefehl(
+            QStringLiteral("Reads the protocols as report does and writes one exercise file per child into\n"
+                           "OUTDIR, \"<Name> <Klasse> Fehlerwörter.mvl\": the words the child misspelled,\n"
+                           "most errors first. A file that exists is not overwritten; the others are\n"
+                           "written. Exit status 1 when no file was written."));
+        parser.addPositionalArgument(QStringLiteral("OUTDIR"),
+                                     QStringLiteral("The folder the exercise files are written to."));
+        parser.addOption(hoechstens);
     } else if (befehl == QLatin1String("words")) {
         parser.setApplicationDescription(
             QStringLiteral("Lists the word bank shipped with Morvilo: words for classes 1/2 and 3/4, each\n"
@@ -477,12 +538,13 @@ int main(int argc, char* argv[]) {
         parser.addOption(json);
     } else {
         parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("encode, show, report or words"),
+                                     QStringLiteral("encode, show, report, exercises or words"),
                                      QStringLiteral("<command> [<args>]"));
     }
 
     const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show") ||
-                         befehl == QLatin1String("report") || befehl == QLatin1String("words");
+                         befehl == QLatin1String("report") || befehl == QLatin1String("exercises") ||
+                         befehl == QLatin1String("words");
     const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
@@ -505,8 +567,19 @@ int main(int argc, char* argv[]) {
         meldung = QStringLiteral("report needs at least one folder or protocol file");
     else if (befehl == QLatin1String("report") && parser.isSet(csv) && parser.isSet(json))
         meldung = QStringLiteral("report takes either --csv or --json");
+    else if (befehl == QLatin1String("exercises") && argumente.size() < 3)
+        meldung = QStringLiteral("exercises needs at least one folder or protocol file and an output folder");
     else if (befehl == QLatin1String("words") && argumente.size() != 1)
         meldung = QStringLiteral("words takes no file");
+    int woerterzahl = protocol::vorschlagKinduebung;
+    if (befehl == QLatin1String("exercises") && meldung.isEmpty()) {
+        bool zahl = false;
+        woerterzahl = parser.value(hoechstens).toInt(&zahl);
+        if (!zahl || woerterzahl < 1 || woerterzahl > protocol::hoechsteKinduebung)
+            meldung = QStringLiteral("--max takes a number from 1 to %1, not \"%2\"")
+                          .arg(protocol::hoechsteKinduebung)
+                          .arg(parser.value(hoechstens));
+    }
     QList<qsizetype> arten;
     std::optional<protocol::Stufe> gewaehlteStufe;
     if (befehl == QLatin1String("words") && meldung.isEmpty()) {
@@ -531,6 +604,8 @@ int main(int argc, char* argv[]) {
         return kodieren(argumente.at(1), argumente.at(2));
     if (befehl == QLatin1String("words"))
         return woerter(arten, gewaehlteStufe, parser.isSet(json));
+    if (befehl == QLatin1String("exercises"))
+        return uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
     if (befehl == QLatin1String("report"))
         return bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
     return zeigen(argumente.at(1), parser.isSet(json));
