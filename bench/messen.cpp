@@ -13,6 +13,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "lehrerzimmer/Uebungsdokument.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "protocol/Klassenauswertung.h"
@@ -494,7 +495,7 @@ int alles(const QString& ordner, int ruhesekunden) {
         const double oeffnen = medianUs(
             21, [&] { seite.editor->clear(); },
             [&] {
-                if (!seite.dateiLaden(woerter))
+                if (!fenster.dokument->dateiLaden(woerter))
                     qFatal("the teachers' room cannot open %s", qPrintable(woerter));
                 seite.editor->viewport()->repaint();
             });
@@ -512,8 +513,8 @@ int alles(const QString& ordner, int ruhesekunden) {
             });
         if (!seite.editor->document()->lastBlock().text().endsWith(u'a'))
             qFatal("the keystrokes did not reach the editor");
-        if (seite.befund().aufgabenzahl != 1561)
-            qFatal("the editor holds %d tasks", seite.befund().aufgabenzahl);
+        if (fenster.dokument->befund().aufgabenzahl != 1561)
+            qFatal("the editor holds %d tasks", fenster.dokument->befund().aufgabenzahl);
         zeilen.push_back({"teachers' room: one keystroke, 1561 tasks", taste, woerterLesen, "us", "<=2x",
                           taste <= 2 * woerterLesen});
         zeilen.push_back({"teachers' room: open 1561 tasks", oeffnen, woerterLesen, "us", "<=5x",

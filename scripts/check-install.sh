@@ -43,7 +43,10 @@ grep -q "Hilfedatei: \"$share/morvilo/ZUMIK_Hilfe.qhc\"" <<<"$report" || fail "h
 grep -q "Beispiele: \"$share/morvilo/examples\"" <<<"$report" || fail "examples not found: $report"
 example="$(ls "$share/morvilo/examples/"*.mvl | head -n 1)"
 "$prefix/bin/morvilo-mvl" show "$example" >/dev/null
-"$prefix/bin/morvilo-mvl" words --category ie --level 1/2 | grep -q '^Biene ' || fail "the installed tool finds no word bank"
+# Read whole first: grep -q would end the pipe early, and pipefail would take the tool's SIGPIPE for
+# a failure.
+woerter="$("$prefix/bin/morvilo-mvl" words --category ie --level 1/2)" || fail "the installed tool finds no word bank"
+grep -q '^Biene ' <<<"$woerter" || fail "the installed tool lists no ie words of classes 1/2"
 report="$(found_data "$prefix/bin/morvilo-lehrerzimmer" "$example")"
 grep -q "Hilfedatei: \"$share/morvilo/ZUMIK_Hilfe.qhc\"" <<<"$report" || fail "the teachers' room finds no help: $report"
 grep -q "Beispiele: \"$share/morvilo/examples\"" <<<"$report" || fail "the teachers' room finds no examples: $report"
