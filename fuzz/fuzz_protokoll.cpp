@@ -1,5 +1,6 @@
 // Any bytes as a protocol file: the reader must neither crash nor report a count below 0 or past
-// the program's counters, and every error line it keeps falls into exactly one category.
+// the program's counters; every line after the counts is an error line or a note, and every error
+// line falls into exactly one category.
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
         summe += n;
     }
-    if (summe != p.eintraege.size() || profil.eintraege != p.eintraege.size())
+    const qsizetype zeilen = uebung.eintraege.size();
+    if (zeilen + uebung.notizen.size() != p.eintraege.size() || summe != zeilen || profil.eintraege != zeilen)
         std::abort();
     for (const protocol::Eintrag& e : uebung.eintraege) {
         if (e.stelle && (e.stelle->stelle < 0 || e.stelle->stelle >= e.stelle->wort.size() ||
