@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the README's two set-up commands as a newcomer would, on a fresh Debian 12 with nothing but
 # apt: a minbase root made by debootstrap from the mirror this machine's apt uses, the committed
-# sources copied in with git archive, a clean environment. The test command must pass; the run
-# command must build and, with no display, print its hint and exit 2. Needs root.
+# sources copied in with git archive, /proc, /sys and /dev as a booted machine has them, a clean
+# environment. The test command must pass; the run command must build and, with no display, print
+# its hint and exit 2. Needs root.
 #
 # The bare root is kept as a tarball (MORVILO_ROOTFS_CACHE) and the downloaded packages in a folder
 # beside it, so that a second run only unpacks; what gets installed is decided afresh every time.
@@ -30,7 +31,7 @@ root="$work/root"
 cleanup() {
     # Lazy and recursive: a process still holding a mount must not leave the host's /dev behind.
     local m
-    for m in var/cache/apt/archives dev proc; do
+    for m in var/cache/apt/archives dev sys proc; do
         mountpoint -q "$root/$m" 2>/dev/null && umount -R -l "$root/$m"
     done
     rm -rf --one-file-system "$work"
@@ -50,7 +51,9 @@ else
 fi
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# What a booted machine has mounted: a test relies on /sys refusing new files even to root.
 mount -t proc proc "$root/proc"
+mount -t sysfs -o ro sysfs "$root/sys"
 mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
