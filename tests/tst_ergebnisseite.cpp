@@ -1,4 +1,5 @@
 #include "Frist.h"
+#include "Pdftext.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -76,14 +76,6 @@ QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
         if (a->text() == text)
             return a;
     return nullptr;
-}
-
-QString pdfText(const QString& pfad) {
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pfad, u"-"_s});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

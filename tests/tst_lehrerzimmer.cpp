@@ -1,5 +1,6 @@
 #include "Dateigrenze.h"
 #include "Frist.h"
+#include "Pdftext.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
@@ -87,14 +88,6 @@ QList<int> markierteZeilen(const QPlainTextEdit& editor) {
                 break;
             }
     return zeilen;
-}
-
-QString pdfText(const QString& pfad) {
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pfad, u"-"_s});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A dialog's file types as the dialog shows them, each with its pattern once.
