@@ -5,13 +5,13 @@
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "lehrerzimmer/WortschatzDialog.h"
+#include "protocol/Kinder.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -311,9 +311,8 @@ void Hauptfenster::mnuBeispiele_AboutToShow() {
     QFileInfoList beispiele = ordner.isEmpty()
                                   ? QFileInfoList{}
                                   : QDir(ordner).entryInfoList({QStringLiteral("*.mvl")}, QDir::Files);
-    QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
-    std::sort(beispiele.begin(), beispiele.end(), [&](const QFileInfo& a, const QFileInfo& b) {
-        return deutsch.compare(beispieltitel(a.fileName()), beispieltitel(b.fileName())) < 0;
+    std::sort(beispiele.begin(), beispiele.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return protocol::deutschVor(beispieltitel(a.fileName()), beispieltitel(b.fileName()));
     });
     for (const QFileInfo& beispiel : std::as_const(beispiele)) {
         const QString pfad = beispiel.absoluteFilePath();

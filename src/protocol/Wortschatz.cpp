@@ -2,11 +2,10 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "protocol/Fehlerarten.h"
+#include "protocol/Kinder.h"
 #include "ui/Dateien.h"
 
-#include <QCollator>
 #include <QDir>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -21,13 +20,12 @@ namespace {
 constexpr qint64 hoechstgroesse = 1024 * 1024;
 
 void ordnen(QList<Bankwort>& woerter) {
-    QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
-    std::stable_sort(woerter.begin(), woerter.end(), [&](const Bankwort& a, const Bankwort& b) {
+    std::stable_sort(woerter.begin(), woerter.end(), [](const Bankwort& a, const Bankwort& b) {
         if (a.fehlerart != b.fehlerart)
             return a.fehlerart < b.fehlerart;
         if (a.stufe != b.stufe)
             return a.stufe < b.stufe;
-        return deutsch.compare(a.wort, b.wort) < 0;
+        return deutschVor(a.wort, b.wort);
     });
 }
 
