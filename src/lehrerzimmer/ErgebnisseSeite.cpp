@@ -240,8 +240,10 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     matrixTabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
     matrixTabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     matrixTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    matrixTabelle_->verticalHeader()->hide();
     matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    matrixTabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names stand in the row headers; the class column sorts by class, then name.
+    matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
     connect(matrixTabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ErgebnisseSeite::gruppeGeaendert);
     connect(matrixSortierung_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::gruppeGeaendert);

@@ -66,6 +66,9 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
 QVariant MatrixModell::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return protocol::matrixtitel(section);
+    // The child's name stays in sight when the teacher scrolls to the categories on the right.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < zeilen_.size())
+        return zeilen_.at(section).kind.name;
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && protocol::artDerSpalte(section) >= 0)
         return QStringLiteral(
                    "Fehler je %1 Aufgaben; ein Klick wählt die Kinder, die hier am meisten üben sollten")
