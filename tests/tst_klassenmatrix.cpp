@@ -53,9 +53,10 @@ QList<protocol::Kindzeile> matrix(const protocol::Klassenauswertung& k) {
 }
 
 // A class for sorting and groups: Ärne would come last if names sorted by their code points.
-const QStringList vier{
-    u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s, u"Zoe 2b /10:"_s,
-    u"Ärne 2b /20: Sone (Sonne); Hüte (Hütte); Spil (Spiel); Spil (Spiel); Spil (Spiel)"_s, u"Tom 2b /0:"_s};
+const QStringList vier{u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s,
+                       u"Zoe 2b /10: Hx (Haus); Hx (Haus); Hx (Haus); Hx (Haus)"_s,
+                       u"Ärne 2b /20: Sone (Sonne); Hüte (Hütte); Spil (Spiel); Spil (Spiel); Spil (Spiel)"_s,
+                       u"Tom 2b /0:"_s};
 
 } // namespace
 
@@ -178,6 +179,10 @@ private slots:
             << doppelt + u": Anna und Ärne"_s;
         QTest::newRow("single cells: the children of those cells")
             << QStringList{u"Ärne:"_s + ie, u"Anna:"_s + umlaute} << ie + u": Ärne"_s;
+        QTest::newRow("a phenomenon before Sonstige with more errors")
+            << QStringList{u"Zoe:Sonstige"_s, u"Anna:"_s + doppelt} << doppelt + u": Zoe und Anna"_s;
+        QTest::newRow("Sonstige alone")
+            << QStringList{u"Zoe:Sonstige"_s, u"Anna:Sonstige"_s} << u"Sonstige: Zoe"_s;
         QTest::newRow("most errors per task first, not by name")
             << QStringList{u"Anna:"_s + ie, u"Ärne:"_s + ie} << ie + u": Ärne und Anna"_s;
     }

@@ -450,10 +450,6 @@ void ErgebnisseSeite::aktionenPruefen() {
     gruppenAktion_->setEnabled(gruppe().art >= 0);
 }
 
-const QList<protocol::Kindzeile>& ErgebnisseSeite::matrix() const {
-    return matrix_->zeilen();
-}
-
 protocol::Gruppe ErgebnisseSeite::gruppe() const {
     QList<protocol::Matrixzelle> zellen;
     for (const QModelIndex& i : matrixTabelle_->selectionModel()->selectedIndexes())

@@ -52,7 +52,6 @@ public:
     protocol::Auswahl sichtbareUebungen() const;
     // The children chosen in the matrix and the category they are to practise.
     protocol::Gruppe gruppe() const;
-    const QList<protocol::Kindzeile>& matrix() const;
 
     // Where "Übung für diese Gruppe" reads the word bank: the shipped one unless set.
     QString wortschatzordner;

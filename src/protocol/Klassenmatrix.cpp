@@ -154,14 +154,17 @@ Gruppe gruppe(const QList<Kindzeile>& matrix, const QList<Matrixzelle>& zellen) 
     for (const qsizetype k : std::as_const(g.kinder))
         aufgaben += matrix.at(k).kind.zahlen.aufgaben;
     std::sort(arten.begin(), arten.end());
-    qint64 meiste = 0;
+    const QList<qsizetype> phaenomene = wortschatzarten();
+    std::pair<bool, qint64> meiste{false, 0};
     for (const qsizetype art : std::as_const(arten)) {
         qint64 fehler = 0;
         for (const qsizetype k : std::as_const(g.kinder))
             fehler += matrix.at(k).profil.anzahl.value(art);
-        // The group's tasks are the same for every category: the errors alone decide.
-        if (fehler > meiste && aufgaben > 0) {
-            meiste = fehler;
+        // The group's tasks are the same for every category: the errors alone decide, but a
+        // spelling phenomenon, which the bank has words for, before the rest.
+        const std::pair<bool, qint64> wert{phaenomene.contains(art), fehler};
+        if (wert > meiste && aufgaben > 0) {
+            meiste = wert;
             g.art = art;
         }
     }

@@ -58,7 +58,8 @@ struct Matrixzelle {
 
 // The children who need the chosen categories: of the chosen cells those with errors, most errors
 // per task first. The group works on the weakest of the chosen categories: the one with the most
-// errors per task over the group's practices together.
+// errors per task over the group's practices together, a spelling phenomenon of the word bank
+// before punctuation, "Sonstige" and "nicht auswertbar".
 struct Gruppe {
     QList<qsizetype> kinder; // rows of the matrix
     qsizetype art = -1;      // -1 when the group is empty
