@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,13 +456,21 @@ private slots:
         QAction* gruppe = aktion(*seite_, u"Übung für diese Gruppe"_s);
         auto* text = seite_->findChild<QLabel*>(u"Gruppe"_s);
         QVERIFY(!gruppe->isEnabled());
-        matrixTabelle()->selectColumn(artspalte(u"Umlaute"_s));
+        // A click on a category's heading chooses its column.
+        seite_->resize(1200, 900);
+        seite_->show();
+        QHeaderView* kopf = matrixTabelle()->horizontalHeader();
+        const int spalteUmlaute = artspalte(u"Umlaute"_s);
+        matrixTabelle()->scrollTo(matrix()->index(0, spalteUmlaute));
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
         QVERIFY(gruppe->isEnabled());
         QCOMPARE(text->text(), u"Gruppe „Umlaute“: Lisa"_s);
         matrixTabelle()->selectColumn(artspalte(u"Sonstige"_s));
         QCOMPARE(text->text(), u"Gruppe „Sonstige“: Tom Łukasz und Lisa"_s);
-        // A cell of a child without such errors makes no group.
-        matrixTabelle()->selectionModel()->select(matrix()->index(1, artspalte(u"Umlaute"_s)),
+        // A cell of a child without such errors makes no group; the click sorted by Umlaute.
+        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Tom Łukasz"_s);
+        matrixTabelle()->selectionModel()->select(matrix()->index(0, artspalte(u"Umlaute"_s)),
                                                   QItemSelectionModel::ClearAndSelect);
         QVERIFY(!gruppe->isEnabled());
         QCOMPARE(text->text(), u"Kein gewähltes Kind hat Fehler dieser Art."_s);

@@ -244,6 +244,10 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     matrixTabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The names stand in the row headers; the class column sorts by class, then name.
     matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
+    // A sorting view no longer selects a column when its heading is clicked: the click on a
+    // category sorts by it and chooses its children, with Ctrl several categories.
+    connect(matrixTabelle_->horizontalHeader(), &QHeaderView::sectionClicked, matrixTabelle_,
+            &QTableView::selectColumn);
     connect(matrixTabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ErgebnisseSeite::gruppeGeaendert);
     connect(matrixSortierung_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::gruppeGeaendert);
@@ -463,7 +467,9 @@ void ErgebnisseSeite::gruppeGeaendert() {
     if (g.art >= 0)
         gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
                                                        protocol::gruppennamen(matrix_->zeilen(), g)));
-    else if (matrixTabelle_->selectionModel()->hasSelection())
+    else if (std::ranges::any_of(
+                 matrixTabelle_->selectionModel()->selectedIndexes(),
+                 [](const QModelIndex& i) { return protocol::artDerSpalte(i.column()) >= 0; }))
         gruppenText_->setText(u"Kein gewähltes Kind hat Fehler dieser Art."_s);
     else
         gruppenText_->setText(
