@@ -70,8 +70,8 @@ QVariant MatrixModell::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < zeilen_.size())
         return zeilen_.at(section).kind.name;
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && protocol::artDerSpalte(section) >= 0)
-        return QStringLiteral(
-                   "Fehler je %1 Aufgaben; ein Klick wählt die Kinder, die hier am meisten üben sollten")
+        return QStringLiteral("Fehler je %1 Aufgaben; ein Klick sortiert danach und wählt die Kinder mit "
+                              "solchen Fehlern als Gruppe")
             .arg(protocol::matrixAufgaben);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
