@@ -468,8 +468,12 @@ private slots:
         QCOMPARE(text->text(), u"Gruppe „Umlaute“: Lisa"_s);
         matrixTabelle()->selectColumn(artspalte(u"Sonstige"_s));
         QCOMPARE(text->text(), u"Gruppe „Sonstige“: Tom Łukasz und Lisa"_s);
-        // A cell of a child without such errors makes no group; the click sorted by Umlaute.
+        // The click sorted by Umlaute, the most errors on top; a second click turns the order.
+        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Lisa"_s);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
         QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Tom Łukasz"_s);
+        // A cell of a child without such errors makes no group.
         matrixTabelle()->selectionModel()->select(matrix()->index(0, artspalte(u"Umlaute"_s)),
                                                   QItemSelectionModel::ClearAndSelect);
         QVERIFY(!gruppe->isEnabled());

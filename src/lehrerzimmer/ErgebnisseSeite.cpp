@@ -245,9 +245,14 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     // The names stand in the row headers; the class column sorts by class, then name.
     matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
     // A sorting view no longer selects a column when its heading is clicked: the click on a
-    // category sorts by it and chooses its children, with Ctrl several categories.
-    connect(matrixTabelle_->horizontalHeader(), &QHeaderView::sectionClicked, matrixTabelle_,
-            &QTableView::selectColumn);
+    // category sorts by it, the children who need it most on top, and chooses its children,
+    // with Ctrl several categories.
+    connect(matrixTabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int spalte) {
+        if (protocol::artDerSpalte(spalte) >= 0 && spalte != matrixSortspalte_)
+            matrixTabelle_->sortByColumn(spalte, Qt::DescendingOrder);
+        matrixSortspalte_ = spalte;
+        matrixTabelle_->selectColumn(spalte);
+    });
     connect(matrixTabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ErgebnisseSeite::gruppeGeaendert);
     connect(matrixSortierung_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::gruppeGeaendert);

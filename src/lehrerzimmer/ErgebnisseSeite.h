@@ -99,6 +99,7 @@ private:
     MatrixModell* matrix_;
     MatrixSortierung* matrixSortierung_;
     QTableView* matrixTabelle_;
+    int matrixSortspalte_ = protocol::MatrixKlasse; // a category's first click sorts it downward
     QLabel* gruppenText_;
     QGroupBox* verlaufRahmen_;
     VerlaufDiagramm* verlauf_;
