@@ -2,7 +2,7 @@
 // Without arguments it measures and prints; "ruhe SECONDS" (an idle practice), "speicher"
 // (a full scripted practice), "riesig" (a 2 GB file refused), "fenster" (every window's
 // first appearance) and "ergebnisse FOLDER" (the results page reading a folder) are the child
-// runs it starts itself.
+// runs it starts itself; "sortieren" measures only the sorting and filtering of the results.
 #include "Messung.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
@@ -10,13 +10,16 @@
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/ErgebnisModell.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Klassenmatrix.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -39,6 +42,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -447,6 +452,90 @@ double erstesBild(const QString& programm, QStringList argumente) {
 
 // --- The measurements in this process ---------------------------------------------------
 
+// --- Sorting and filtering the results -------------------------------------------------------
+
+using namespace Qt::Literals::StringLiterals;
+
+// The practices of a whole school year, one child each, made in memory: the files' reading is
+// measured elsewhere.
+QList<protocol::Uebung> schuljahr(int kinder) {
+    const QStringList vornamen{u"Ärne"_s, u"Anna"_s, u"Ömer"_s, u"Zoe"_s,
+                               u"Lisa"_s, u"Noah"_s, u"Ayşe"_s, u"Ben"_s};
+    const QStringList fehler{u"Hx (Haus)"_s, u"Zuk (Zucker)"_s, u"Lid (Lied)"_s, u"Hunt (Hund)"_s,
+                             u"Sone (Sonne)"_s};
+    QList<protocol::Uebung> uebungen;
+    uebungen.reserve(kinder);
+    const QDateTime anfang(QDate(2026, 9, 1), QTime(8, 0));
+    for (int i = 0; i < kinder; ++i) {
+        QString nachname;
+        for (int n = i; n > 0 || nachname.isEmpty(); n /= 26)
+            nachname += QChar(u'a' + n % 26);
+        protocol::Protokoll p;
+        p.kind = u"%1 %2 %3%4"_s.arg(vornamen.at(i % vornamen.size()), nachname)
+                     .arg(1 + i % 4)
+                     .arg(QChar(u'a' + i % 3));
+        p.uebungszeit = u"05:00"_s;
+        p.zahlen.aufgaben = 10 + i % 30;
+        for (int f = 0; f < i % 7; ++f)
+            p.eintraege << fehler.at((i + f) % fehler.size());
+        p.zahlen.fehler = p.eintraege.size();
+        uebungen << protocol::uebungAus(u"%1.txt"_s.arg(i), anfang.addSecs(i * 60), p);
+    }
+    return uebungen;
+}
+
+// Re-sorting and filtering the results page's table and its class matrix, each against a bare
+// QSortFilterProxyModel over the same rows' texts.
+void sortierenUndFiltern(std::vector<Zeile>& zeilen) {
+    constexpr int kinder = 30000;
+    const QList<protocol::Uebung> uebungen = schuljahr(kinder);
+    ErgebnisModell tabelle;
+    tabelle.setzen(uebungen, true);
+    ErgebnisFilter tabellenFilter;
+    tabellenFilter.setSourceModel(&tabelle);
+    MatrixModell matrix;
+    matrix.setzen(protocol::klassenmatrix(protocol::alle(uebungen)));
+    MatrixSortierung matrixSortierung;
+    matrixSortierung.setSourceModel(&matrix);
+    QStandardItemModel texte(kinder, 3);
+    for (int r = 0; r < kinder; ++r)
+        for (int s : {protocol::Name, protocol::Klasse, protocol::Datum})
+            texte.setItem(r, s, new QStandardItem(protocol::zelle(tabelle.zeile(r), s)));
+    QSortFilterProxyModel nackt;
+    nackt.setSourceModel(&texte);
+    nackt.setFilterKeyColumn(-1);
+
+    const auto sortieren = [](QSortFilterProxyModel& proxy, int spalte) {
+        return medianUs(
+            7, [&] { proxy.sort(-1); }, [&] { proxy.sort(spalte, Qt::AscendingOrder); });
+    };
+    const auto filtern = [](QSortFilterProxyModel& proxy) {
+        return medianUs(
+            7, [&] { proxy.setFilterFixedString({}); }, [&] { proxy.setFilterFixedString(u"an"_s); });
+    };
+    const double boden = sortieren(nackt, protocol::Name);
+    const double tabelleSortiert = sortieren(tabellenFilter, protocol::Name);
+    zeilen.push_back({"results table: re-sort 30000 children by name", tabelleSortiert, boden, "us", "<=3x",
+                      tabelleSortiert <= 3 * boden});
+    const double matrixSortiert = sortieren(
+        matrixSortierung, protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(u"ie"_s)));
+    zeilen.push_back({"class matrix: re-sort 30000 children by ie", matrixSortiert, boden, "us", "<=3x",
+                      matrixSortiert <= 3 * boden});
+    tabellenFilter.sort(-1);
+    nackt.sort(-1);
+    const double filterBoden = filtern(nackt);
+    const double tabelleGefiltert = filtern(tabellenFilter);
+    zeilen.push_back({"results table: filter 30000 children", tabelleGefiltert, filterBoden, "us", "<=3x",
+                      tabelleGefiltert <= 3 * filterBoden});
+}
+
+int sortierenAllein() {
+    std::vector<Zeile> zeilen;
+    sortierenUndFiltern(zeilen);
+    drucken(zeilen);
+    return 0;
+}
+
 int alles(const QString& ordner, int ruhesekunden) {
     TestDienste dienste;
     std::vector<Zeile> zeilen;
@@ -733,6 +822,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({malText, r.value(4) / std::max(1.0, r.value(1)), 0, "", "clock only",
                       r.value(1) >= ruhesekunden - 1 && r.value(2) == 0 && r.value(3) == 0});
 
+    sortierenUndFiltern(zeilen);
     drucken(zeilen);
     return 0;
 }
@@ -752,6 +842,8 @@ int main(int argc, char* argv[]) {
         return fenster(ordner.path());
     if (argumente.value(0) == QLatin1String("ergebnisse"))
         return ergebnisse(argumente.value(1));
+    if (argumente.value(0) == QLatin1String("sortieren"))
+        return sortierenAllein();
     if (argumente.value(0) == QLatin1String("ruhe"))
         return ruhe(ordner.path(), argumente.value(1).toInt());
     return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());

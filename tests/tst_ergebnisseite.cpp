@@ -6,6 +6,9 @@
 #include "exercise/Uebungsdatei.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
+#include "lehrerzimmer/MatrixModell.h"
+#include "lehrerzimmer/VerlaufDiagramm.h"
+#include "protocol/Wortschatz.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +75,12 @@ QStringList spalte(const QAbstractItemModel* m, int s) {
     return texte;
 }
 
+const QString aehnlich = u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s;
+
+int artspalte(const QString& art) {
+    return protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(art));
+}
+
 QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
     for (QAction* a : seite.aktionen())
         if (a->text() == text)
@@ -111,7 +121,7 @@ private slots:
         QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Liste leeren"_s,
                                      u"Tabelle exportieren"_s, u"Drucken"_s, u"Als PDF speichern"_s,
                                      u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s,
-                                     u"Übungen für jedes Kind erstellen…"_s}));
+                                     u"Übungen für jedes Kind erstellen…"_s, u"Übung für diese Gruppe"_s}));
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
@@ -385,6 +395,133 @@ private slots:
         QVERIFY(text.contains(u"Zum Üben"_s));
         QVERIFY(text.contains(QRegularExpression(u"Ähnliche Mitlaute \\(d/t, g/k, b/p\\) +1 +Hund"_s)));
         QVERIFY(text.contains(u"Seite 1"_s));
+        // The progress chart, with its scale and the day of the practice, stands between the
+        // practices and the profile.
+        const QString verlauf = text.sliced(text.indexOf(u"Verlauf"_s));
+        QVERIFY2(text.contains(u"Verlauf"_s) && verlauf.indexOf(u"Fehlerprofil"_s) > 0, qPrintable(text));
+        const QString tag = seite_->auswahl().constFirst()->datum.toString(u"dd.MM.yyyy"_s);
+        QVERIFY(verlauf.left(verlauf.indexOf(u"Fehlerprofil"_s)).contains(tag));
+        QVERIFY(verlauf.left(verlauf.indexOf(u"Fehlerprofil"_s)).contains(u"0,50"_s));
+
+        // The class overview has no progress chart.
+        tabelle_->clearSelection();
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"tom.pdf"_s});
+        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        QVERIFY(!pdfText(pdf).contains(u"Verlauf"_s));
+    }
+
+    // The matrix of the class: one row per child, a cell per category, errors per 10 tasks.
+    void matrixZellen() {
+        const QAbstractItemModel* m = matrix();
+        QCOMPARE(spalte(m, protocol::MatrixKind), (QStringList{u"Lisa"_s, u"Tom Łukasz"_s}));
+        QCOMPARE(spalte(m, protocol::MatrixAufgaben), (QStringList{u"52"_s, u"4"_s}));
+        QCOMPARE(spalte(m, artspalte(u"Umlaute"_s)), (QStringList{u"0,2"_s, u"0"_s}));
+        QCOMPARE(spalte(m, artspalte(aehnlich)), (QStringList{u"0"_s, u"2,5"_s}));
+        QCOMPARE(m->headerData(artspalte(aehnlich), Qt::Horizontal).toString(), aehnlich);
+
+        // A cell with errors is shaded by its rate with a text colour to match; one without keeps
+        // the view's colours.
+        const QModelIndex tom = m->index(1, artspalte(aehnlich));
+        QCOMPARE(tom.data(Qt::BackgroundRole).value<QColor>(), MatrixModell::hintergrund(0.5));
+        QVERIFY(tom.data(Qt::ForegroundRole).isValid());
+        QVERIFY(!m->index(0, artspalte(aehnlich)).data(Qt::BackgroundRole).isValid());
+        QVERIFY(MatrixModell::hintergrund(0.25).lightness() > MatrixModell::hintergrund(1).lightness());
+        QCOMPARE(MatrixModell::schrift(1), QColor(Qt::white));
+        QCOMPARE(tom.data(Qt::ToolTipRole).toString(),
+                 u"Tom Łukasz, 3b – %1\n1 Fehler in 4 Aufgaben (2,5 je 10 Aufgaben)\nWörter: Hund"_s.arg(
+                     aehnlich));
+    }
+
+    // The matrix follows the search and the selection of the table, as the profile does, and
+    // sorts by any column.
+    void matrixFolgtTabelle() {
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"tom"_s);
+        QCOMPARE(spalte(matrix(), protocol::MatrixKind), QStringList{u"Tom Łukasz"_s});
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
+        tabelle_->selectRow(1); // Lisa's second practice
+        QCOMPARE(spalte(matrix(), protocol::MatrixKind), QStringList{u"Lisa"_s});
+        QCOMPARE(spalte(matrix(), protocol::MatrixAufgaben), QStringList{u"40"_s});
+        tabelle_->clearSelection();
+
+        matrixTabelle()->sortByColumn(artspalte(aehnlich), Qt::DescendingOrder);
+        QCOMPARE(spalte(matrix(), protocol::MatrixKind), (QStringList{u"Tom Łukasz"_s, u"Lisa"_s}));
+        matrixTabelle()->sortByColumn(protocol::MatrixAufgaben, Qt::AscendingOrder);
+        QCOMPARE(spalte(matrix(), protocol::MatrixKind), (QStringList{u"Tom Łukasz"_s, u"Lisa"_s}));
+    }
+
+    // A column chosen makes a group of the children with such errors; its exercise holds their own
+    // words of the category and words of the bank for their classes.
+    void gruppenuebung() {
+        seite_->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
+        QAction* gruppe = aktion(*seite_, u"Übung für diese Gruppe"_s);
+        auto* text = seite_->findChild<QLabel*>(u"Gruppe"_s);
+        QVERIFY(!gruppe->isEnabled());
+        // A click on a category's heading chooses its column.
+        seite_->resize(1200, 900);
+        seite_->show();
+        QHeaderView* kopf = matrixTabelle()->horizontalHeader();
+        const int spalteUmlaute = artspalte(u"Umlaute"_s);
+        matrixTabelle()->scrollTo(matrix()->index(0, spalteUmlaute));
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
+        QVERIFY(gruppe->isEnabled());
+        QCOMPARE(text->text(), u"Gruppe „Umlaute“: Lisa"_s);
+        matrixTabelle()->selectColumn(artspalte(u"Sonstige"_s));
+        QCOMPARE(text->text(), u"Gruppe „Sonstige“: Tom Łukasz und Lisa"_s);
+        // The click sorted by Umlaute, the most errors on top; a second click turns the order.
+        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Lisa"_s);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
+        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Tom Łukasz"_s);
+        // A cell of a child without such errors makes no group.
+        matrixTabelle()->selectionModel()->select(matrix()->index(0, artspalte(u"Umlaute"_s)),
+                                                  QItemSelectionModel::ClearAndSelect);
+        QVERIFY(!gruppe->isEnabled());
+        QCOMPARE(text->text(), u"Kein gewähltes Kind hat Fehler dieser Art."_s);
+
+        matrixTabelle()->selectColumn(artspalte(aehnlich));
+        QSignalSpy liste(seite_.get(), &ErgebnisseSeite::uebungAusWoertern);
+        gruppe->trigger();
+        QCOMPARE(liste.size(), 1);
+        const QStringList woerter = liste.at(0).at(0).toStringList();
+        QCOMPARE(woerter.constFirst(), u"Hund"_s);
+        QCOMPARE(woerter.size(), 1 + protocol::gruppenBankwoerter);
+        // Class 3b: the words of classes 3/4 of that category.
+        QStringList bank;
+        for (const protocol::Bankwort& w :
+             protocol::auswahl(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                               {protocol::fehlerartNachName(aehnlich)}, protocol::Stufe::Klasse34))
+            bank << w.wort;
+        for (const QString& w : woerter.mid(1))
+            QVERIFY2(bank.contains(w), qPrintable(w));
+        QVERIFY(dienste_->hinweise.isEmpty());
+
+        // Without a bank the group's own words are still an exercise.
+        seite_->wortschatzordner = ordner_->path();
+        gruppe->trigger();
+        QCOMPARE(liste.at(1).at(0).toStringList(), QStringList{u"Hund"_s});
+    }
+
+    // The progress of one child shows when the rows chosen are that child's only.
+    void verlaufEinesKindes_data() {
+        QTest::addColumn<QList<int>>("zeilen");
+        QTest::addColumn<int>("punkte"); // -1: not shown
+        QTest::newRow("nothing chosen") << QList<int>{} << -1;
+        QTest::newRow("one practice") << QList<int>{2} << 1;
+        QTest::newRow("both of Lisa's practices") << QList<int>{0, 1} << 2;
+        QTest::newRow("two children") << QList<int>{1, 2} << -1;
+    }
+    void verlaufEinesKindes() {
+        QFETCH(QList<int>, zeilen);
+        QFETCH(int, punkte);
+        for (const int z : std::as_const(zeilen))
+            tabelle_->selectionModel()->select(tabelle_->model()->index(z, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto* verlauf = seite_->findChild<VerlaufDiagramm*>();
+        QCOMPARE(!seite_->findChild<QGroupBox*>(u"Verlaufsrahmen"_s)->isHidden(), punkte >= 0);
+        QCOMPARE(verlauf->punkte().size(), std::max(punkte, 0));
+        if (punkte == 1)
+            QCOMPARE(verlauf->punkte().constFirst().fehlerJeAufgabe, 0.5);
     }
 
     // The class typed three ways, the name in two cases: one child, in the spelling used most.
@@ -675,6 +812,9 @@ private slots:
     }
 
 private:
+    QTableView* matrixTabelle() const { return seite_->findChild<QTableView*>(u"Klassenmatrix"_s); }
+    QAbstractItemModel* matrix() const { return matrixTabelle()->model(); }
+
     std::unique_ptr<TestDienste> dienste_;
     std::unique_ptr<Rohordner> ordner_;
     std::unique_ptr<ErgebnisseSeite> seite_;

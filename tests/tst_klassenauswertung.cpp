@@ -772,7 +772,8 @@ private slots:
         QJsonParseError fehler;
         const QJsonObject o = QJsonDocument::fromJson(bericht(k), &fehler).object();
         QCOMPARE(fehler.error, QJsonParseError::NoError);
-        QCOMPARE(o.keys(), (QStringList{u"categories"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
+        QCOMPARE(o.keys(),
+                 (QStringList{u"categories"_s, u"children"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
         const QJsonObject p = o.value(u"protocols"_s).toArray().at(0).toObject();
         QCOMPARE(p.keys(),
                  (QStringList{u"child"_s, u"class"_s, u"date"_s, u"entries"_s, u"errorFree"_s, u"errors"_s,
@@ -792,6 +793,11 @@ private slots:
         QCOMPARE(k2.size(), static_cast<qsizetype>(protocol::fehlerarten().size()) + 1);
         QCOMPARE(k2.value(u"Satzzeichen"_s).toInt(-1), 0);
         QCOMPARE(k2.value(u"Sonstige"_s).toInt(), 1);
+        const QJsonObject kind = o.value(u"children"_s).toArray().at(0).toObject();
+        QCOMPARE(kind.keys(), (QStringList{u"categories"_s, u"child"_s, u"class"_s, u"errors"_s, u"hints"_s,
+                                           u"practices"_s, u"tasks"_s}));
+        QCOMPARE(kind.value(u"categories"_s).toObject(), k2);
+        QCOMPARE(kind.value(u"practices"_s).toInt(), 1);
         QCOMPARE(o.value(u"words"_s).toArray().at(0).toObject().keys(),
                  (QStringList{u"children"_s, u"errors"_s, u"word"_s}));
         QCOMPARE(o.value(u"unread"_s).toArray().at(0).toObject().value(u"reason"_s).toString(),

@@ -11,6 +11,7 @@
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "lehrerzimmer/WortschatzDialog.h"
 #include "protocol/Fehlerarten.h"
+#include "protocol/Klassenmatrix.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Dateien.h"
 #include "ui/qt/Deutsch.h"
@@ -40,6 +41,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -646,6 +648,39 @@ private slots:
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{u"Abbrechen"_s, u"Speichern"_s, u"Verwerfen"_s}));
         QApplication::removeTranslator(&qtDeutsch);
+    }
+
+    // A group's exercise replaces the list only after the unsaved-changes question.
+    void gruppenuebungFragtZuerst_data() {
+        QTest::addColumn<Sichern>("antwort");
+        QTest::newRow("discarded") << Sichern::Verwerfen;
+        QTest::newRow("cancelled") << Sichern::Abbrechen;
+    }
+    void gruppenuebungFragtZuerst() {
+        QFETCH(Sichern, antwort);
+        protokolle::Werte lisa;
+        lisa.fehler = 2;
+        lisa.eintraege = {u"Zuk (Zucker)"_s, u"Hunt (Hund)"_s};
+        fenster->ergebnisse->einlesen(
+            {protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa))});
+        fenster->ergebnisse->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
+        tippen(u"Haus"_s);
+        dienste->sichernAntworten = {antwort};
+        auto* matrix = fenster->ergebnisse->findChild<QTableView*>(u"Klassenmatrix"_s);
+        matrix->selectColumn(protocol::MatrixErsteArt +
+                             static_cast<int>(protocol::fehlerartNachName(u"ck und tz"_s)));
+        for (QAction* a : fenster->ergebnisse->aktionen())
+            if (a->text() == u"Übung für diese Gruppe"_s)
+                a->trigger();
+        QCOMPARE(dienste->sichernFragen.size(), 1);
+        const QStringList zeilen = editor().toPlainText().split(u'\n');
+        if (antwort == Sichern::Abbrechen) {
+            QCOMPARE(zeilen, QStringList{u"Haus"_s});
+        } else {
+            QCOMPARE(zeilen.constFirst(), u"Zucker"_s);
+            QCOMPARE(zeilen.size(), 1 + protocol::gruppenBankwoerter);
+            QVERIFY(fenster->isWindowModified());
+        }
     }
 
     // The results page and the editor meet in the main window: the words of the protocols become

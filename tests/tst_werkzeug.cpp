@@ -435,6 +435,34 @@ private slots:
                  QJsonArray({QJsonObject{{QStringLiteral("word"), QStringLiteral("Hund")},
                                          {QStringLiteral("errors"), 3},
                                          {QStringLiteral("children"), 2}}}));
+        // The class matrix: one entry per child, its counts summed as the protocols state them
+        // (Ayşe's note among the errors she was told), its error lines by category under the
+        // keys of the whole report's.
+        const QString aehnlich = QStringLiteral(u"Ähnliche Mitlaute (d/t, g/k, b/p)");
+        QStringList kinder;
+        for (const QJsonValue& k : wurzel.value(QStringLiteral("children")).toArray()) {
+            const QJsonObject arten = k[QStringLiteral("categories")].toObject();
+            QCOMPARE(arten.keys(), wurzel.value(QStringLiteral("categories")).toObject().keys());
+            qint64 summe = 0;
+            for (const QJsonValue& n : arten)
+                summe += n.toInteger();
+            kinder << QStringLiteral("%1|%2|%3 practices|%4 tasks|%5 errors|%6 hints|%7 %8 of %9")
+                          .arg(k[QStringLiteral("class")].toString(), k[QStringLiteral("child")].toString())
+                          .arg(k[QStringLiteral("practices")].toInteger())
+                          .arg(k[QStringLiteral("tasks")].toInteger())
+                          .arg(k[QStringLiteral("errors")].toInteger())
+                          .arg(k[QStringLiteral("hints")].toInteger())
+                          .arg(arten.value(aehnlich).toInteger())
+                          .arg(aehnlich)
+                          .arg(summe);
+        }
+        QCOMPARE(
+            kinder,
+            (QStringList{
+                QStringLiteral(u"2a|Zoe|1 practices|12 tasks|0 errors|2 hints|0 %1 of 0").arg(aehnlich),
+                QStringLiteral(u"2b|Ayşe Yılmaz|1 practices|12 tasks|2 errors|2 hints|1 %1 of 1")
+                    .arg(aehnlich),
+                QStringLiteral(u"2b|Noah|3 practices|36 tasks|2 errors|6 hints|2 %1 of 2").arg(aehnlich)}));
 
         QProcess csv;
         csv.start(QStringLiteral(MORVILO_MVL),

@@ -1,6 +1,7 @@
 #include "lehrerzimmer/ErgebnisDruck.h"
 
 #include "lehrerzimmer/ErgebnisDiagramm.h"
+#include "lehrerzimmer/VerlaufDiagramm.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
@@ -336,8 +337,8 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
 }
 
 int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
-                const QList<protocol::Tabellenzeile>& uebungen, const protocol::Profil& profil,
-                const QList<protocol::Fehlerwort>& woerter) {
+                const QList<protocol::Tabellenzeile>& uebungen, const QList<protocol::Verlaufspunkt>& verlauf,
+                const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter) {
     Seiten seiten(geraet);
     seiten.zeile(kind, schrift(16, true), 0.1);
     seiten.zeile(u"Gedruckt am %1"_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s)), schrift(9), 0.8);
@@ -367,6 +368,14 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
             absatz(seiten, seiten.links(), seiten.breite(), notiz);
         seiten.weiter(seiten.zeilenhoehe());
     }
+
+    seiten.zeile(u"Verlauf"_s, schrift(12, true));
+    const qreal verlaufshoehe = VerlaufDiagramm::hoehe(QFontMetricsF(seiten.painter().font(), &geraet));
+    // Half the width: the line of a few practices reads better short than stretched.
+    VerlaufDiagramm::zeichnen(seiten.painter(),
+                              QRectF(seiten.links(), seiten.y(), seiten.breite() / 2, verlaufshoehe), verlauf,
+                              QColor(60, 60, 60));
+    seiten.weiter(verlaufshoehe + seiten.zeilenhoehe());
 
     seiten.zeile(ueberschrift(profil), schrift(12, true));
     diagramm(seiten, profil);

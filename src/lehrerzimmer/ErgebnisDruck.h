@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Klassenmatrix.h"
 
 class QPagedPaintDevice;
 
@@ -16,10 +17,10 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
                       const QList<protocol::Tabellenzeile>& zeilen, const protocol::Profil& profil,
                       const QList<protocol::Fehlerwort>& woerter);
 
-// One page for one child: its practices (the latest when not all fit) with their notes, its
-// profile and the words to practise.
+// One page for one child: its practices (the latest when not all fit) with their notes, the
+// line of its progress, its profile and the words to practise.
 int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
-                const QList<protocol::Tabellenzeile>& uebungen, const protocol::Profil& profil,
-                const QList<protocol::Fehlerwort>& woerter);
+                const QList<protocol::Tabellenzeile>& uebungen, const QList<protocol::Verlaufspunkt>& verlauf,
+                const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter);
 
 } // namespace ergebnisdruck

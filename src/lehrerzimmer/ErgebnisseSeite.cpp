@@ -4,7 +4,11 @@
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
+#include "lehrerzimmer/MatrixModell.h"
+#include "lehrerzimmer/VerlaufDiagramm.h"
+#include "protocol/Wortschatz.h"
 #include "ui/Anzahl.h"
+#include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 #include "ui/qt/Pdf.h"
 
@@ -24,6 +28,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSpinBox>
 #include <QSplitter>
@@ -150,6 +155,10 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
                               u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
                               u"Fehlerwörtern in einen Ordner"_s);
     connect(jedesKindAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungenFuerJedesKind);
+    gruppenAktion_ = aktion(this, u"Übung für diese Gruppe"_s,
+                            u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
+                            u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
+    connect(gruppenAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungFuerGruppe);
 
     modell_ = new ErgebnisModell(this);
     filter_ = new ErgebnisFilter(this);
@@ -219,6 +228,54 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     woerterLayout->addWidget(woerterListe_);
     woerterLayout->addWidget(uebungKnopf, 0, Qt::AlignRight);
 
+    matrix_ = new MatrixModell(this);
+    matrixSortierung_ = new MatrixSortierung(this);
+    matrixSortierung_->setSourceModel(matrix_);
+    matrixTabelle_ = new QTableView(this);
+    matrixTabelle_->setObjectName(u"Klassenmatrix"_s);
+    matrixTabelle_->setModel(matrixSortierung_);
+    matrixTabelle_->setSortingEnabled(true);
+    matrixTabelle_->sortByColumn(protocol::MatrixKlasse, Qt::AscendingOrder);
+    // Cells, rows and whole columns: a column header chooses the children of one phenomenon.
+    matrixTabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    matrixTabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    matrixTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    matrixTabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names stand in the row headers; the class column sorts by class, then name.
+    matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
+    // A sorting view no longer selects a column when its heading is clicked: the click on a
+    // category sorts by it, the children who need it most on top, and chooses its children,
+    // with Ctrl several categories.
+    connect(matrixTabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int spalte) {
+        if (protocol::artDerSpalte(spalte) >= 0 && spalte != matrixSortspalte_)
+            matrixTabelle_->sortByColumn(spalte, Qt::DescendingOrder);
+        matrixSortspalte_ = spalte;
+        matrixTabelle_->selectColumn(spalte);
+    });
+    connect(matrixTabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ErgebnisseSeite::gruppeGeaendert);
+    connect(matrixSortierung_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::gruppeGeaendert);
+    gruppenText_ = new QLabel(this);
+    gruppenText_->setObjectName(u"Gruppe"_s);
+    gruppenText_->setWordWrap(true);
+    auto* gruppenKnopf = new QToolButton(this);
+    gruppenKnopf->setDefaultAction(gruppenAktion_);
+    auto* gruppenZeile = new QHBoxLayout;
+    gruppenZeile->addWidget(gruppenText_, 1);
+    gruppenZeile->addWidget(gruppenKnopf, 0, Qt::AlignTop);
+    auto* matrixRahmen =
+        new QGroupBox(u"Wer braucht was: Fehler je %1 Aufgaben"_s.arg(protocol::matrixAufgaben), this);
+    auto* matrixLayout = new QVBoxLayout(matrixRahmen);
+    matrixLayout->addWidget(matrixTabelle_, 1);
+    matrixLayout->addLayout(gruppenZeile);
+
+    verlauf_ = new VerlaufDiagramm(this);
+    verlaufRahmen_ = new QGroupBox(this);
+    verlaufRahmen_->setObjectName(u"Verlaufsrahmen"_s);
+    (new QVBoxLayout(verlaufRahmen_))->addWidget(verlauf_);
+    verlaufRahmen_->hide();
+
     nichtGelesen_ = new QListWidget(this);
     nichtGelesen_->setObjectName(u"NichtGelesen"_s);
     auto* nichtGelesenRahmen = new QGroupBox(u"Nicht gelesen"_s, this);
@@ -228,13 +285,16 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     auto* rechts = new QSplitter(Qt::Vertical, this);
     rechts->setObjectName(u"teilungErgebnisseRechts"_s);
     rechts->addWidget(profilRahmen_);
+    rechts->addWidget(verlaufRahmen_);
     rechts->addWidget(woerterRahmen);
     auto* links = new QSplitter(Qt::Vertical, this);
     links->setObjectName(u"teilungErgebnisseLinks"_s);
     links->addWidget(tabelle_);
+    links->addWidget(matrixRahmen);
     links->addWidget(nichtGelesenRahmen);
     links->setStretchFactor(0, 4);
-    links->setStretchFactor(1, 1);
+    links->setStretchFactor(1, 3);
+    links->setStretchFactor(2, 1);
     auto* mitte = new QSplitter(Qt::Horizontal, this);
     mitte->setObjectName(u"teilungErgebnisse"_s);
     mitte->addWidget(links);
@@ -251,8 +311,8 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,   druckAktion_,
-            pdfAktion_,    klasseAktion_,  uebungAktion_, jedesKindAktion_};
+    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,    druckAktion_,
+            pdfAktion_,    klasseAktion_,  uebungAktion_, jedesKindAktion_, gruppenAktion_};
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
@@ -370,6 +430,12 @@ void ErgebnisseSeite::auswahlGeaendert() {
     else
         profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
     diagramm_->setzen(protocol::profil(a));
+    matrix_->setzen(protocol::klassenmatrix(a));
+    const bool einKind = einKindGewaehlt(a);
+    verlaufRahmen_->setVisible(einKind);
+    verlauf_->setzen(einKind ? protocol::verlauf(a) : QList<protocol::Verlaufspunkt>());
+    if (einKind)
+        verlaufRahmen_->setTitle(u"Verlauf: %1"_s.arg(a.constFirst()->name));
     woerter_->removeRows(0, woerter_->rowCount());
     for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(a)) {
         auto* fehler = new QStandardItem(QString::number(w.fehler));
@@ -390,6 +456,38 @@ void ErgebnisseSeite::aktionenPruefen() {
     pdfAktion_->setEnabled(etwas);
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
+    gruppenAktion_->setEnabled(gruppe().art >= 0);
+}
+
+protocol::Gruppe ErgebnisseSeite::gruppe() const {
+    QList<protocol::Matrixzelle> zellen;
+    for (const QModelIndex& i : matrixTabelle_->selectionModel()->selectedIndexes())
+        zellen << protocol::Matrixzelle{matrixSortierung_->mapToSource(i).row(),
+                                        protocol::artDerSpalte(i.column())};
+    return protocol::gruppe(matrix_->zeilen(), zellen);
+}
+
+void ErgebnisseSeite::gruppeGeaendert() {
+    const protocol::Gruppe g = gruppe();
+    if (g.art >= 0)
+        gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
+                                                       protocol::gruppennamen(matrix_->zeilen(), g)));
+    else if (std::ranges::any_of(
+                 matrixTabelle_->selectionModel()->selectedIndexes(),
+                 [](const QModelIndex& i) { return protocol::artDerSpalte(i.column()) >= 0; }))
+        gruppenText_->setText(u"Kein gewähltes Kind hat Fehler dieser Art."_s);
+    else
+        gruppenText_->setText(
+            u"Eine Spalte oder einzelne Felder wählen: die Kinder mit Fehlern dieser Art bilden eine Gruppe."_s);
+    gruppenAktion_->setEnabled(g.art >= 0);
+}
+
+bool ErgebnisseSeite::einKindGewaehlt(const protocol::Auswahl& auswahl) const {
+    if (!tabelle_->selectionModel()->hasSelection() || auswahl.isEmpty())
+        return false;
+    return std::all_of(auswahl.cbegin(), auswahl.cend(), [&](const protocol::Uebung* u) {
+        return u->schluessel == auswahl.constFirst()->schluessel;
+    });
 }
 
 void ErgebnisseSeite::tabelleExportieren() {
@@ -410,11 +508,7 @@ void ErgebnisseSeite::tabelleExportieren() {
 
 int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
     const protocol::Auswahl a = auswahl();
-    QSet<QString> kinder;
-    for (const protocol::Uebung* u : a)
-        kinder.insert(u->schluessel);
-    const bool kindGewaehlt = tabelle_->selectionModel()->hasSelection() && kinder.size() == 1;
-    if (!kindGewaehlt) {
+    if (!einKindGewaehlt(a)) {
         const protocol::Auswahl alle = sichtbareUebungen();
         return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
                                                 protocol::profil(alle), protocol::fehlerwoerter(alle));
@@ -422,7 +516,7 @@ int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
     const QList<protocol::Tabellenzeile> uebungen = protocol::jeUebung(a);
     const protocol::Tabellenzeile& kind = uebungen.constFirst();
     const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
-    return ergebnisdruck::kinderblatt(geraet, titel, uebungen, protocol::profil(a),
+    return ergebnisdruck::kinderblatt(geraet, titel, uebungen, protocol::verlauf(a), protocol::profil(a),
                                       protocol::fehlerwoerter(a));
 }
 
@@ -544,4 +638,22 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
     if (!fehler.isEmpty())
         bericht += u"\n\nNicht gespeichert:\n"_s + fehler.join(u'\n');
     ui::dienste().hinweis(this, bericht, titel);
+}
+
+void ErgebnisseSeite::uebungFuerGruppe() {
+    const protocol::Gruppe g = gruppe();
+    if (g.art < 0)
+        return;
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner);
+    const QStringList woerter =
+        protocol::gruppenuebung(matrix_->zeilen(), g, bank.woerter, *QRandomGenerator::global());
+    if (woerter.isEmpty()) {
+        ui::dienste().hinweis(this,
+                              u"Für „%1“ gibt es weder Wörter im Wortschatz noch Fehlerwörter der Gruppe, "
+                              u"die sich üben lassen."_s.arg(protocol::fehlerartName(g.art)),
+                              u"Übung für diese Gruppe"_s);
+        return;
+    }
+    emit uebungAusWoertern(woerter);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Klassenmatrix.h"
 
 #include <QWidget>
 
 class ErgebnisDiagramm;
 class ErgebnisFilter;
 class ErgebnisModell;
+class MatrixModell;
+class MatrixSortierung;
+class VerlaufDiagramm;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +22,8 @@ class QStandardItemModel;
 class QTableView;
 
 // The page "Ergebnisse" of the teachers' room: reads the protocols the children saved and shows
-// the table of practices, the error profile of the selected rows and the words with errors.
+// the table of practices, the class matrix, the error profile of the selected rows, the progress
+// of a single child and the words with errors.
 // The main window puts aktionen() into its menu and tool bar.
 class ErgebnisseSeite : public QWidget {
     Q_OBJECT
@@ -27,7 +32,7 @@ public:
 
     // Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren, Drucken, Als PDF
     // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen, Übungen für jedes Kind
-    // erstellen….
+    // erstellen…, Übung für diese Gruppe.
     QList<QAction*> aktionen() const;
     // Drucken: the main window's print shortcut follows whether it is enabled.
     QAction* druckAktion() const { return druckAktion_; }
@@ -45,6 +50,11 @@ public:
     // The practices the profile and the words are of: the selected rows, or all shown.
     protocol::Auswahl auswahl() const;
     protocol::Auswahl sichtbareUebungen() const;
+    // The children chosen in the matrix and the category they are to practise.
+    protocol::Gruppe gruppe() const;
+
+    // Where "Übung für diese Gruppe" reads the word bank: the shipped one unless set.
+    QString wortschatzordner;
 
     // The handlers of the actions.
     void ordnerOeffnen();
@@ -57,6 +67,9 @@ public:
     void uebungAusFehlerwoertern();
     // One exercise file per child of the selection (or of all shown), from its own words.
     void uebungenFuerJedesKind();
+    // A new list for the group chosen in the matrix: its own words of its category and words
+    // of the bank.
+    void uebungFuerGruppe();
 
 signals:
     // The words for a new, unsaved list on the page "Übungen".
@@ -68,6 +81,9 @@ private:
     void neuAufbauen();
     void auswahlGeaendert();
     void aktionenPruefen();
+    void gruppeGeaendert();
+    // Whether the selected rows are one child's: then its progress shows and the child sheet prints.
+    bool einKindGewaehlt(const protocol::Auswahl& auswahl) const;
     // Prints the child sheet when the selection is one child's, else the class overview.
     int seitenZeichnen(QPagedPaintDevice& geraet) const;
 
@@ -80,6 +96,13 @@ private:
     QLabel* stand_;
     QGroupBox* profilRahmen_;
     ErgebnisDiagramm* diagramm_;
+    MatrixModell* matrix_;
+    MatrixSortierung* matrixSortierung_;
+    QTableView* matrixTabelle_;
+    int matrixSortspalte_ = protocol::MatrixKlasse; // a category's first click sorts it downward
+    QLabel* gruppenText_;
+    QGroupBox* verlaufRahmen_;
+    VerlaufDiagramm* verlauf_;
     QStandardItemModel* woerter_;
     QTableView* woerterListe_;
     QListWidget* nichtGelesen_;
@@ -93,4 +116,5 @@ private:
     QAction* pdfAktion_;
     QAction* uebungAktion_;
     QAction* jedesKindAktion_;
+    QAction* gruppenAktion_;
 };

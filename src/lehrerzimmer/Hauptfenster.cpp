@@ -219,9 +219,8 @@ void Hauptfenster::aktWortschatz_Triggered() {
     ui::dienste().modalZeigen(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
-    // Saved or discarded a moment ago: the new list is not to ask again.
-    dokument->text()->setModified(false);
-    neueListe(dialog.woerter());
+    // Asked a moment ago, before the teacher chose the words: not again.
+    dokument->listeZeigen(dialog.woerter());
 }
 
 void Hauptfenster::titelSetzen() {

@@ -160,8 +160,12 @@ void Uebungsdokument::neu() {
 bool Uebungsdokument::neueListe(const QStringList& aufgaben) {
     if (!sichernFragen())
         return false;
-    zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
+    listeZeigen(aufgaben);
     return true;
+}
+
+void Uebungsdokument::listeZeigen(const QStringList& aufgaben) {
+    zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
 }
 
 void Uebungsdokument::oeffnen() {

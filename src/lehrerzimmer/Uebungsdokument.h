@@ -46,6 +46,8 @@ public slots:
     void alsPdfSpeichern();
     // A new, unsaved list holding exactly these lines, after the unsaved-changes question.
     bool neueListe(const QStringList& aufgaben);
+    // The same without the question, for a caller that asked before it let the teacher choose.
+    void listeZeigen(const QStringList& aufgaben);
 
 signals:
     // After every check of the list.

@@ -183,9 +183,6 @@ Auswahl nachKind(Auswahl auswahl) {
     return auswahl;
 }
 
-namespace {
-
-// Words with their counts, most first, then in German order.
 QStringList nachHaeufigkeit(const QHash<QString, qint64>& zaehlung) {
     QStringList woerter = zaehlung.keys();
     std::sort(woerter.begin(), woerter.end(), [&](const QString& a, const QString& b) {
@@ -194,8 +191,6 @@ QStringList nachHaeufigkeit(const QHash<QString, qint64>& zaehlung) {
     });
     return woerter;
 }
-
-} // namespace
 
 QString csvFeld(const QString& text) {
     static const QString formelanfang = u"=+-@\t\r"_s;
@@ -612,7 +607,22 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     json.anfang('{', u"categories"_s);
     for (qsizetype i = 0; i < pr.anzahl.size(); ++i)
         json.zahl(fehlerartName(i), pr.anzahl.at(i));
-    json.ende('}').anfang('[', u"words"_s);
+    json.ende('}').anfang('[', u"children"_s);
+    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+        const Profil kp = profil(kind.uebungen);
+        json.anfang('{')
+            .text(u"child"_s, kind.name)
+            .text(u"class"_s, kind.klasse)
+            .zahl(u"practices"_s, kind.uebungen.size())
+            .zahl(u"tasks"_s, kind.zahlen.aufgaben)
+            .zahl(u"errors"_s, kind.zahlen.fehler)
+            .zahl(u"hints"_s, kind.zahlen.zusatzanzeigen)
+            .anfang('{', u"categories"_s);
+        for (qsizetype i = 0; i < kp.anzahl.size(); ++i)
+            json.zahl(fehlerartName(i), kp.anzahl.at(i));
+        json.ende('}').ende('}');
+    }
+    json.ende(']').anfang('[', u"words"_s);
     for (const Fehlerwort& w : fehlerwoerter(auswahl))
         json.anfang('{')
             .text(u"word"_s, w.wort)

@@ -77,6 +77,9 @@ Auswahl alle(const QList<Uebung>& uebungen);
 bool uebungVor(const Uebung& a, const Uebung& b);
 Auswahl nachKind(Auswahl auswahl);
 
+// Words with their counts, most first, then in German order.
+QStringList nachHaeufigkeit(const QHash<QString, qint64>& zaehlung);
+
 // Counts per category, the index as fehlerart() gives it (the last is "nicht auswertbar"),
 // and the words of each category, most errors first.
 struct Profil {

@@ -11,6 +11,8 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "protocol/Klassenmatrix.h"
+#include "protocol/Wortschatz.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -34,6 +36,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -221,7 +224,14 @@ int main(int argc, char* argv[]) {
     dienste.ordnerwahlen.push_back(klasse);
     lehrerzimmer.seiten->setCurrentWidget(lehrerzimmer.ergebnisse);
     lehrerzimmer.ergebnisse->ordnerOeffnen();
+    // A group chosen in the class matrix: the children with errors of one category.
+    auto* matrix = lehrerzimmer.ergebnisse->findChild<QTableView*>(QStringLiteral("Klassenmatrix"));
+    matrix->selectColumn(protocol::MatrixErsteArt +
+                         static_cast<int>(protocol::fehlerartNachName(u"Umlaute")));
     aufnehmen(lehrerzimmer, QStringLiteral("12-ergebnisse"));
+    // One child chosen in the table: its progress shows.
+    lehrerzimmer.ergebnisse->findChild<QTableView*>(QStringLiteral("Uebungen"))->selectRow(0);
+    aufnehmen(lehrerzimmer, QStringLiteral("13-ergebnisse-kind"));
 
     QTextStream(stdout) << (zuEng == 0 ? "every text fits\n" : "") << "screenshots in " << ziel << "\n";
     formulare().alleEntladen();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/Klassenmatrix.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QSortFilterProxyModel>
+
+// The class matrix for the results page: one row per child, one column per category, each cell
+// shaded by how many errors of the kind the child makes per 10 tasks.
+class MatrixModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The shade of a fully shaded cell; lighter ones are mixed with white.
+    static QColor vollfarbe();
+    // The background of a cell shaded so strongly, and a text colour that stays readable on it.
+    static QColor hintergrund(double staerke);
+    static QColor schrift(double staerke);
+
+    void setzen(QList<protocol::Kindzeile> zeilen);
+    const QList<protocol::Kindzeile>& zeilen() const { return zeilen_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<protocol::Kindzeile> zeilen_;
+};
+
+// Sorts by any column: rates by value, names in German order.
+class MatrixSortierung : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
+};

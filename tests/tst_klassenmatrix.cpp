@@ -1,0 +1,265 @@
+#include "Protokolle.h"
+#include "protocol/Fehlerarten.h"
+#include "protocol/Klassenauswertung.h"
+#include "protocol/Klassenmatrix.h"
+#include "protocol/Wortschatz.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString doppelt = u"Doppelte Mitlaute"_s, ie = u"ie"_s, umlaute = u"Umlaute"_s;
+
+int spalteVon(const QString& art) {
+    return protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(art));
+}
+
+// Each protocol as "header /tasks: error line; error line", saved a day after the one before.
+std::unique_ptr<protocol::Klassenauswertung> klasse(const QTemporaryDir& ordner,
+                                                    const QStringList& protokolle) {
+    auto k = std::make_unique<protocol::Klassenauswertung>();
+    for (qsizetype i = 0; i < protokolle.size(); ++i) {
+        const QString& p = protokolle.at(i);
+        const qsizetype trenner = p.indexOf(u':');
+        const qsizetype strich = p.lastIndexOf(u'/', trenner);
+        protokolle::Werte w;
+        w.kind = p.left(strich).trimmed();
+        w.aufgaben = static_cast<qint16>(p.mid(strich + 1, trenner - strich - 1).toInt());
+        const QString zeilen = p.mid(trenner + 1).trimmed();
+        w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
+        w.fehler = static_cast<qint16>(w.eintraege.size());
+        w.mitFehler = std::min(w.aufgaben, w.fehler);
+        w.fehlerfrei = static_cast<qint16>(w.aufgaben - w.mitFehler);
+        // The program writes no protocol without a task; a teacher's editor may leave one.
+        const bool ohneAufgabe = w.aufgaben == 0;
+        if (ohneAufgabe)
+            w.aufgaben = 1;
+        QByteArray bytes = protokolle::utf8(w);
+        if (ohneAufgabe)
+            bytes.replace("Aufgabenanzahl: 1\r\n", "Aufgabenanzahl: 0\r\n");
+        k->hinzufuegen(protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), bytes,
+                                           QDateTime(QDate(2026, 3, 2).addDays(i), QTime(9, 0))));
+    }
+    return k;
+}
+
+QList<protocol::Kindzeile> matrix(const protocol::Klassenauswertung& k) {
+    return protocol::klassenmatrix(protocol::alle(k.uebungen()));
+}
+
+// A class for sorting and groups: Ärne would come last if names sorted by their code points.
+const QStringList vier{u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s,
+                       u"Zoe 2b /10: Hx (Haus); Hx (Haus); Hx (Haus); Hx (Haus)"_s,
+                       u"Ärne 2b /20: Sone (Sonne); Hüte (Hütte); Spil (Spiel); Spil (Spiel); Spil (Spiel)"_s,
+                       u"Tom 2b /0:"_s};
+
+} // namespace
+
+class TestKlassenmatrix : public QObject {
+    Q_OBJECT
+private slots:
+    // Each child as "name class tasks: category=cell, …" with the cells that are not "0"; a child
+    // without a task as "name class 0: –" when every cell says so.
+    void zeilen_data() {
+        QTest::addColumn<QStringList>("protokolle");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("errors per 10 tasks")
+            << QStringList{u"Lisa 3b /20: Sone (Sonne); Hüte (Hütte); Spil (Spiel)"_s}
+            << QStringList{u"Lisa 3b 20: ie=0,5, Doppelte Mitlaute=1,0"_s};
+        QTest::newRow("a child's practices summed, its spellings one child")
+            << QStringList{u"Lisa 3b /20: Sone (Sonne)"_s, u"lisa 3 B /30: Hüte (Hütte); Ka (Käfig)"_s}
+            << QStringList{u"Lisa 3b 50: Umlaute=0,2, Doppelte Mitlaute=0,4"_s};
+        QTest::newRow("a child without a task has no rate")
+            << QStringList{u"Tom 3b /0:"_s} << QStringList{u"Tom 3b 0: –"_s};
+        QTest::newRow("no error, all zero") << QStringList{u"Zoe 3b /12:"_s} << QStringList{u"Zoe 3b 12: "_s};
+        QTest::newRow("a line not auswertbar has its column")
+            << QStringList{u"Mia 4a /4: Hx (Haus"_s} << QStringList{u"Mia 4a 4: nicht auswertbar=2,5"_s};
+        QTest::newRow("by class, then child in German order")
+            << QStringList{u"Zoe 2b /10:"_s, u"Anna 10a /10:"_s, u"Ömer 2b /10:"_s, u"Ben 2a /10:"_s}
+            << QStringList{u"Ben 2a 10: "_s, u"Ömer 2b 10: "_s, u"Zoe 2b 10: "_s, u"Anna 10a 10: "_s};
+    }
+    void zeilen() {
+        QFETCH(QStringList, protokolle);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, protokolle);
+        QCOMPARE(k->uebungen().size(), protokolle.size());
+        QStringList ergebnis;
+        for (const protocol::Kindzeile& z : matrix(*k)) {
+            QStringList zellen;
+            bool ohneAufgabe = true;
+            for (int s = protocol::MatrixErsteArt; s < protocol::matrixspaltenzahl(); ++s) {
+                const QString zelle = protocol::matrixzelle(z, s);
+                ohneAufgabe = ohneAufgabe && zelle == u"–"_s;
+                if (zelle != u"0"_s)
+                    zellen << protocol::matrixtitel(s) + u'=' + zelle;
+            }
+            ergebnis << u"%1 %2 %3: %4"_s.arg(protocol::matrixzelle(z, protocol::MatrixKind),
+                                              protocol::matrixzelle(z, protocol::MatrixKlasse),
+                                              protocol::matrixzelle(z, protocol::MatrixAufgaben),
+                                              ohneAufgabe ? u"–"_s : zellen.join(u", "_s));
+        }
+        QCOMPARE(ergebnis, erwartet);
+    }
+
+    void tipp() {
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {u"Lisa 3b /20: Sone (Sonne); Hüte (Hütte); Sone (Sonne)"_s,
+                                       u"Tom 3b /1: Spil (Spiel)"_s});
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        QCOMPARE(protocol::matrixtipp(m.at(0), spalteVon(doppelt)),
+                 u"Lisa, 3b – Doppelte Mitlaute\n3 Fehler in 20 Aufgaben (1,5 je 10 Aufgaben)\n"
+                 u"Wörter: Sonne, Hütte"_s);
+        QCOMPARE(protocol::matrixtipp(m.at(0), spalteVon(ie)), u"Lisa, 3b – ie\n0 Fehler in 20 Aufgaben"_s);
+        QCOMPARE(protocol::matrixtipp(m.at(1), spalteVon(ie)),
+                 u"Tom, 3b – ie\n1 Fehler in 1 Aufgabe (10,0 je 10 Aufgaben)\nWörter: Spiel"_s);
+        QCOMPARE(protocol::matrixtipp(m.at(0), protocol::MatrixKind), QString());
+    }
+
+    void sortieren_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("by a category, no task below no error")
+            << spalteVon(doppelt) << QStringList{u"Tom"_s, u"Zoe"_s, u"Ärne"_s, u"Anna"_s};
+        QTest::newRow("by name in German order") << static_cast<int>(protocol::MatrixKind)
+                                                 << QStringList{u"Anna"_s, u"Ärne"_s, u"Tom"_s, u"Zoe"_s};
+        QTest::newRow("by tasks, equal ones by name")
+            << static_cast<int>(protocol::MatrixAufgaben)
+            << QStringList{u"Tom"_s, u"Anna"_s, u"Zoe"_s, u"Ärne"_s};
+        QTest::newRow("a category nobody got wrong: by name")
+            << spalteVon(umlaute) << QStringList{u"Tom"_s, u"Anna"_s, u"Ärne"_s, u"Zoe"_s};
+    }
+    void sortieren() {
+        QFETCH(int, spalte);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, vier);
+        QList<protocol::Kindzeile> m = matrix(*k);
+        std::sort(m.begin(), m.end(), [&](const protocol::Kindzeile& a, const protocol::Kindzeile& b) {
+            return protocol::matrixVergleichen(a, b, spalte) < 0;
+        });
+        QStringList namen;
+        for (const protocol::Kindzeile& z : std::as_const(m))
+            namen << z.kind.name;
+        QCOMPARE(namen, erwartet);
+    }
+
+    void schattierung_data() {
+        QTest::addColumn<double>("jeZehn");
+        QTest::addColumn<double>("staerke");
+        QTest::newRow("no error") << 0.0 << 0.0;
+        QTest::newRow("half way") << protocol::vollJeZehn / 2 << 0.5;
+        QTest::newRow("full") << protocol::vollJeZehn << 1.0;
+        QTest::newRow("beyond full stays full") << protocol::vollJeZehn * 4 << 1.0;
+    }
+    void schattierung() {
+        QFETCH(double, jeZehn);
+        QFETCH(double, staerke);
+        QCOMPARE(protocol::schattierung(jeZehn), staerke);
+        QCOMPARE(protocol::schattierung(std::nullopt), 0.0);
+    }
+
+    // The cells as "child:category"; the group as "category: names".
+    void gruppe_data() {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("a whole column: those with errors, most first")
+            << QStringList{u"Anna:"_s + doppelt, u"Zoe:"_s + doppelt, u"Ärne:"_s + doppelt,
+                           u"Tom:"_s + doppelt}
+            << doppelt + u": Anna und Ärne"_s;
+        QTest::newRow("a cell without errors makes no group")
+            << QStringList{u"Zoe:"_s + doppelt, u"Tom:"_s + ie} << u": "_s;
+        QTest::newRow("two columns: the one with more errors in the group")
+            << QStringList{u"Anna:"_s + doppelt, u"Ärne:"_s + doppelt, u"Anna:"_s + ie, u"Ärne:"_s + ie}
+            << doppelt + u": Anna und Ärne"_s;
+        QTest::newRow("single cells: the children of those cells")
+            << QStringList{u"Ärne:"_s + ie, u"Anna:"_s + umlaute} << ie + u": Ärne"_s;
+        QTest::newRow("a phenomenon before Sonstige with more errors")
+            << QStringList{u"Zoe:Sonstige"_s, u"Anna:"_s + doppelt} << doppelt + u": Zoe und Anna"_s;
+        QTest::newRow("Sonstige alone")
+            << QStringList{u"Zoe:Sonstige"_s, u"Anna:Sonstige"_s} << u"Sonstige: Zoe"_s;
+        QTest::newRow("most errors per task first, not by name")
+            << QStringList{u"Anna:"_s + ie, u"Ärne:"_s + ie} << ie + u": Ärne und Anna"_s;
+    }
+    void gruppe() {
+        QFETCH(QStringList, zellen);
+        QFETCH(QString, erwartet);
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, vier);
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        QList<protocol::Matrixzelle> gewaehlt;
+        for (const QString& z : std::as_const(zellen)) {
+            const QStringList teile = z.split(u':');
+            qsizetype zeile = -1;
+            for (qsizetype i = 0; i < m.size(); ++i)
+                if (m.at(i).kind.name == teile.at(0))
+                    zeile = i;
+            gewaehlt << protocol::Matrixzelle{zeile, protocol::fehlerartNachName(teile.at(1))};
+        }
+        const protocol::Gruppe g = protocol::gruppe(m, gewaehlt);
+        QCOMPARE((g.art < 0 ? QString() : protocol::fehlerartName(g.art)) + u": "_s +
+                     protocol::gruppennamen(m, g),
+                 erwartet);
+    }
+
+    void stufeFuerKlassen_data() {
+        QTest::addColumn<QStringList>("klassen");
+        QTest::addColumn<QString>("stufe");
+        QTest::newRow("one class 2") << QStringList{u"2b"_s} << u"1/2"_s;
+        QTest::newRow("one class 4") << QStringList{u"4a"_s} << u"3/4"_s;
+        QTest::newRow("most are 3/4") << QStringList{u"3a"_s, u"4b"_s, u"1c"_s} << u"3/4"_s;
+        QTest::newRow("as many of each: the easier") << QStringList{u"2a"_s, u"3a"_s} << u"1/2"_s;
+        QTest::newRow("no class named") << QStringList{QString(), u"x"_s} << u"1/2"_s;
+        QTest::newRow("class 10 is beyond 3/4") << QStringList{u"10a"_s} << u"3/4"_s;
+    }
+    void stufeFuerKlassen() {
+        QFETCH(QStringList, klassen);
+        QFETCH(QString, stufe);
+        QCOMPARE(protocol::stufenName(protocol::stufeFuerKlassen(klassen)), stufe);
+    }
+
+    // The group's own words first, most errors first; then bank words of the category at the
+    // group's level, none twice; no word that cannot be practised.
+    void gruppenuebung() {
+        QTemporaryDir ordner;
+        const auto k =
+            klasse(ordner, {u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s,
+                            u"Ben 2b /10: Hüte (Hütte); Rate (Ratte); Kafe (Kaffeemaschinenfilter)"_s,
+                            u"Zoe 2b /10:"_s});
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        const qsizetype art = protocol::fehlerartNachName(doppelt);
+        const protocol::Gruppe g = protocol::gruppe(m, {{0, art}, {1, art}, {2, art}});
+        QCOMPARE(g.kinder.size(), 2);
+        QList<protocol::Bankwort> bank;
+        for (const QString& w : {u"Sonne"_s, u"Mutter"_s, u"Kasse"_s})
+            bank << protocol::Bankwort{w, art, protocol::Stufe::Klasse12};
+        bank << protocol::Bankwort{u"Schwimmbecken"_s, art, protocol::Stufe::Klasse34}
+             << protocol::Bankwort{u"Biene"_s, protocol::fehlerartNachName(ie), protocol::Stufe::Klasse12};
+        QRandomGenerator zufall(7);
+        const QStringList woerter = protocol::gruppenuebung(m, g, bank, zufall);
+        QCOMPARE(woerter.mid(0, 3), (QStringList{u"Hütte"_s, u"Sonne"_s, u"Ratte"_s}));
+        QStringList rest = woerter.mid(3);
+        rest.sort();
+        QCOMPARE(rest, (QStringList{u"Kasse"_s, u"Mutter"_s}));
+        QCOMPARE(protocol::gruppenuebung(m, protocol::Gruppe{}, bank, zufall), QStringList());
+    }
+
+    void verlauf() {
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {u"Lisa 3b /10: Sone (Sonne); Hüte (Hütte)"_s, u"Lisa 3b /0:"_s,
+                                       u"Lisa 3b /20: Sone (Sonne)"_s, u"Tom 3b /4: Spil (Spiel)"_s});
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        QStringList punkte;
+        for (const protocol::Verlaufspunkt& p : protocol::verlauf(m.at(0).kind.uebungen))
+            punkte << u"%1 %2"_s.arg(p.datum.toString(u"dd.MM."_s)).arg(p.fehlerJeAufgabe);
+        QCOMPARE(punkte, (QStringList{u"02.03. 0.2"_s, u"04.03. 0.05"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKlassenmatrix)
+#include "tst_klassenmatrix.moc"
