@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace {
 
@@ -150,9 +152,18 @@ private slots:
                                      {QStringLiteral("X (") + erste + QLatin1Char(')')}})
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-        // Back to the selection: labels reset, "Weiter" disabled.
+        // Back to the selection: labels reset, "Weiter" disabled. A tick of the practice clock
+        // that was due at the click does not reach the reset clock.
+        const QPointer<QTimer> uhr = uebung->Timer1;
+        const int takt = uhr->timerId();
         auswertung->cmdAuswahl->click();
+        QVERIFY(uhr);
+        QTimerEvent verspaetet(takt);
+        QCoreApplication::sendEvent(uhr, &verspaetet);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!uhr);
+        QCOMPARE(variablen().varSekunden, 0);
+        QCOMPARE(variablen().varMinuten, 0);
         QCOMPARE(sichtbareFenster(), QStringList{QStringLiteral("frmAuswahl")});
         QVERIFY(!formulare().Uebung.geladen());
         QVERIFY(!formulare().Auswertung.geladen());

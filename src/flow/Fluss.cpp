@@ -103,7 +103,9 @@ void AuswertungZeigen() {
 }
 
 void AuswahlZuruecksetzen() {
+    // Unloaded first: the practice window's clock must not tick into the reset state.
     formulare().Uebung.entladen();
+    variablen().neueUebung();
     formulare().uebungVorbei();
     formulare().Auswahl.laden().Zuruecksetzen();
     formulare().Auswahl.zeigen();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -32,10 +33,13 @@ public:
     F* geladen() const { return static_cast<F*>(fenster_.data()); }
     void zeigen() const { setzeSichtbar(true); }
     void verbergen() const { setzeSichtbar(false); }
-    // Unloads by the program: nothing is asked; the window and its state are gone.
+    // Unloads by the program: nothing is asked; the window and its state are gone. Its timers
+    // stop at once, so that no tick reaches the state before the deferred deletion.
     void entladen() {
         if (QObject* f = fenster_.data()) {
             fenster_.clear();
+            for (QTimer* timer : f->findChildren<QTimer*>())
+                timer->stop();
             f->setProperty("visible", false);
             f->deleteLater();
         }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -96,7 +97,8 @@ void frmAuswertung::resizeEvent(QResizeEvent* ereignis) {
 }
 
 QString frmAuswertung::Protokolltext() const {
-    return txtProtokoll->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The raw text: the plain text would turn a non-breaking space into a blank.
+    return txtProtokoll->document()->toRawText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
 }
 
 void frmAuswertung::cmdDrucken_Click() {
@@ -134,7 +136,6 @@ void frmAuswertung::cmdSpeichern_Click() {
 
 void frmAuswertung::cmdAuswahl_Click() {
     txtProtokoll->clear();
-    variablen().neueUebung();
     emit zurueckZurAuswahl();
 }
 

@@ -33,7 +33,7 @@ public:
     void cmdEnde_Click();
 
 signals:
-    // "Zurück zur Auswahl": the practice values are reset; a new practice may begin.
+    // "Zurück zur Auswahl": the practice ends for good; a new practice may begin.
     void zurueckZurAuswahl();
 
 protected:
