@@ -43,6 +43,9 @@ Formulare::Formulare()
       }),
       Zeit([this] {
           auto* f = new frmZeit;
+          variablen().intUebungszeit = f->uebungszeit();
+          QObject::connect(f, &frmZeit::uebungszeitGewaehlt, f,
+                           [](qint16 minuten) { variablen().intUebungszeit = minuten; });
           QObject::connect(f, &frmZeit::weiter, f, [this] {
               Auswahl.verbergen();
               UebungOeffnen();
