@@ -1,6 +1,7 @@
 #include "Dateigrenze.h"
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Uebung.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "state/Variablen.h"
@@ -105,7 +106,7 @@ class TestAuswertung : public QObject {
     std::optional<QTemporaryDir> ordner;
 
     frmAuswertung& fenster() {
-        AuswertungZeigen();
+        AuswertungZeigen(formulare().uebung().ergebnis());
         return *formulare().Auswertung.geladen();
     }
     QString pfad(const QString& name) const { return ordner->filePath(name); }

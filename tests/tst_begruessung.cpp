@@ -1,5 +1,6 @@
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Wertung.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmBegruessung.h"
@@ -58,7 +59,7 @@ private slots:
         QVERIFY(f.Timer1->isActive());
 
         std::vector<std::unique_ptr<QWidget>> eigene;
-        eigene.emplace_back(new frmRichtig);
+        eigene.emplace_back(new frmRichtig(practice::bewertung(0, 0)));
         const QList<QWidget*> fenster{&formulare().Auswahl.laden(), &formulare().Name.laden(),
                                       &formulare().Zeit.laden(),    &formulare().Uebung.laden(),
                                       eigene.back().get(),          &formulare().Auswertung.laden()};

@@ -1,5 +1,6 @@
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Uebung.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -67,10 +68,10 @@ class TestFenster : public QObject {
             UebungOeffnen();
             return f.Uebung.geladen();
         } else if (name == QLatin1String("frmAuswertung")) {
-            AuswertungZeigen();
+            AuswertungZeigen(f.uebung().ergebnis());
             return f.Auswertung.geladen();
         } else if (name == QLatin1String("frmRichtig"))
-            fenster = (eigenes_ = std::make_unique<frmRichtig>()).get();
+            fenster = (eigenes_ = std::make_unique<frmRichtig>(practice::bewertung(0, 0))).get();
         else
             fenster = (eigenes_ = std::make_unique<frmAnzeige>(nullptr)).get();
         fenster->show();

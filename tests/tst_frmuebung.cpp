@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!f.cmdL.at(0)->isHidden());
         QVERIFY(ablegen(f, f.pctZ.at(1)->geometry().center(), taste(u'x')));
         QCoreApplication::processEvents();
-        QCOMPARE(formulare().uebung().lstFehler(), QStringList{QStringLiteral("Hx (Haus)")});
+        QCOMPARE(formulare().uebung().ergebnis().fehlerliste, QStringList{QStringLiteral("Hx (Haus)")});
     }
 
     void dropElsewhereDoesNothing_data() {
@@ -138,7 +138,7 @@ private slots:
                                                                : QPoint(10, 590);
         QVERIFY(!ablegen(f, punkt, taste(u'x')));
         QCoreApplication::processEvents();
-        QVERIFY(formulare().uebung().lstFehler().isEmpty());
+        QVERIFY(formulare().uebung().ergebnis().fehlerliste.isEmpty());
         QCOMPARE(variablen().intStelle, qint16(1));
     }
 

@@ -59,11 +59,12 @@ Formulare::Formulare()
           auto* f = new frmUebung(*uebung_);
           // The practice lives as long as its window, even when a new practice has begun.
           QObject::connect(f, &QObject::destroyed, [bleibt = uebung_] {});
-          QObject::connect(f, &frmUebung::uebungBeendet, f, [] { AuswertungZeigen(); });
+          QObject::connect(f, &frmUebung::uebungBeendet, f,
+                           [](const Uebungsergebnis& ergebnis) { AuswertungZeigen(ergebnis); });
           return f;
       }),
       Auswertung([this] {
-          auto* f = new frmAuswertung(*uebung_);
+          auto* f = new frmAuswertung(ergebnis_);
           QObject::connect(f, &frmAuswertung::zurueckZurAuswahl, f, [] { AuswahlZuruecksetzen(); });
           return f;
       }),
@@ -98,7 +99,8 @@ void UebungOeffnen() {
     formulare().Uebung.laden().startbereitZeigen();
 }
 
-void AuswertungZeigen() {
+void AuswertungZeigen(const Uebungsergebnis& ergebnis) {
+    formulare().ergebnis_ = ergebnis;
     formulare().Auswertung.laden();
     // The practice window stays loaded and its clock runs on until "Zurück zur Auswahl".
     formulare().Uebung.verbergen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Protokoll.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -79,6 +81,9 @@ struct Formulare {
 
     void alleEntladen();
 
+    // What the evaluation window reports when it loads.
+    Uebungsergebnis ergebnis_;
+
 private:
     std::shared_ptr<practice::Uebung> uebung_;
 };
@@ -90,7 +95,7 @@ void ProgrammStarten();
 // The practice time's "Weiter": the practice window shown, not modal, with its start area
 // visible and its messages area hidden.
 void UebungOeffnen();
-// The end of a practice: the practice window hidden, the evaluation shown, not modal.
-void AuswertungZeigen();
+// The end of a practice: the practice window hidden, the evaluation of the result shown, not modal.
+void AuswertungZeigen(const Uebungsergebnis& ergebnis);
 // "Zurück zur Auswahl": the practice unloaded, the selection reset and shown, the evaluation unloaded.
 void AuswahlZuruecksetzen();

@@ -2,6 +2,7 @@
 
 #include "practice/Aufgabenfolge.h"
 #include "practice/Uhr.h"
+#include "practice/Zaehler.h"
 #include "state/Variablen.h"
 
 #include <utility>
@@ -14,10 +15,6 @@ Uebung::Uebung(Variablen& v, Zufall zufall) : v_(v), zufall_(std::move(zufall)) 
 
 QString Uebung::vorgabe() const {
     return v_.aktuelleAufgabe();
-}
-
-int Uebung::anzeigedauer() const {
-    return v_.intAnzeigedauer;
 }
 
 QString Uebung::zeitbegrenzung() const {
@@ -55,7 +52,8 @@ QString Uebung::kachelText() const {
 Urteil Uebung::ablegen(int feld, int taste) {
     const QString aufgabe = v_.aktuelleAufgabe();
     const QString buchstabe = exercise::tastenzeichen.mid(taste, 1);
-    const Urteil ergebnis = urteil(kachel(feld), buchstabe, feld, v_.intStelle, gestartet_);
+    const Urteil ergebnis =
+        urteil(kacheln_.at(static_cast<std::size_t>(feld)), buchstabe, feld, v_.intStelle, gestartet_);
     switch (ergebnis) {
     case Urteil::Ignoriert:
         break;
@@ -88,24 +86,47 @@ void Uebung::aufgabeZaehlen() {
         ++v_.intFehlerfrei;
 }
 
+void Uebung::setzeAnzeige(Uebungsanzeige* fenster) {
+    fenster_ = fenster;
+    darstellen();
+}
+
+Anzeige Uebung::anzeige() const {
+    return {kacheln_,
+            gelegt_,
+            markiert_,
+            gesperrt_,
+            aufgabennummer(meldungen_.aufgabe),
+            fehlerText(meldungen_.fehler),
+            gesamtfehlerText(meldungen_.gesamtfehler),
+            benutztText(meldungen_.hilfen),
+            zeitanzeige_,
+            zeitbegrenzung()};
+}
+
+Uebungsergebnis Uebung::ergebnis() const {
+    return {v_.strProtokoll, zeitanzeige_,       v_.intAufgabenNr,     v_.intFehlerfrei,
+            v_.intMitFehler, v_.intGesamtfehler, v_.intZusatzanzeigen, lstFehler_};
+}
+
 void Uebung::darstellen() {
-    if (anzeige_)
-        anzeige_->darstellen();
+    if (fenster_)
+        fenster_->darstellen(anzeige());
 }
 
 void Uebung::vorgabeZeigen() {
-    if (anzeige_)
-        anzeige_->vorgabeZeigen();
+    if (fenster_)
+        fenster_->vorgabeZeigen({v_.aktuelleAufgabe(), v_.intAnzeigedauer});
 }
 
 void Uebung::bewerten() {
-    if (anzeige_)
-        anzeige_->bewerten();
+    if (fenster_)
+        fenster_->bewerten(bewertung(v_.intFehler, v_.intHilfen));
 }
 
 void Uebung::beenden() {
-    if (anzeige_)
-        anzeige_->beendet();
+    if (fenster_)
+        fenster_->beendet(ergebnis());
 }
 
 void Uebung::subKontrolle() {

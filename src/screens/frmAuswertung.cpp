@@ -1,11 +1,9 @@
 #include "screens/frmAuswertung.h"
 
-#include "practice/Uebung.h"
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "state/Variablen.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
@@ -32,7 +30,7 @@ constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, S
 
 } // namespace
 
-frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
+frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     // A sizable border, never smaller than designed.
     setMinimumSize(size());
@@ -73,18 +71,14 @@ frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
     connect(cmdAuswahl, &QPushButton::clicked, this, &frmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
 
-    Form_Load(uebung);
+    Form_Load(ergebnis);
 }
 
-void frmAuswertung::Form_Load(const practice::Uebung& uebung) {
+void frmAuswertung::Form_Load(const Uebungsergebnis& ergebnis) {
     for (QPushButton* button : {cmdAuswahl, cmdDrucken, cmdEnde, cmdSpeichern})
         ui::setzeFarbe(button, farbe::orange);
-
-    const Variablen& v = variablen();
-    if (v.intAufgabenNr > 0)
-        txtProtokoll->setPlainText(
-            ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr, v.intFehlerfrei,
-                                v.intMitFehler, v.intGesamtfehler, v.intZusatzanzeigen, uebung.lstFehler()}));
+    // Empty when no task was solved.
+    txtProtokoll->setPlainText(ProtokollErstellen(ergebnis));
 }
 
 void frmAuswertung::resizeEvent(QResizeEvent* ereignis) {

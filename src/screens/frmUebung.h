@@ -19,7 +19,7 @@ class Zugtaste;
 } // namespace ui
 
 // The practice window: the letter keyboard, the slot row with its tiles, the start area and the
-// messages area with the clock. It shows a practice and forwards its events to it.
+// messages area with the clock. It draws what the practice hands it and forwards its events to it.
 class frmUebung : public ui::Formular, private practice::Uebungsanzeige {
     Q_OBJECT
 public:
@@ -72,14 +72,15 @@ public:
 
 signals:
     // The practice is over: time, pass or "Übung abbrechen".
-    void uebungBeendet();
+    void uebungBeendet(const Uebungsergebnis& ergebnis);
 
 private:
-    void darstellen() override;
-    void vorgabeZeigen() override;
-    void bewerten() override;
-    void beendet() override;
+    void darstellen(const practice::Anzeige& anzeige) override;
+    void vorgabeZeigen(const practice::Vorgabe& vorgabe) override;
+    void bewerten(const practice::Bewertung& bewertung) override;
+    void beendet(const Uebungsergebnis& ergebnis) override;
 
+    // Only to hand the window's events on; what to draw comes from the practice's calls.
     practice::Uebung& uebung_;
     QPointer<frmAnzeige> anzeige_;
 };

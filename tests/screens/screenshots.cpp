@@ -11,6 +11,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "practice/Wertung.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -185,7 +186,7 @@ int main(int argc, char* argv[]) {
     aufnehmen(uebung, QStringLiteral("07-uebung-aufgabe"));
 
     {
-        frmRichtig richtig(&uebung);
+        frmRichtig richtig(practice::bewertung(variablen().intFehler, variablen().intHilfen), &uebung);
         richtig.Timer1->stop();
         for (int takt = 0; takt < 3; ++takt)
             richtig.Timer1_Timer();
