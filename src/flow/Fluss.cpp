@@ -1,5 +1,6 @@
 #include "flow/Fluss.h"
 
+#include "exercise/Uebungsdatei.h"
 #include "practice/Uebung.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -32,12 +33,28 @@ Formulare::Formulare()
       }),
       Auswahl([this] {
           auto* f = new frmAuswahl;
+          QObject::connect(f, &frmAuswahl::dateiGewaehlt, f, [f](const QString& pfad, const QString& titel) {
+              exercise::Ablehnung grund{};
+              if (AufgabenlisteLesen(variablen(), pfad, &grund))
+                  f->dateiGelesen(titel, variablen().intAufgabenzahl);
+              else
+                  f->dateiAbgelehnt(grund);
+          });
           QObject::connect(f, &frmAuswahl::weiter, f, [this] { ui::dienste().modalZeigen(Name.laden()); });
           return f;
       }),
       Name([this] {
-          auto* f = new frmName;
-          QObject::connect(f, &frmName::weiter, f, [this] { ui::dienste().modalZeigen(Zeit.laden()); });
+          auto* f = new frmName(variablen().strName, variablen().strKlasse);
+          QObject::connect(f, &frmName::weiter, f, [this](const QString& name, const QString& klasse) {
+              variablen().strName = name;
+              variablen().strKlasse = klasse;
+              variablen().strProtokoll = Protokollkopf(name, klasse);
+              ui::dienste().modalZeigen(Zeit.laden());
+          });
+          QObject::connect(f, &frmName::zurueck, f, [](const QString& name, const QString& klasse) {
+              variablen().strName = name;
+              variablen().strKlasse = klasse;
+          });
           QObject::connect(f, &frmName::abbrechen, f, [this] { Name.entladen(); });
           return f;
       }),
