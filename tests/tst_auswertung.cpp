@@ -1,7 +1,7 @@
 #include "Dateigrenze.h"
 #include "TestDienste.h"
 #include "flow/Fluss.h"
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "state/Variablen.h"
@@ -106,7 +106,7 @@ class TestAuswertung : public QObject {
     std::optional<QTemporaryDir> ordner;
 
     frmAuswertung& fenster() {
-        AuswertungZeigen(formulare().uebung().ergebnis());
+        AuswertungZeigen(formulare().uebungslauf().ergebnis());
         return *formulare().Auswertung.geladen();
     }
     QString pfad(const QString& name) const { return ordner->filePath(name); }

@@ -61,7 +61,7 @@ private slots:
         std::vector<std::unique_ptr<QWidget>> eigene;
         eigene.emplace_back(new frmRichtig(practice::bewertung(0, 0)));
         const QList<QWidget*> fenster{&formulare().Auswahl.laden(), &formulare().Name.laden(),
-                                      &formulare().Zeit.laden(),    &formulare().Uebung.laden(),
+                                      &formulare().Zeit.laden(),    &formulare().Uebungsfenster.laden(),
                                       eigene.back().get(),          &formulare().Auswertung.laden()};
         for (QWidget* w : fenster) {
             QVERIFY(!w->grab().isNull());

@@ -38,7 +38,7 @@ int taste(QChar zeichen) {
 
 // The practice window of the flow, loaded but not shown, so that its end leads on.
 frmUebung& laden() {
-    return formulare().Uebung.laden();
+    return formulare().Uebungsfenster.laden();
 }
 
 // Drags key `taste` over the shown window to `punkt` and releases it there; true when something
@@ -61,7 +61,7 @@ class TestFrmUebung : public QObject {
 private slots:
     void init() { variablen() = Variablen{}; }
     void cleanup() {
-        formulare().Uebung.entladen();
+        formulare().Uebungsfenster.entladen();
         formulare().Auswertung.entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -84,7 +84,7 @@ private slots:
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
         UebungOeffnen();
-        frmUebung* f = formulare().Uebung.geladen();
+        frmUebung* f = formulare().Uebungsfenster.geladen();
         QVERIFY(f);
         QVERIFY(f->isVisible());
         QVERIFY(!f->isModal());
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!f.cmdL.at(0)->isHidden());
         QVERIFY(ablegen(f, f.pctZ.at(1)->geometry().center(), taste(u'x')));
         QCoreApplication::processEvents();
-        QCOMPARE(formulare().uebung().ergebnis().fehlerliste, QStringList{QStringLiteral("Hx (Haus)")});
+        QCOMPARE(formulare().uebungslauf().ergebnis().fehlerliste, QStringList{QStringLiteral("Hx (Haus)")});
     }
 
     void dropElsewhereDoesNothing_data() {
@@ -138,7 +138,7 @@ private slots:
                                                                : QPoint(10, 590);
         QVERIFY(!ablegen(f, punkt, taste(u'x')));
         QCoreApplication::processEvents();
-        QVERIFY(formulare().uebung().ergebnis().fehlerliste.isEmpty());
+        QVERIFY(formulare().uebungslauf().ergebnis().fehlerliste.isEmpty());
         QCOMPARE(variablen().intStelle, qint16(1));
     }
 
@@ -203,10 +203,10 @@ private slots:
         TestDienste dienste;
         dateiGelesen({QStringLiteral("Haus")});
         UebungOeffnen();
-        formulare().Uebung.geladen()->cmdStart_Click();
-        const QPointer<frmAnzeige> vorgabe = formulare().Uebung.geladen()->Anzeige();
+        formulare().Uebungsfenster.geladen()->cmdStart_Click();
+        const QPointer<frmAnzeige> vorgabe = formulare().Uebungsfenster.geladen()->Anzeige();
         QVERIFY(vorgabe);
-        formulare().Uebung.entladen();
+        formulare().Uebungsfenster.entladen();
         formulare().Auswertung.entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!vorgabe);

@@ -1,5 +1,5 @@
 #include "exercise/Tastatur.h"
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 #include "state/Variablen.h"
 
 #include <QTest>
@@ -60,7 +60,7 @@ struct Probe {
 
     Variablen v;
     std::deque<double> zufall;
-    practice::Uebung uebung;
+    practice::Uebungslauf uebung;
     Aufzeichnung anzeige;
 };
 

@@ -1,7 +1,7 @@
 #include "flow/Fluss.h"
 
 #include "exercise/Uebungsdatei.h"
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmBegruessung.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-std::shared_ptr<practice::Uebung> neueUebung() {
-    return std::make_shared<practice::Uebung>(variablen(), [] { return ui::dienste().zufall(); });
+std::shared_ptr<practice::Uebungslauf> neuerUebungslauf() {
+    return std::make_shared<practice::Uebungslauf>(variablen(), [] { return ui::dienste().zufall(); });
 }
 
 } // namespace
@@ -71,11 +71,11 @@ Formulare::Formulare()
           QObject::connect(f, &frmZeit::abbrechen, f, [this] { Zeit.entladen(); });
           return f;
       }),
-      Uebung([this] {
-          uebung_ = neueUebung();
-          auto* f = new frmUebung(*uebung_);
+      Uebungsfenster([this] {
+          uebungslauf_ = neuerUebungslauf();
+          auto* f = new frmUebung(*uebungslauf_);
           // The practice lives as long as its window, even when a new practice has begun.
-          QObject::connect(f, &QObject::destroyed, [bleibt = uebung_] {});
+          QObject::connect(f, &QObject::destroyed, [bleibt = uebungslauf_] {});
           QObject::connect(f, &frmUebung::uebungBeendet, f,
                            [](const Uebungsergebnis& ergebnis) { AuswertungZeigen(ergebnis); });
           return f;
@@ -85,12 +85,12 @@ Formulare::Formulare()
           QObject::connect(f, &frmAuswertung::zurueckZurAuswahl, f, [] { AuswahlZuruecksetzen(); });
           return f;
       }),
-      uebung_(neueUebung()) {}
+      uebungslauf_(neuerUebungslauf()) {}
 
 Formulare::~Formulare() = default;
 
-void Formulare::uebungVorbei() {
-    uebung_ = neueUebung();
+void Formulare::uebungslaufVorbei() {
+    uebungslauf_ = neuerUebungslauf();
 }
 
 Formulare& formulare() {
@@ -103,7 +103,7 @@ void Formulare::alleEntladen() {
     Auswahl.zerstoeren();
     Name.zerstoeren();
     Zeit.zerstoeren();
-    Uebung.zerstoeren();
+    Uebungsfenster.zerstoeren();
     Auswertung.zerstoeren();
 }
 
@@ -113,22 +113,22 @@ void ProgrammStarten() {
 }
 
 void UebungOeffnen() {
-    formulare().Uebung.laden().startbereitZeigen();
+    formulare().Uebungsfenster.laden().startbereitZeigen();
 }
 
 void AuswertungZeigen(const Uebungsergebnis& ergebnis) {
     formulare().ergebnis_ = ergebnis;
     formulare().Auswertung.laden();
     // The practice window stays loaded and its clock runs on until "Zurück zur Auswahl".
-    formulare().Uebung.verbergen();
+    formulare().Uebungsfenster.verbergen();
     formulare().Auswertung.zeigen();
 }
 
 void AuswahlZuruecksetzen() {
     // Unloaded first: the practice window's clock must not tick into the reset state.
-    formulare().Uebung.entladen();
-    variablen().neueUebung();
-    formulare().uebungVorbei();
+    formulare().Uebungsfenster.entladen();
+    variablen().uebungZuruecksetzen();
+    formulare().uebungslaufVorbei();
     formulare().Auswahl.laden().Zuruecksetzen();
     formulare().Auswahl.zeigen();
     formulare().Auswertung.entladen();

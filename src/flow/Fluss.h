@@ -16,7 +16,7 @@ class frmZeit;
 class frmUebung;
 class frmAuswertung;
 namespace practice {
-class Uebung;
+class Uebungslauf;
 }
 
 // A window that is loaded on first use and keeps its state until it is unloaded.
@@ -71,13 +71,13 @@ struct Formulare {
     Fensterplatz<frmAuswahl> Auswahl;
     Fensterplatz<frmName> Name;
     Fensterplatz<frmZeit> Zeit;
-    Fensterplatz<frmUebung> Uebung;
+    Fensterplatz<frmUebung> Uebungsfenster;
     Fensterplatz<frmAuswertung> Auswertung;
 
     // The practice of the practice window; a new one with every practice window.
-    practice::Uebung& uebung() const { return *uebung_; }
+    practice::Uebungslauf& uebungslauf() const { return *uebungslauf_; }
     // The practice window is gone: an evaluation now reports no clock and no errors.
-    void uebungVorbei();
+    void uebungslaufVorbei();
 
     void alleEntladen();
 
@@ -85,7 +85,7 @@ struct Formulare {
     Uebungsergebnis ergebnis_;
 
 private:
-    std::shared_ptr<practice::Uebung> uebung_;
+    std::shared_ptr<practice::Uebungslauf> uebungslauf_;
 };
 
 Formulare& formulare();

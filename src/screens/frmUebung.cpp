@@ -69,7 +69,7 @@ QRect feldplatz(int i) {
 
 } // namespace
 
-frmUebung::frmUebung(practice::Uebung& uebung) : uebung_(uebung) {
+frmUebung::frmUebung(practice::Uebungslauf& lauf) : lauf_(lauf) {
     setObjectName(QStringLiteral("frmUebung"));
     gestalten(QStringLiteral("Morvilo"), 12000, 9000, ui::Rahmen::MitTitel);
     setzeHilfethema(themaProgrammablauf);
@@ -165,11 +165,11 @@ frmUebung::frmUebung(practice::Uebung& uebung) : uebung_(uebung) {
     connect(tmrAnzeige, &QTimer::timeout, this, &frmUebung::tmrAnzeige_Timer);
 
     Form_Load();
-    uebung_.setzeAnzeige(this);
+    lauf_.setzeAnzeige(this);
 }
 
 frmUebung::~frmUebung() {
-    uebung_.setzeAnzeige(nullptr);
+    lauf_.setzeAnzeige(nullptr);
 }
 
 void frmUebung::Form_Load() {
@@ -234,22 +234,22 @@ void frmUebung::cmdStart_Click() {
     setFocus();
     fraStart->hide();
     fraMeldungen->show();
-    uebung_.starten();
+    lauf_.starten();
     ui::setzeIntervall(*Timer1, 1000);
 }
 
 void frmUebung::pctZ_DragDrop(int Index, int Taste) {
-    if (uebung_.ablegen(Index, Taste) == practice::Urteil::Falsch)
+    if (lauf_.ablegen(Index, Taste) == practice::Urteil::Falsch)
         ui::setzeIntervall(*tmrFehler, 1000);
 }
 
 void frmUebung::tmrFehler_Timer() {
-    uebung_.fehlermarkeAus();
+    lauf_.fehlermarkeAus();
     ui::setzeIntervall(*tmrFehler, 0);
 }
 
 void frmUebung::cmdAnzeige_Click() {
-    uebung_.hilfe();
+    lauf_.hilfe();
 }
 
 void frmUebung::tmrAnzeige_Timer() {
@@ -262,11 +262,11 @@ void frmUebung::tmrAnzeige_Timer() {
 }
 
 void frmUebung::Timer1_Timer() {
-    uebung_.uhrTakt();
+    lauf_.uhrTakt();
 }
 
 void frmUebung::cmdAbbrechen_Click() {
     if (ui::dienste().frage(this, QStringLiteral("Soll die Übung wirklich beendet werden?"),
                             QStringLiteral("Sicherheitsabfrage")) == ui::Antwort::Ja)
-        uebung_.abbrechen();
+        lauf_.abbrechen();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercise/Tastatur.h"
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 #include "ui/qt/Formular.h"
 
 #include <QPointer>
@@ -23,7 +23,7 @@ class Zugtaste;
 class frmUebung : public ui::Formular, private practice::Uebungsanzeige {
     Q_OBJECT
 public:
-    explicit frmUebung(practice::Uebung& uebung);
+    explicit frmUebung(practice::Uebungslauf& lauf);
     ~frmUebung() override;
 
     QLabel* Label1;
@@ -81,6 +81,6 @@ private:
     void beendet(const Uebungsergebnis& ergebnis) override;
 
     // Only to hand the window's events on; what to draw comes from the practice's calls.
-    practice::Uebung& uebung_;
+    practice::Uebungslauf& lauf_;
     QPointer<frmAnzeige> anzeige_;
 };

@@ -158,7 +158,7 @@ int main(int argc, char* argv[]) {
     auswahl.hide();
 
     UebungOeffnen();
-    frmUebung& uebung = *formulare().Uebung.geladen();
+    frmUebung& uebung = *formulare().Uebungsfenster.geladen();
     aufnehmen(uebung, QStringLiteral("06-uebung-start"));
 
     // The first task solved with one wrong letter; the rating window counts its ticks at once.

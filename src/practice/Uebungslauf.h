@@ -3,6 +3,7 @@
 #include "exercise/Tastatur.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
+#include "practice/Vorgabe.h"
 #include "practice/Wertung.h"
 #include "protocol/Protokoll.h"
 
@@ -28,13 +29,6 @@ struct Anzeige {
     QString zeit;           // the practice clock, "01:15"
     QString zeitbegrenzung; // "Übungszeit: 10 Minuten"
     bool operator==(const Anzeige&) const = default;
-};
-
-// The template: the current task and how long it is shown, in milliseconds.
-struct Vorgabe {
-    QString aufgabe;
-    int dauer = 0;
-    bool operator==(const Vorgabe&) const = default;
 };
 
 // What a practice tells the window that shows it. The window is given values; it never asks
@@ -64,9 +58,9 @@ struct Meldungen {
 // One practice: the order of the tasks, judging every drop, the hint, the clock, what follows
 // a solved task, and the error list of the protocol. The counters are those of the shared
 // state, which the rating and the evaluation read; what the window shows is kept here.
-class Uebung {
+class Uebungslauf {
 public:
-    Uebung(Variablen& v, Zufall zufall);
+    Uebungslauf(Variablen& v, Zufall zufall);
 
     // The window that shows the practice, drawn at once; null while there is none.
     void setzeAnzeige(Uebungsanzeige* fenster);
