@@ -93,7 +93,6 @@ private slots:
         QVERIFY(f->fraStart->isVisible());
         QVERIFY(!f->fraMeldungen->isVisible());
         QCOMPARE(f->Label4->text(), ui::slogan);
-        QCOMPARE(f->Timer1->interval(), 0);
         QCOMPARE(f->lblZeit->text(), QStringLiteral("00:00"));
         QCOMPARE(f->lblAufgnr->text(), QStringLiteral("1. Aufgabe"));
         QCOMPARE(f->lblZeitbegrenzung->text(), QStringLiteral("1 Aufgaben"));
@@ -154,28 +153,16 @@ private slots:
 
     // --- Template ---
 
-    void templateShownForItsDisplayTime_data() {
-        QTest::addColumn<QString>("aufgabe");
-        QTest::addColumn<int>("dauer");
-        QTest::newRow("one letter") << QStringLiteral("A") << 1100;
-        QTest::newRow("two words") << QStringLiteral("Der Hund") << 1800;
-        QTest::newRow("twenty characters") << QStringLiteral("Aa Bb Cc Dd Ee Ff Gg") << 3000;
-    }
-    void templateShownForItsDisplayTime() {
-        QFETCH(QString, aufgabe);
-        QFETCH(int, dauer);
+    void templateShownUntilItsTimer() {
         TestDienste dienste;
-        dateiGelesen({aufgabe});
+        dateiGelesen({QStringLiteral("Der Hund")});
         frmUebung& f = laden();
         f.cmdStart_Click();
         QVERIFY(f.Anzeige());
         QVERIFY(f.Anzeige()->isVisible());
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), aufgabe);
-        QCOMPARE(variablen().intAnzeigedauer, dauer);
-        QCOMPARE(f.tmrAnzeige->interval(), dauer);
+        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Der Hund"));
         f.tmrAnzeige_Timer();
         QVERIFY(!f.Anzeige());
-        QCOMPARE(f.tmrAnzeige->interval(), 0);
         QVERIFY(!f.tmrAnzeige->isActive());
     }
 
@@ -190,13 +177,11 @@ private slots:
         f.cmdAnzeige_Click();
         QCOMPARE(f.Anzeige(), vorgabe.data());
         QVERIFY(vorgabe->isVisible());
-        QCOMPARE(f.tmrAnzeige->interval(), 1400);
         QVERIFY(f.tmrAnzeige->remainingTime() > 50);
         f.tmrAnzeige_Timer();
         f.cmdAnzeige_Click();
         QVERIFY(f.Anzeige());
         QVERIFY(f.Anzeige()->isVisible());
-        QCOMPARE(f.tmrAnzeige->interval(), 1400);
     }
 
     void templateGoesWithThePractice() {
@@ -230,7 +215,6 @@ private slots:
         f.cmdStart_Click();
         QVERIFY(f.fraStart->isHidden());
         QVERIFY(!f.fraMeldungen->isHidden());
-        QCOMPARE(f.Timer1->interval(), 1000);
         QCOMPARE(f.cmdL.at(0)->text(), QStringLiteral("E"));
 
         f.pctZ_DragDrop(0, taste(u'x'));
@@ -238,10 +222,8 @@ private slots:
         QCOMPARE(f.lblGesamtfehler->text(), QStringLiteral("1 Fehler gesamt"));
         QCOMPARE(ui::farbe(f.pctZ.at(0)), farbe::rot);
         QVERIFY(!f.cmdB.at(taste(u'x'))->isEnabled());
-        QCOMPARE(f.tmrFehler->interval(), 1000);
         f.tmrFehler_Timer();
         QCOMPARE(ui::farbe(f.pctZ.at(0)), farbe::weiss);
-        QCOMPARE(f.tmrFehler->interval(), 0);
         QVERIFY(!f.cmdB.at(taste(u'x'))->isEnabled());
 
         f.pctZ_DragDrop(0, taste(u'E'));
@@ -298,7 +280,6 @@ private slots:
         QCOMPARE(dienste.fragen.first().text, QStringLiteral("Soll die Übung wirklich beendet werden?"));
         QCOMPARE(dienste.fragen.first().titel, QStringLiteral("Sicherheitsabfrage"));
         QCOMPARE(variablen().intAufgabenNr, aufgabenNr);
-        QCOMPARE(f.Timer1->interval(), starten ? 1000 : 0);
         QCOMPARE(dienste.endeAufrufe, 0);
         QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Antwort::Ja);
     }

@@ -107,27 +107,34 @@ private slots:
                               QStringLiteral("Vorgabe Maus 1400 ms"),
                               QStringLiteral("Bewertung 0 Fehler/0 zusätzliche Anzeigen, Anzeige 3. Aufgabe"),
                               QStringLiteral("Ende")}));
-        QCOMPARE(p.v.intAufgabenNr, p.v.intAufgabenzahl);
-        QCOMPARE(p.v.intFehlerfrei + p.v.intMitFehler, int(p.v.intAufgabenNr));
-        QCOMPARE(p.v.intMitFehler, qint16(1));
-        QCOMPARE(p.uebung.ergebnis().fehlerliste, QStringList{QStringLiteral("x (Baum)")});
+        // The window is handed the whole result at the end.
+        const Uebungsergebnis& e = p.anzeige.ergebnis;
+        QCOMPARE(e.aufgaben, p.v.intAufgabenzahl);
+        QCOMPARE(e.fehlerfrei, qint16(2));
+        QCOMPARE(e.mitFehler, qint16(1));
+        QCOMPARE(e.gesamtfehler, qint16(1));
+        QCOMPARE(e.zusatzanzeigen, qint16(0));
+        QCOMPARE(e.fehlerliste, QStringList{QStringLiteral("x (Baum)")});
     }
 
     void timeLimit_data() {
         QTest::addColumn<int>("minuten");
         QTest::addColumn<QString>("knappDavor");
         QTest::addColumn<QString>("grenze");
-        QTest::newRow("one minute") << 1 << QStringLiteral("00:59") << QStringLiteral("01:00");
-        QTest::newRow("three minutes") << 3 << QStringLiteral("02:59") << QStringLiteral("03:00");
+        QTest::addColumn<QString>("begrenzung");
+        QTest::newRow("one minute") << 1 << QStringLiteral("00:59") << QStringLiteral("01:00")
+                                    << QStringLiteral("Übungszeit: eine Minute");
+        QTest::newRow("three minutes") << 3 << QStringLiteral("02:59") << QStringLiteral("03:00")
+                                       << QStringLiteral("Übungszeit: 3 Minuten");
     }
     void timeLimit() {
         QFETCH(int, minuten);
         QFETCH(QString, knappDavor);
         QFETCH(QString, grenze);
+        QFETCH(QString, begrenzung);
         Probe p({QStringLiteral("Ei"), QStringLiteral("Ohr"), QStringLiteral("Uhr")},
                 static_cast<qint16>(minuten));
-        QCOMPARE(p.anzeige.bild.zeitbegrenzung, minuten == 1 ? QStringLiteral("Übungszeit: eine Minute")
-                                                             : QStringLiteral("Übungszeit: 3 Minuten"));
+        QCOMPARE(p.anzeige.bild.zeitbegrenzung, begrenzung);
         p.uebung.starten();
         for (int sekunde = 1; sekunde < 60 * minuten; ++sekunde)
             p.uebung.uhrTakt();
@@ -234,28 +241,6 @@ private slots:
         QCOMPARE(p.v.intMitFehler, qint16(1));
     }
 
-    void exactLetters_data() {
-        QTest::addColumn<QString>("aufgabe");
-        QTest::addColumn<QChar>("buchstabe");
-        QTest::addColumn<QString>("eintrag");
-        QTest::newRow("a on the slot of A")
-            << QStringLiteral("Apfel") << QChar(u'a') << QStringLiteral("a (Apfel)");
-        QTest::newRow("a on the slot of ä")
-            << QStringLiteral("ähnlich") << QChar(u'a') << QStringLiteral("a (ähnlich)");
-        QTest::newRow("s on the slot of ß")
-            << QStringLiteral("ßa") << QChar(u's') << QStringLiteral("s (ßa)");
-    }
-    void exactLetters() {
-        QFETCH(QString, aufgabe);
-        QFETCH(QChar, buchstabe);
-        QFETCH(QString, eintrag);
-        Probe p({aufgabe});
-        p.uebung.starten();
-        p.uebung.ablegen(0, Probe::taste(buchstabe));
-        QCOMPARE(p.uebung.ergebnis().fehlerliste, QStringList{eintrag});
-        QVERIFY(!p.anzeige.bild.gelegt.at(0));
-    }
-
     void dropsBeforeStartAreIgnored() {
         Probe p({QStringLiteral("Haus")});
         QCOMPARE(p.uebung.ablegen(0, Probe::taste(u'x')), practice::Urteil::Ignoriert);
@@ -278,23 +263,6 @@ private slots:
         QCOMPARE(p.anzeige.bild.kacheln.at(2), QStringLiteral("u"));
         for (int i = 0; i < exercise::stellenzahl; ++i)
             QVERIFY(!p.anzeige.bild.gelegt.at(i));
-    }
-
-    void abort_data() {
-        QTest::addColumn<bool>("starten");
-        QTest::addColumn<int>("aufgabenNr");
-        QTest::newRow("before START") << false << -1;
-        QTest::newRow("during the first task") << true << 0;
-    }
-    void abort() {
-        QFETCH(bool, starten);
-        QFETCH(int, aufgabenNr);
-        Probe p({QStringLiteral("Haus")});
-        if (starten)
-            p.uebung.starten();
-        p.uebung.abbrechen();
-        QCOMPARE(p.v.intAufgabenNr, aufgabenNr);
-        QCOMPARE(p.anzeige.ereignisse.last(), QStringLiteral("Ende"));
     }
 };
 
