@@ -5,6 +5,8 @@
 #include <QTest>
 #include <deque>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // What the practice told its window: the events in order, and what the window shows now.
@@ -55,6 +57,12 @@ struct Probe {
         for (int zug = 0; zug < aufgabe.size() && v.intAufgabenNr == nummer && !ende(); ++zug)
             uebung.ablegen(v.intStelle, taste(aufgabe.at(v.intStelle)));
     }
+    // The four messages as the window shows them.
+    QStringList meldungen() const {
+        const practice::Anzeige& b = anzeige.bild;
+        return {b.aufgabe, b.fehler, b.gesamtfehler, b.hilfen};
+    }
+
     bool ende() const { return anzeige.ereignisse.contains(QStringLiteral("Ende")); }
     static int taste(QChar zeichen) { return static_cast<int>(exercise::tastenzeichen.indexOf(zeichen)); }
 
@@ -74,7 +82,8 @@ private slots:
         QVERIFY(!p.uebung.gestartet());
         p.uebung.starten();
         QCOMPARE(p.anzeige.ereignisse, QStringList{QStringLiteral("Vorgabe Hund 1400 ms")});
-        QCOMPARE(p.uebung.meldungen(), (practice::Meldungen{1, 0, 0, 0}));
+        QCOMPARE(p.meldungen(),
+                 (QStringList{u"1. Aufgabe"_s, u"0 Fehler"_s, u"0 Fehler gesamt"_s, u"0 mal benutzt"_s}));
         p.uebung.uhrTakt();
         QCOMPARE(p.anzeige.bild.zeit, QStringLiteral("00:01"));
         p.loesen();
@@ -85,7 +94,7 @@ private slots:
         QCOMPARE(p.v.intAufgabenNr, qint16(1));
         QCOMPARE(p.v.intFehlerfrei, qint16(1));
         QCOMPARE(p.v.intMitFehler, qint16(0));
-        QCOMPARE(p.uebung.meldungen().aufgabe, qint16(1));
+        QCOMPARE(p.anzeige.bild.aufgabe, u"1. Aufgabe"_s);
     }
 
     void passWithoutLimitEndsAfterEveryTask() {
@@ -93,10 +102,12 @@ private slots:
         p.uebung.starten();
         p.loesen();
         p.uebung.ablegen(0, Probe::taste(u'x'));
-        QCOMPARE(p.uebung.meldungen(), (practice::Meldungen{2, 1, 1, 0}));
+        QCOMPARE(p.meldungen(),
+                 (QStringList{u"2. Aufgabe"_s, u"1 Fehler"_s, u"1 Fehler gesamt"_s, u"0 mal benutzt"_s}));
         p.loesen();
         // The next task's messages start at 0 while its rating still reads the solved task's error.
-        QCOMPARE(p.uebung.meldungen(), (practice::Meldungen{3, 0, 1, 0}));
+        QCOMPARE(p.meldungen(),
+                 (QStringList{u"3. Aufgabe"_s, u"0 Fehler"_s, u"1 Fehler gesamt"_s, u"0 mal benutzt"_s}));
         QCOMPARE(p.v.intFehler, qint16(0));
         p.loesen();
         QCOMPARE(p.anzeige.ereignisse,
@@ -140,7 +151,7 @@ private slots:
             p.uebung.uhrTakt();
         QCOMPARE(p.anzeige.bild.zeit, knappDavor);
         p.loesen();
-        QCOMPARE(p.uebung.meldungen().aufgabe, qint16(2));
+        QCOMPARE(p.anzeige.bild.aufgabe, u"2. Aufgabe"_s);
         QVERIFY(!p.ende());
         p.uebung.uhrTakt();
         QCOMPARE(p.anzeige.bild.zeit, grenze);
@@ -174,7 +185,8 @@ private slots:
             p.anzeige.ereignisse,
             (QStringList{QStringLiteral("Bewertung 0 Fehler/2 zusätzliche Anzeigen, Anzeige 12. Aufgabe"),
                          QStringLiteral("Vorgabe Baum 1400 ms")}));
-        QCOMPARE(p.uebung.meldungen(), (practice::Meldungen{13, 0, 0, 0}));
+        QCOMPARE(p.meldungen(),
+                 (QStringList{u"13. Aufgabe"_s, u"0 Fehler"_s, u"0 Fehler gesamt"_s, u"0 mal benutzt"_s}));
         QCOMPARE(p.v.intPosition, qint16(1));
         QCOMPARE(p.v.intHilfen, qint16(0));
         QCOMPARE(p.v.intFehler, qint16(0));
@@ -195,7 +207,7 @@ private slots:
         QCOMPARE(p.v.intStelle, qint16(2));
         QVERIFY(!p.anzeige.bild.gelegt.at(2));
         QVERIFY(p.anzeige.bild.gelegt.at(1));
-        QCOMPARE(p.uebung.meldungen().hilfen, qint16(1));
+        QCOMPARE(p.anzeige.bild.hilfen, u"1 mal benutzt"_s);
         QCOMPARE(p.v.intZusatzanzeigen, qint16(1));
         QCOMPARE(p.v.intFehler, qint16(0));
         QCOMPARE(p.anzeige.ereignisse, (QStringList{QStringLiteral("Vorgabe Der Hund 1800 ms"),
@@ -217,7 +229,8 @@ private slots:
         QCOMPARE(p.v.intFehler, qint16(2));
         QCOMPARE(p.v.intFehlerMarke, qint16(2));
         QCOMPARE(p.v.intGesamtfehler, qint16(2));
-        QCOMPARE(p.uebung.meldungen(), (practice::Meldungen{1, 2, 2, 0}));
+        QCOMPARE(p.meldungen(),
+                 (QStringList{u"1. Aufgabe"_s, u"2 Fehler"_s, u"2 Fehler gesamt"_s, u"0 mal benutzt"_s}));
         QVERIFY(p.anzeige.bild.gesperrt.at(Probe::taste(u'o')));
         QVERIFY(p.anzeige.bild.gesperrt.at(Probe::taste(u'x')));
         QVERIFY(p.anzeige.bild.markiert.at(2));

@@ -81,7 +81,7 @@ Formulare::Formulare()
           return f;
       }),
       Auswertung([this] {
-          auto* f = new frmAuswertung(ergebnis_);
+          auto* f = new frmAuswertung(ergebnis);
           QObject::connect(f, &frmAuswertung::zurueckZurAuswahl, f, [] { AuswahlZuruecksetzen(); });
           return f;
       }),
@@ -117,7 +117,7 @@ void UebungOeffnen() {
 }
 
 void AuswertungZeigen(const Uebungsergebnis& ergebnis) {
-    formulare().ergebnis_ = ergebnis;
+    formulare().ergebnis = ergebnis;
     formulare().Auswertung.laden();
     // The practice window stays loaded and its clock runs on until "Zurück zur Auswahl".
     formulare().Uebungsfenster.verbergen();

@@ -82,7 +82,7 @@ struct Formulare {
     void alleEntladen();
 
     // What the evaluation window reports when it loads.
-    Uebungsergebnis ergebnis_;
+    Uebungsergebnis ergebnis;
 
 private:
     std::shared_ptr<practice::Uebungslauf> uebungslauf_;

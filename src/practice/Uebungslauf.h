@@ -45,16 +45,6 @@ public:
     virtual void beendet(const Uebungsergebnis& ergebnis) = 0;
 };
 
-// The messages of the practice window as numbers. They follow the counters, except that a
-// solved task's messages go back to 0 while its rating still reads its errors and hints.
-struct Meldungen {
-    qint16 aufgabe = 1;
-    qint16 fehler = 0;
-    qint16 gesamtfehler = 0;
-    qint16 hilfen = 0;
-    bool operator==(const Meldungen&) const = default;
-};
-
 // One practice: the order of the tasks, judging every drop, the hint, the clock, what follows
 // a solved task, and the error list of the protocol. The counters are those of the shared
 // state, which the rating and the evaluation read; what the window shows is kept here.
@@ -87,11 +77,19 @@ public:
     void abbrechen();
 
     bool gestartet() const { return gestartet_; }
-    const Meldungen& meldungen() const { return meldungen_; }
     // The current task, as the template shows it.
     QString vorgabe() const;
 
 private:
+    // The messages of the practice window as numbers. They follow the counters, except that a
+    // solved task's messages go back to 0 while its rating still reads its errors and hints.
+    struct Meldungen {
+        qint16 aufgabe = 1;
+        qint16 fehler = 0;
+        qint16 gesamtfehler = 0;
+        qint16 hilfen = 0;
+    };
+
     QString zeitbegrenzung() const;
     void aufgabeZeigen();
     void aufgabeZaehlen();
