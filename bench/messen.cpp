@@ -16,6 +16,7 @@
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
+#include "practice/Wertung.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswahl.h"
@@ -138,7 +139,7 @@ qint64 grosseProtokolle(const QString& ordner) {
 }
 
 void einlesen(const QString& pfad) {
-    if (!UebungsdateiLesen(pfad))
+    if (!AufgabenlisteLesen(variablen(), pfad))
         qFatal("cannot read %s", qPrintable(pfad));
 }
 
@@ -192,7 +193,7 @@ frmUebung& uebungOeffnen(const QString& pfad) {
     variablen() = Variablen{};
     einlesen(pfad);
     variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
-    frmUebung& u = formulare().Uebung.laden();
+    frmUebung& u = formulare().Uebungsfenster.laden();
     bisGemalt(u, UebungOeffnen);
     return u;
 }
@@ -248,7 +249,7 @@ int speicher(const QString& ordner) {
     };
     auswahl.cmdWeiter->click();
     bewertungDurchlaufen(dienste);
-    frmUebung& u = *formulare().Uebung.geladen();
+    frmUebung& u = *formulare().Uebungsfenster.geladen();
     warten(50);
     u.cmdStart_Click();
     for (int a = 0; a < langeAufgaben; ++a) {
@@ -279,7 +280,7 @@ int riesig(const QString& ordner) {
     TestDienste dienste;
     einlesen(ablegen(ordner, QStringLiteral("gross.mvl"), groessteDatei()));
     const long normal = messung::spitzenspeicherKb();
-    if (UebungsdateiLesen(sparsam(ordner, zweiGigabyte)))
+    if (AufgabenlisteLesen(variablen(), sparsam(ordner, zweiGigabyte)))
         qFatal("a 2 GB file was read");
     std::printf("%ld %ld\n", normal, messung::spitzenspeicherKb());
     return 0;
@@ -326,11 +327,12 @@ int fenster(const QString& ordner) {
     einlesen(ablegen(ordner, QStringLiteral("kurz.mvl"), verwuerfelt(QStringLiteral("Haus"))));
     variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
     formulare().Auswahl.verbergen();
-    merken([]() -> QWidget& { return formulare().Uebung.laden(); }, [](QWidget&) { UebungOeffnen(); });
+    merken([]() -> QWidget& { return formulare().Uebungsfenster.laden(); },
+           [](QWidget&) { UebungOeffnen(); });
     std::unique_ptr<frmRichtig> richtig;
     merken(
         [&]() -> QWidget& {
-            richtig = std::make_unique<frmRichtig>();
+            richtig = std::make_unique<frmRichtig>(practice::bewertung(0, 0));
             return *richtig;
         },
         zeigen);
@@ -476,7 +478,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     const double ablehnen = medianUs(
         201, [] {},
         [&] {
-            if (UebungsdateiLesen(riesigeDatei))
+            if (AufgabenlisteLesen(variablen(), riesigeDatei))
                 qFatal("a 2 GB file was read");
         });
     zeilen.push_back(
@@ -681,7 +683,7 @@ int alles(const QString& ordner, int ruhesekunden) {
         }
         return ms;
     };
-    const auto uebungsfenster = [] { return new frmUebung(formulare().uebung()); };
+    const auto uebungsfenster = [] { return new frmUebung(formulare().uebungslauf()); };
     const double erstesMal = fensterZeiten(1, uebungsfenster).front();
     const double leer = messung::median(fensterZeiten(21, [] {
         auto* fenster = new QWidget;
