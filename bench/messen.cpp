@@ -400,7 +400,7 @@ int ruhe(const QString& ordner, int sekunden) {
     u.cmdStart_Click();
     // The template closes itself after 1.4 s.
     warten(2000);
-    if (u.Anzeige())
+    if (u.Vorgabefenster())
         qFatal("the template window is still shown");
     int takte = 0;
     QObject::connect(u.Timer1, &QTimer::timeout, [&] { ++takte; });
@@ -554,7 +554,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     const double start = medianUs(
         101,
         [&] {
-            if (u.Anzeige())
+            if (u.Vorgabefenster())
                 u.tmrAnzeige_Timer();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             v.intPosition = 0;

@@ -158,11 +158,11 @@ private slots:
         dateiGelesen({QStringLiteral("Der Hund")});
         frmUebung& f = laden();
         f.cmdStart_Click();
-        QVERIFY(f.Anzeige());
-        QVERIFY(f.Anzeige()->isVisible());
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Der Hund"));
+        QVERIFY(f.Vorgabefenster());
+        QVERIFY(f.Vorgabefenster()->isVisible());
+        QCOMPARE(f.Vorgabefenster()->lblAnzeige->text(), QStringLiteral("Der Hund"));
         f.tmrAnzeige_Timer();
-        QVERIFY(!f.Anzeige());
+        QVERIFY(!f.Vorgabefenster());
         QVERIFY(!f.tmrAnzeige->isActive());
     }
 
@@ -171,17 +171,17 @@ private slots:
         dateiGelesen({QStringLiteral("Haus")});
         frmUebung& f = laden();
         f.cmdStart_Click();
-        const QPointer<frmAnzeige> vorgabe = f.Anzeige();
+        const QPointer<frmAnzeige> vorgabe = f.Vorgabefenster();
         // Stands for a countdown that has nearly run out.
         f.tmrAnzeige->start(50);
         f.cmdAnzeige_Click();
-        QCOMPARE(f.Anzeige(), vorgabe.data());
+        QCOMPARE(f.Vorgabefenster(), vorgabe.data());
         QVERIFY(vorgabe->isVisible());
         QVERIFY(f.tmrAnzeige->remainingTime() > 50);
         f.tmrAnzeige_Timer();
         f.cmdAnzeige_Click();
-        QVERIFY(f.Anzeige());
-        QVERIFY(f.Anzeige()->isVisible());
+        QVERIFY(f.Vorgabefenster());
+        QVERIFY(f.Vorgabefenster()->isVisible());
     }
 
     void templateGoesWithThePractice() {
@@ -189,7 +189,7 @@ private slots:
         dateiGelesen({QStringLiteral("Haus")});
         UebungOeffnen();
         formulare().Uebungsfenster.geladen()->cmdStart_Click();
-        const QPointer<frmAnzeige> vorgabe = formulare().Uebungsfenster.geladen()->Anzeige();
+        const QPointer<frmAnzeige> vorgabe = formulare().Uebungsfenster.geladen()->Vorgabefenster();
         QVERIFY(vorgabe);
         formulare().Uebungsfenster.entladen();
         formulare().Auswertung.entladen();
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(f.cmdL.at(2)->text(), QStringLiteral("r"));
         for (const QPushButton* kachel : f.cmdL)
             QVERIFY(kachel->isHidden());
-        QCOMPARE(f.Anzeige()->lblAnzeige->text(), QStringLiteral("Uhr"));
+        QCOMPARE(f.Vorgabefenster()->lblAnzeige->text(), QStringLiteral("Uhr"));
 
         for (QChar c : {u'U', u'h', u'r'})
             f.pctZ_DragDrop(variablen().intStelle, taste(c));

@@ -224,7 +224,7 @@ void frmUebung::beendet(const Uebungsergebnis& ergebnis) {
     emit uebungBeendet(ergebnis);
 }
 
-frmAnzeige* frmUebung::Anzeige() const {
+frmAnzeige* frmUebung::Vorgabefenster() const {
     return anzeige_;
 }
 

@@ -56,7 +56,7 @@ public:
     QTimer* tmrAnzeige;
 
     // The template window while it is loaded, otherwise null.
-    frmAnzeige* Anzeige() const;
+    frmAnzeige* Vorgabefenster() const;
 
     // Shown, not modal, with the start area visible and the messages area hidden.
     void startbereitZeigen();

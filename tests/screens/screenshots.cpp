@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
                 richtig->Timer1_Timer();
     };
     uebung.cmdStart_Click();
-    aufnehmen(*uebung.Anzeige(), QStringLiteral("08-anzeige"));
+    aufnehmen(*uebung.Vorgabefenster(), QStringLiteral("08-anzeige"));
     uebung.tmrAnzeige_Timer();
     falsch(uebung);
     uebung.tmrFehler_Timer();
