@@ -207,11 +207,11 @@ void frmUebung::darstellen(const practice::Anzeige& anzeige) {
 }
 
 void frmUebung::vorgabeZeigen(const practice::Vorgabe& vorgabe) {
-    if (!anzeige_)
+    if (!vorgabefenster_)
         // A child of the practice window: unloading the practice also closes a template still shown.
-        anzeige_ = new frmAnzeige(this);
-    anzeige_->lblAnzeige->setText(vorgabe.aufgabe);
-    anzeige_->zeigen();
+        vorgabefenster_ = new frmAnzeige(this);
+    vorgabefenster_->lblAnzeige->setText(vorgabe.aufgabe);
+    vorgabefenster_->zeigen();
     ui::setzeIntervall(*tmrAnzeige, vorgabe.dauer);
 }
 
@@ -225,7 +225,7 @@ void frmUebung::beendet(const Uebungsergebnis& ergebnis) {
 }
 
 frmAnzeige* frmUebung::Vorgabefenster() const {
-    return anzeige_;
+    return vorgabefenster_;
 }
 
 void frmUebung::cmdStart_Click() {
@@ -253,8 +253,8 @@ void frmUebung::cmdAnzeige_Click() {
 }
 
 void frmUebung::tmrAnzeige_Timer() {
-    if (frmAnzeige* anzeige = anzeige_.data()) {
-        anzeige_.clear();
+    if (frmAnzeige* anzeige = vorgabefenster_.data()) {
+        vorgabefenster_.clear();
         anzeige->hide();
         anzeige->deleteLater();
     }

@@ -82,5 +82,5 @@ private:
 
     // Only to hand the window's events on; what to draw comes from the practice's calls.
     practice::Uebungslauf& lauf_;
-    QPointer<frmAnzeige> anzeige_;
+    QPointer<frmAnzeige> vorgabefenster_;
 };
