@@ -18,6 +18,7 @@
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
+#include "practice/Wertung.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Klassenmatrix.h"
 #include "protocol/Protokoll.h"
@@ -143,7 +144,7 @@ qint64 grosseProtokolle(const QString& ordner) {
 }
 
 void einlesen(const QString& pfad) {
-    if (!UebungsdateiLesen(pfad))
+    if (!AufgabenlisteLesen(variablen(), pfad))
         qFatal("cannot read %s", qPrintable(pfad));
 }
 
@@ -197,7 +198,7 @@ frmUebung& uebungOeffnen(const QString& pfad) {
     variablen() = Variablen{};
     einlesen(pfad);
     variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
-    frmUebung& u = formulare().Uebung.laden();
+    frmUebung& u = formulare().Uebungsfenster.laden();
     bisGemalt(u, UebungOeffnen);
     return u;
 }
@@ -253,7 +254,7 @@ int speicher(const QString& ordner) {
     };
     auswahl.cmdWeiter->click();
     bewertungDurchlaufen(dienste);
-    frmUebung& u = *formulare().Uebung.geladen();
+    frmUebung& u = *formulare().Uebungsfenster.geladen();
     warten(50);
     u.cmdStart_Click();
     for (int a = 0; a < langeAufgaben; ++a) {
@@ -284,7 +285,7 @@ int riesig(const QString& ordner) {
     TestDienste dienste;
     einlesen(ablegen(ordner, QStringLiteral("gross.mvl"), groessteDatei()));
     const long normal = messung::spitzenspeicherKb();
-    if (UebungsdateiLesen(sparsam(ordner, zweiGigabyte)))
+    if (AufgabenlisteLesen(variablen(), sparsam(ordner, zweiGigabyte)))
         qFatal("a 2 GB file was read");
     std::printf("%ld %ld\n", normal, messung::spitzenspeicherKb());
     return 0;
@@ -331,11 +332,12 @@ int fenster(const QString& ordner) {
     einlesen(ablegen(ordner, QStringLiteral("kurz.mvl"), verwuerfelt(QStringLiteral("Haus"))));
     variablen().strProtokoll = QStringLiteral("Mia 2 a\r\n");
     formulare().Auswahl.verbergen();
-    merken([]() -> QWidget& { return formulare().Uebung.laden(); }, [](QWidget&) { UebungOeffnen(); });
+    merken([]() -> QWidget& { return formulare().Uebungsfenster.laden(); },
+           [](QWidget&) { UebungOeffnen(); });
     std::unique_ptr<frmRichtig> richtig;
     merken(
         [&]() -> QWidget& {
-            richtig = std::make_unique<frmRichtig>();
+            richtig = std::make_unique<frmRichtig>(practice::bewertung(0, 0));
             return *richtig;
         },
         zeigen);
@@ -403,7 +405,7 @@ int ruhe(const QString& ordner, int sekunden) {
     u.cmdStart_Click();
     // The template closes itself after 1.4 s.
     warten(2000);
-    if (u.Anzeige())
+    if (u.Vorgabefenster())
         qFatal("the template window is still shown");
     int takte = 0;
     QObject::connect(u.Timer1, &QTimer::timeout, [&] { ++takte; });
@@ -565,7 +567,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     const double ablehnen = medianUs(
         201, [] {},
         [&] {
-            if (UebungsdateiLesen(riesigeDatei))
+            if (AufgabenlisteLesen(variablen(), riesigeDatei))
                 qFatal("a 2 GB file was read");
         });
     zeilen.push_back(
@@ -641,7 +643,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     const double start = medianUs(
         101,
         [&] {
-            if (u.Anzeige())
+            if (u.Vorgabefenster())
                 u.tmrAnzeige_Timer();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             v.intPosition = 0;
@@ -770,7 +772,7 @@ int alles(const QString& ordner, int ruhesekunden) {
         }
         return ms;
     };
-    const auto uebungsfenster = [] { return new frmUebung(formulare().uebung()); };
+    const auto uebungsfenster = [] { return new frmUebung(formulare().uebungslauf()); };
     const double erstesMal = fensterZeiten(1, uebungsfenster).front();
     const double leer = messung::median(fensterZeiten(21, [] {
         auto* fenster = new QWidget;

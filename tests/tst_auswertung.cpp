@@ -1,6 +1,7 @@
 #include "Dateigrenze.h"
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Uebungslauf.h"
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "state/Variablen.h"
@@ -105,7 +106,7 @@ class TestAuswertung : public QObject {
     std::optional<QTemporaryDir> ordner;
 
     frmAuswertung& fenster() {
-        AuswertungZeigen();
+        AuswertungZeigen(formulare().uebungslauf().ergebnis());
         return *formulare().Auswertung.geladen();
     }
     QString pfad(const QString& name) const { return ordner->filePath(name); }
@@ -216,6 +217,15 @@ private slots:
         const QByteArray datei = dateiinhalt(pfad(u"lisa.txt"_s));
         QVERIFY(datei.startsWith("\xEF\xBB\xBFLisa 3 b\r\n\r\n\xC3\x9C"));
         QVERIFY(datei.endsWith("Zusatzanzeigen: 2\r\n\r\nGut gemacht, \xC5\x81ukasz!\r\n"));
+    }
+
+    void saveKeepsEveryCharacter() {
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->setPlainText(u"Lisa\u00A03 b\nZeile\u00A0zwei"_s);
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s}};
+        f.cmdSpeichern_Click();
+        QCOMPARE(dateiinhalt(pfad(u"lisa.txt"_s)), QByteArray("Lisa\xA0"
+                                                              "3 b\r\nZeile\xA0zwei\r\n"));
     }
 
     void nameWithoutExtensionKept() {
@@ -385,6 +395,14 @@ private slots:
         QCOMPARE(druck.seiten.size(), 1);
         QVERIFY(druck.seiten.first().startsWith(u"Lisa 3 b\r\r\u00DCbungszeit: 00:00\r\r"_s));
         QCOMPARE(druck.anfaenge.first(), QPointF(25, 20));
+    }
+
+    void printKeepsEveryCharacter() {
+        frmAuswertung& f = fenster();
+        f.txtProtokoll->setPlainText(u"Lisa\u00A03 b\nSuper"_s);
+        f.cmdDrucken_Click();
+        QCOMPARE(dienste->drucke.size(), 1u);
+        QCOMPARE(dienste->drucke.front().seiten, QStringList{u"Lisa\u00A03 b\rSuper"_s});
     }
 
     void backToSelection() {

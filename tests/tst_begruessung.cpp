@@ -1,5 +1,6 @@
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Wertung.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmBegruessung.h"
@@ -58,9 +59,9 @@ private slots:
         QVERIFY(f.Timer1->isActive());
 
         std::vector<std::unique_ptr<QWidget>> eigene;
-        eigene.emplace_back(new frmRichtig);
+        eigene.emplace_back(new frmRichtig(practice::bewertung(0, 0)));
         const QList<QWidget*> fenster{&formulare().Auswahl.laden(), &formulare().Name.laden(),
-                                      &formulare().Zeit.laden(),    &formulare().Uebung.laden(),
+                                      &formulare().Zeit.laden(),    &formulare().Uebungsfenster.laden(),
                                       eigene.back().get(),          &formulare().Auswertung.laden()};
         for (QWidget* w : fenster) {
             QVERIFY(!w->grab().isNull());

@@ -1,5 +1,6 @@
 #include "TestDienste.h"
 #include "flow/Fluss.h"
+#include "practice/Uebungslauf.h"
 #include "screens/frmAnzeige.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
@@ -65,12 +66,12 @@ class TestFenster : public QObject {
             fenster = &f.Zeit.laden();
         else if (name == QLatin1String("frmUebung")) {
             UebungOeffnen();
-            return f.Uebung.geladen();
+            return f.Uebungsfenster.geladen();
         } else if (name == QLatin1String("frmAuswertung")) {
-            AuswertungZeigen();
+            AuswertungZeigen(f.uebungslauf().ergebnis());
             return f.Auswertung.geladen();
         } else if (name == QLatin1String("frmRichtig"))
-            fenster = (eigenes_ = std::make_unique<frmRichtig>()).get();
+            fenster = (eigenes_ = std::make_unique<frmRichtig>(practice::bewertung(0, 0))).get();
         else
             fenster = (eigenes_ = std::make_unique<frmAnzeige>(nullptr)).get();
         fenster->show();
@@ -155,7 +156,7 @@ private slots:
         TestDienste dienste;
         for (const QString& name : {u"frmAuswahl"_s, u"frmUebung"_s, u"frmAuswertung"_s})
             zeigen(name);
-        formulare().Uebung.entladen();
+        formulare().Uebungsfenster.entladen();
         formulare().Auswertung.entladen();
         formulare().Auswahl.entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace {
 
@@ -121,7 +123,7 @@ private slots:
             [](frmZeit& z) { z.optZeit[9]->click(); });
         QCOMPARE(variablen().strProtokoll, QStringLiteral("Mia 2 a\r\n"));
         QCOMPARE(variablen().intUebungszeit, 0);
-        frmUebung* uebung = formulare().Uebung.geladen();
+        frmUebung* uebung = formulare().Uebungsfenster.geladen();
         QVERIFY(uebung);
         QCOMPARE(sichtbareFenster(), QStringList{QStringLiteral("frmUebung")});
         QVERIFY(uebung->fraStart->isVisible());
@@ -150,11 +152,20 @@ private slots:
                                      {QStringLiteral("X (") + erste + QLatin1Char(')')}})
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-        // Back to the selection: labels reset, "Weiter" disabled.
+        // Back to the selection: labels reset, "Weiter" disabled. A tick of the practice clock
+        // that was due at the click does not reach the reset clock.
+        const QPointer<QTimer> uhr = uebung->Timer1;
+        const int takt = uhr->timerId();
         auswertung->cmdAuswahl->click();
+        QVERIFY(uhr);
+        QTimerEvent verspaetet(takt);
+        QCoreApplication::sendEvent(uhr, &verspaetet);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!uhr);
+        QCOMPARE(variablen().varSekunden, 0);
+        QCOMPARE(variablen().varMinuten, 0);
         QCOMPARE(sichtbareFenster(), QStringList{QStringLiteral("frmAuswahl")});
-        QVERIFY(!formulare().Uebung.geladen());
+        QVERIFY(!formulare().Uebungsfenster.geladen());
         QVERIFY(!formulare().Auswertung.geladen());
         QCOMPARE(auswahl.lblDatei->text(), QStringLiteral("noch keine Übungsdatei geöffnet"));
         QCOMPARE(auswahl.lblAnzahl->text(), QStringLiteral("0"));
@@ -172,7 +183,7 @@ private slots:
             [&](frmZeit& z) { ohneZeit = z.optZeit[9]->isChecked(); });
         QCOMPARE(gezeigterName, QStringLiteral("Mia|2 a"));
         QVERIFY(ohneZeit);
-        uebung = formulare().Uebung.geladen();
+        uebung = formulare().Uebungsfenster.geladen();
         QVERIFY(uebung);
         QCOMPARE(uebung->lblZeit->text(), QStringLiteral("00:00"));
         uebung->cmdStart_Click();

@@ -1,6 +1,6 @@
 #include "TestDienste.h"
+#include "practice/Wertung.h"
 #include "screens/frmRichtig.h"
-#include "state/Variablen.h"
 #include "ui/mdlHilfe.h"
 
 #include <QLabel>
@@ -11,8 +11,6 @@
 class TestFrmRichtig : public QObject {
     Q_OBJECT
 private slots:
-    void init() { variablen() = Variablen{}; }
-
     void rating_data() {
         QTest::addColumn<int>("fehler");
         QTest::addColumn<int>("hilfen");
@@ -34,17 +32,19 @@ private slots:
         QFETCH(int, hilfen);
         QFETCH(QString, wertung);
         TestDienste dienste;
-        variablen().intFehler = static_cast<qint16>(fehler);
-        variablen().intHilfen = static_cast<qint16>(hilfen);
-        frmRichtig f;
-        QCOMPARE(f.lblWertung->text(), wertung);
-        QCOMPARE(f.lblFehler->text(), QString::number(fehler) + QStringLiteral(" Fehler"));
-        QCOMPARE(f.lblAnzeigen->text(), QString::number(hilfen) + QStringLiteral(" zusätzliche Anzeigen"));
+        const practice::Bewertung b = practice::bewertung(fehler, hilfen);
+        QCOMPARE(b, (practice::Bewertung{QString::number(fehler) + QStringLiteral(" Fehler"),
+                                         QString::number(hilfen) + QStringLiteral(" zusätzliche Anzeigen"),
+                                         wertung}));
+        frmRichtig f(b);
+        QCOMPARE(f.lblFehler->text(), b.fehler);
+        QCOMPARE(f.lblAnzeigen->text(), b.anzeigen);
+        QCOMPARE(f.lblWertung->text(), b.wertung);
     }
 
     void lightRunsAndFourthTickCloses() {
         TestDienste dienste;
-        frmRichtig f;
+        frmRichtig f(practice::bewertung(0, 0));
         // Which grey covers (over red, yellow, green) are shown after each tick.
         const QList<QList<bool>> abdeckungen = {
             {true, true, true}, {false, true, true}, {false, false, true}, {true, true, false}};
@@ -72,7 +72,7 @@ private slots:
         QWidget besitzer;
         besitzer.setGeometry(10, 10, 300, 200);
         besitzer.show();
-        frmRichtig f(&besitzer);
+        frmRichtig f(practice::bewertung(0, 0), &besitzer);
         bool geschlossen = true;
         bool sichtbar = false;
         QPoint mitte;

@@ -1,4 +1,5 @@
 #include "flow/Fluss.h"
+#include "practice/Wertung.h"
 #include "screens/frmName.h"
 #include "screens/frmRichtig.h"
 #include "screens/frmZeit.h"
@@ -122,7 +123,7 @@ private slots:
         ui::QtFensterdienste dienste;
         ui::setzeDienste(&dienste);
         {
-            frmRichtig richtig;
+            frmRichtig richtig(practice::bewertung(0, 0));
             QTimer::singleShot(0, &richtig, [&] {
                 QTest::keyClick(&richtig, Qt::Key_F1);
                 for (int takt = 0; takt < 4; ++takt)

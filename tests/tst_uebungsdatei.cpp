@@ -114,7 +114,7 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("test.mvl"));
         QVERIFY(dienste.schreiben(pfad, datei));
-        QCOMPARE(UebungsdateiLesen(pfad), !aufgaben.isEmpty());
+        QCOMPARE(AufgabenlisteLesen(variablen(), pfad), !aufgaben.isEmpty());
 
         const Variablen& v = variablen();
         if (aufgaben.isEmpty()) {
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(v.intAufgabenzahl, qint16(aufgaben.size()));
         QCOMPARE(v.strAufgabe, QStringList{QString()} + aufgaben);
         QCOMPARE(v.intReihenfolge, QVector<qint16>(aufgaben.size() + 1, 0));
-        QCOMPARE(v.strDatei, QStringLiteral("alt.mvl"));
+        QCOMPARE(v.strDatei, pfad);
     }
 
     void namesTheFailure_data() {
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(ergebnis->dateibytes, groesse);
 
         TestDienste dienste;
-        QVERIFY(!UebungsdateiLesen(pfad));
+        QVERIFY(!AufgabenlisteLesen(variablen(), pfad));
         QCOMPARE(variablen().strAufgabe, (QStringList{QString(), QStringLiteral("alt")}));
     }
 
@@ -228,7 +228,7 @@ private slots:
                  std::optional(grund));
         TestDienste dienste;
         exercise::Ablehnung gemeldet{};
-        QVERIFY(!UebungsdateiLesen(pfad, &gemeldet));
+        QVERIFY(!AufgabenlisteLesen(variablen(), pfad, &gemeldet));
         QCOMPARE(gemeldet, grund);
 
         // Two short sentences: why, then where to turn.
@@ -263,7 +263,8 @@ private slots:
         QFETCH(QString, pfad);
         TestDienste dienste;
         bool gelesen = true;
-        QVERIFY2(mitFrist({rohr()}, [&] { gelesen = UebungsdateiLesen(pfad); }), "the read blocked");
+        QVERIFY2(mitFrist({rohr()}, [&] { gelesen = AufgabenlisteLesen(variablen(), pfad); }),
+                 "the read blocked");
         QVERIFY(!gelesen);
         QCOMPARE(variablen().strAufgabe, (QStringList{QString(), QStringLiteral("alt")}));
         QCOMPARE(variablen().intAufgabenzahl, qint16(1));

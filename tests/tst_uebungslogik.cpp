@@ -1,9 +1,12 @@
 #include "Metatypen.h"
 #include "exercise/Tastatur.h"
-#include "practice/Aufgabenfolge.h"
+#include "practice/Kacheln.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
 #include "practice/Uhr.h"
+#include "practice/Vorgabe.h"
+#include "practice/Zaehler.h"
+#include "practice/Zeitgrenze.h"
 
 #include <QRandomGenerator>
 #include <QTest>

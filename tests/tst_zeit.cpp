@@ -64,6 +64,63 @@ private slots:
         QCOMPARE(GanzeMinuten(Minutenwert(text)), minuten);
     }
 
+    // The rule alone: the box's new text and the option selected before it changed.
+    void minutesRuleDecides_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<QString>("bleibt");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("zeit");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("a fixed time selects its option")
+            << QStringLiteral("45") << keine << QStringLiteral("45") << 8 << 45 << true;
+        QTest::newRow("015 selects 15 min and is written anew")
+            << QStringLiteral("015") << keine << QStringLiteral("15") << 2 << 15 << true;
+        QTest::newRow("015 stays while 15 min is already selected")
+            << QStringLiteral("015") << 2 << QStringLiteral("015") << 2 << 15 << true;
+        QTest::newRow("another number clears a fixed time")
+            << QStringLiteral("7") << 3 << QStringLiteral("7") << keine << 7 << true;
+        QTest::newRow("a number clears ohne Zeitbegrenzung")
+            << QStringLiteral("7") << 9 << QStringLiteral("7") << keine << 7 << true;
+        QTest::newRow("0 keeps ohne Zeitbegrenzung")
+            << QStringLiteral("0") << 9 << QStringLiteral("0") << 9 << 0 << true;
+        QTest::newRow("0 without ohne Zeitbegrenzung blocks Weiter")
+            << QStringLiteral("0") << keine << QStringLiteral("0") << keine << 0 << false;
+        QTest::newRow("60 is the highest time")
+            << QStringLiteral("60") << keine << QStringLiteral("60") << keine << 60 << true;
+        QTest::newRow("61 empties the box")
+            << QStringLiteral("61") << keine << QString() << keine << 0 << false;
+        QTest::newRow("61 clears ohne Zeitbegrenzung")
+            << QStringLiteral("61") << 9 << QString() << keine << 0 << false;
+        QTest::newRow("an empty box clears 20 min") << QString() << 3 << QString() << keine << 0 << false;
+        QTest::newRow("an empty box keeps ohne Zeitbegrenzung")
+            << QString() << 9 << QString() << 9 << 0 << true;
+    }
+    void minutesRuleDecides() {
+        QFETCH(QString, text);
+        QFETCH(int, vorher);
+        QFETCH(QString, bleibt);
+        QFETCH(int, option);
+        QFETCH(int, zeit);
+        QFETCH(bool, weiter);
+        QCOMPARE(Minutenregel(text, vorher), (Zeitwahl{bleibt, option, static_cast<qint16>(zeit), weiter}));
+    }
+
+    void optionClicked_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zeit");
+        QTest::newRow("5 min") << 0 << QStringLiteral("5") << 5;
+        QTest::newRow("45 min") << 8 << QStringLiteral("45") << 45;
+        QTest::newRow("ohne Zeitbegrenzung") << 9 << QString() << 0;
+    }
+    void optionClicked() {
+        QFETCH(int, option);
+        QFETCH(QString, text);
+        QFETCH(int, zeit);
+        QCOMPARE(OptionGeklickt(option), (Zeitwahl{text, option, static_cast<qint16>(zeit), true}));
+    }
+
     // An option clicked first, then keys typed into the box ('\b' is Backspace), then an
     // option clicked after them.
     void minutesRule_data() {

@@ -160,7 +160,7 @@ QString ablehnungstext(Ablehnung grund) {
 
 } // namespace exercise
 
-bool UebungsdateiLesen(const QString& pfad, exercise::Ablehnung* grund) {
+bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund) {
     std::optional<exercise::Leseergebnis> ergebnis = exercise::uebungsdateiLesen(
         pfad, [](const QString& datei, qint64 hoechstens) { return ui::dienste().lesen(datei, hoechstens); });
     if (const std::optional<exercise::Ablehnung> abgelehnt = exercise::ablehnung(ergebnis)) {
@@ -168,7 +168,7 @@ bool UebungsdateiLesen(const QString& pfad, exercise::Ablehnung* grund) {
             *grund = *abgelehnt;
         return false;
     }
-    Variablen& v = variablen();
+    v.strDatei = pfad;
     v.intAufgabenzahl = static_cast<qint16>(ergebnis->aufgaben.size());
     v.strAufgabe = std::move(ergebnis->aufgaben);
     v.strAufgabe.prepend(QString());

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+struct Variablen;
+
 // Exercise files: one task per line, every byte the Windows-1252 code of a character plus the
 // scrambling offset.
 namespace exercise {
@@ -98,7 +100,7 @@ QString ablehnungstext(Ablehnung grund);
 
 } // namespace exercise
 
-// Reads an exercise file into the task list of the shared state. On success intAufgabenzahl,
+// Reads an exercise file into the task list of `v`. On success strDatei, intAufgabenzahl,
 // strAufgabe and intReihenfolge are replaced; on failure nothing changes and, if asked for,
 // the reason is set. Shows no message.
-bool UebungsdateiLesen(const QString& pfad, exercise::Ablehnung* grund = nullptr);
+bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund = nullptr);

@@ -1,6 +1,7 @@
 #include "flow/Fluss.h"
 
-#include "practice/Uebung.h"
+#include "exercise/Uebungsdatei.h"
+#include "practice/Uebungslauf.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmBegruessung.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-std::shared_ptr<practice::Uebung> neueUebung() {
-    return std::make_shared<practice::Uebung>(variablen(), [] { return ui::dienste().zufall(); });
+std::shared_ptr<practice::Uebungslauf> neuerUebungslauf() {
+    return std::make_shared<practice::Uebungslauf>(variablen(), [] { return ui::dienste().zufall(); });
 }
 
 } // namespace
@@ -32,17 +33,36 @@ Formulare::Formulare()
       }),
       Auswahl([this] {
           auto* f = new frmAuswahl;
+          QObject::connect(f, &frmAuswahl::dateiGewaehlt, f, [f](const QString& pfad, const QString& titel) {
+              exercise::Ablehnung grund{};
+              if (AufgabenlisteLesen(variablen(), pfad, &grund))
+                  f->dateiGelesen(titel, variablen().intAufgabenzahl);
+              else
+                  f->dateiAbgelehnt(grund);
+          });
           QObject::connect(f, &frmAuswahl::weiter, f, [this] { ui::dienste().modalZeigen(Name.laden()); });
           return f;
       }),
       Name([this] {
-          auto* f = new frmName;
-          QObject::connect(f, &frmName::weiter, f, [this] { ui::dienste().modalZeigen(Zeit.laden()); });
+          auto* f = new frmName(variablen().strName, variablen().strKlasse);
+          QObject::connect(f, &frmName::weiter, f, [this](const QString& name, const QString& klasse) {
+              variablen().strName = name;
+              variablen().strKlasse = klasse;
+              variablen().strProtokoll = Protokollkopf(name, klasse);
+              ui::dienste().modalZeigen(Zeit.laden());
+          });
+          QObject::connect(f, &frmName::zurueck, f, [](const QString& name, const QString& klasse) {
+              variablen().strName = name;
+              variablen().strKlasse = klasse;
+          });
           QObject::connect(f, &frmName::abbrechen, f, [this] { Name.entladen(); });
           return f;
       }),
       Zeit([this] {
           auto* f = new frmZeit;
+          variablen().intUebungszeit = f->uebungszeit();
+          QObject::connect(f, &frmZeit::uebungszeitGewaehlt, f,
+                           [](qint16 minuten) { variablen().intUebungszeit = minuten; });
           QObject::connect(f, &frmZeit::weiter, f, [this] {
               Auswahl.verbergen();
               UebungOeffnen();
@@ -51,25 +71,26 @@ Formulare::Formulare()
           QObject::connect(f, &frmZeit::abbrechen, f, [this] { Zeit.entladen(); });
           return f;
       }),
-      Uebung([this] {
-          uebung_ = neueUebung();
-          auto* f = new frmUebung(*uebung_);
+      Uebungsfenster([this] {
+          uebungslauf_ = neuerUebungslauf();
+          auto* f = new frmUebung(*uebungslauf_);
           // The practice lives as long as its window, even when a new practice has begun.
-          QObject::connect(f, &QObject::destroyed, [bleibt = uebung_] {});
-          QObject::connect(f, &frmUebung::uebungBeendet, f, [] { AuswertungZeigen(); });
+          QObject::connect(f, &QObject::destroyed, [bleibt = uebungslauf_] {});
+          QObject::connect(f, &frmUebung::uebungBeendet, f,
+                           [](const Uebungsergebnis& ergebnis) { AuswertungZeigen(ergebnis); });
           return f;
       }),
       Auswertung([this] {
-          auto* f = new frmAuswertung(*uebung_);
+          auto* f = new frmAuswertung(ergebnis);
           QObject::connect(f, &frmAuswertung::zurueckZurAuswahl, f, [] { AuswahlZuruecksetzen(); });
           return f;
       }),
-      uebung_(neueUebung()) {}
+      uebungslauf_(neuerUebungslauf()) {}
 
 Formulare::~Formulare() = default;
 
-void Formulare::uebungVorbei() {
-    uebung_ = neueUebung();
+void Formulare::uebungslaufVorbei() {
+    uebungslauf_ = neuerUebungslauf();
 }
 
 Formulare& formulare() {
@@ -82,7 +103,7 @@ void Formulare::alleEntladen() {
     Auswahl.zerstoeren();
     Name.zerstoeren();
     Zeit.zerstoeren();
-    Uebung.zerstoeren();
+    Uebungsfenster.zerstoeren();
     Auswertung.zerstoeren();
 }
 
@@ -92,19 +113,22 @@ void ProgrammStarten() {
 }
 
 void UebungOeffnen() {
-    formulare().Uebung.laden().startbereitZeigen();
+    formulare().Uebungsfenster.laden().startbereitZeigen();
 }
 
-void AuswertungZeigen() {
+void AuswertungZeigen(const Uebungsergebnis& ergebnis) {
+    formulare().ergebnis = ergebnis;
     formulare().Auswertung.laden();
     // The practice window stays loaded and its clock runs on until "Zurück zur Auswahl".
-    formulare().Uebung.verbergen();
+    formulare().Uebungsfenster.verbergen();
     formulare().Auswertung.zeigen();
 }
 
 void AuswahlZuruecksetzen() {
-    formulare().Uebung.entladen();
-    formulare().uebungVorbei();
+    // Unloaded first: the practice window's clock must not tick into the reset state.
+    formulare().Uebungsfenster.entladen();
+    variablen().uebungZuruecksetzen();
+    formulare().uebungslaufVorbei();
     formulare().Auswahl.laden().Zuruecksetzen();
     formulare().Auswahl.zeigen();
     formulare().Auswertung.entladen();

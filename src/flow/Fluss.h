@@ -1,7 +1,10 @@
 #pragma once
 
+#include "protocol/Protokoll.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -13,7 +16,7 @@ class frmZeit;
 class frmUebung;
 class frmAuswertung;
 namespace practice {
-class Uebung;
+class Uebungslauf;
 }
 
 // A window that is loaded on first use and keeps its state until it is unloaded.
@@ -32,10 +35,13 @@ public:
     F* geladen() const { return static_cast<F*>(fenster_.data()); }
     void zeigen() const { setzeSichtbar(true); }
     void verbergen() const { setzeSichtbar(false); }
-    // Unloads by the program: nothing is asked; the window and its state are gone.
+    // Unloads by the program: nothing is asked; the window and its state are gone. Its timers
+    // stop at once, so that no tick reaches the state before the deferred deletion.
     void entladen() {
         if (QObject* f = fenster_.data()) {
             fenster_.clear();
+            for (QTimer* timer : f->findChildren<QTimer*>())
+                timer->stop();
             f->setProperty("visible", false);
             f->deleteLater();
         }
@@ -65,18 +71,21 @@ struct Formulare {
     Fensterplatz<frmAuswahl> Auswahl;
     Fensterplatz<frmName> Name;
     Fensterplatz<frmZeit> Zeit;
-    Fensterplatz<frmUebung> Uebung;
+    Fensterplatz<frmUebung> Uebungsfenster;
     Fensterplatz<frmAuswertung> Auswertung;
 
     // The practice of the practice window; a new one with every practice window.
-    practice::Uebung& uebung() const { return *uebung_; }
+    practice::Uebungslauf& uebungslauf() const { return *uebungslauf_; }
     // The practice window is gone: an evaluation now reports no clock and no errors.
-    void uebungVorbei();
+    void uebungslaufVorbei();
 
     void alleEntladen();
 
+    // What the evaluation window reports when it loads.
+    Uebungsergebnis ergebnis;
+
 private:
-    std::shared_ptr<practice::Uebung> uebung_;
+    std::shared_ptr<practice::Uebungslauf> uebungslauf_;
 };
 
 Formulare& formulare();
@@ -86,7 +95,7 @@ void ProgrammStarten();
 // The practice time's "Weiter": the practice window shown, not modal, with its start area
 // visible and its messages area hidden.
 void UebungOeffnen();
-// The end of a practice: the practice window hidden, the evaluation shown, not modal.
-void AuswertungZeigen();
+// The end of a practice: the practice window hidden, the evaluation of the result shown, not modal.
+void AuswertungZeigen(const Uebungsergebnis& ergebnis);
 // "Zurück zur Auswahl": the practice unloaded, the selection reset and shown, the evaluation unloaded.
 void AuswahlZuruecksetzen();

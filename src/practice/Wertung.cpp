@@ -1,5 +1,7 @@
 #include "practice/Wertung.h"
 
+#include "practice/Zaehler.h"
+
 #include <array>
 
 namespace practice {
@@ -10,6 +12,10 @@ QString wertung(int fehler, int hilfen) {
     if (fehler > 3)
         return QStringLiteral("Üben! Üben! Üben!");
     return hilfen >= 2 ? lob.at(fehler) + QStringLiteral(" (mit Hilfe)") : lob.at(fehler);
+}
+
+Bewertung bewertung(int fehler, int hilfen) {
+    return {fehlerText(fehler), zusatzanzeigenText(hilfen), wertung(fehler, hilfen)};
 }
 
 } // namespace practice

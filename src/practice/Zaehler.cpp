@@ -2,6 +2,10 @@
 
 namespace practice {
 
+QString aufgabennummer(qint16 nummer) {
+    return QString::number(nummer) + QStringLiteral(". Aufgabe");
+}
+
 QString fehlerText(int anzahl) {
     return QString::number(anzahl) + QStringLiteral(" Fehler");
 }

@@ -2,6 +2,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+QString Protokollkopf(const QString& name, const QString& klasse) {
+    return name + u' ' + klasse + u"\r\n"_s;
+}
+
 QString ProtokollErstellen(const Uebungsergebnis& e) {
     if (e.aufgaben <= 0)
         return {};

@@ -15,6 +15,9 @@ struct Uebungsergebnis {
     QStringList fehlerliste; // one entry per wrong letter
 };
 
+// The protocol's header: the learner's name, a blank, the class label and CR LF.
+QString Protokollkopf(const QString& name, const QString& klasse);
+
 // The protocol of a practice as the evaluation window shows it: the header of the name
 // window, the practice time, the counts and one line per wrong letter, every line ending
 // with CR LF. The empty text when no task was solved (0 or fewer).

@@ -93,19 +93,17 @@ void frmAuswahl::Command1_Click() {
     dlgPfad.ueberschreibenFragen = false;
     dlgPfad.titel = QStringLiteral("mvl-Datei öffnen");
     const auto wahl = ui::dienste().oeffnen(this, dlgPfad);
-    if (!wahl)
-        return;
+    if (wahl)
+        emit dateiGewaehlt(wahl->dateiname, wahl->dateititel);
+}
 
-    // A refused file changes nothing that was there; the speech bubble says why.
-    exercise::Ablehnung grund{};
-    if (!UebungsdateiLesen(wahl->dateiname, &grund)) {
-        lblSprechen->setText(exercise::ablehnungstext(grund));
-        return;
-    }
-    variablen().strDatei = wahl->dateiname;
-    lblDatei->setText(wahl->dateititel);
+void frmAuswahl::dateiAbgelehnt(exercise::Ablehnung grund) {
+    lblSprechen->setText(exercise::ablehnungstext(grund));
+}
 
-    lblAnzahl->setText(QString::number(variablen().intAufgabenzahl));
+void frmAuswahl::dateiGelesen(const QString& titel, qint16 aufgabenzahl) {
+    lblDatei->setText(titel);
+    lblAnzahl->setText(QString::number(aufgabenzahl));
     lblSprechen->setText(QStringLiteral(
         "Gut gemacht! Klicke nun auf den Button [Weiter]! Danach gibst du deinen Namen und die "
         "Klasse ein, wählst die Übungszeit und schon gehts los."));

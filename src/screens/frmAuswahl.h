@@ -3,6 +3,9 @@
 #include "ui/Fensterdienste.h"
 #include "ui/qt/Formular.h"
 
+namespace exercise {
+enum class Ablehnung;
+}
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +24,10 @@ public:
     void Form_Load();
     void Command1_Click();
     void cmdWeiter_Click();
+    // The chosen file was read: its title and number of tasks are shown, "Weiter" leads on.
+    void dateiGelesen(const QString& titel, qint16 aufgabenzahl);
+    // A refused file changes nothing that was there; the speech bubble says why.
+    void dateiAbgelehnt(exercise::Ablehnung grund);
     // "Zurück zur Auswahl": labels and "Weiter" as before the first file.
     void Zuruecksetzen();
 
@@ -41,6 +48,8 @@ public:
     QLabel* Label4;
 
 signals:
+    // A file was chosen in the open dialog; it is read next.
+    void dateiGewaehlt(const QString& pfad, const QString& titel);
     // "Weiter": name and class come next, shown modally over this window.
     void weiter();
 };

@@ -1,11 +1,9 @@
 #include "screens/frmAuswertung.h"
 
-#include "practice/Uebung.h"
 #include "protocol/Ausgabe.h"
 #include "protocol/Protokoll.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "state/Variablen.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
 #include "ui/Twips.h"
@@ -15,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,7 +30,7 @@ constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, S
 
 } // namespace
 
-frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
+frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     // A sizable border, never smaller than designed.
     setMinimumSize(size());
@@ -72,18 +71,14 @@ frmAuswertung::frmAuswertung(const practice::Uebung& uebung) {
     connect(cmdAuswahl, &QPushButton::clicked, this, &frmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
 
-    Form_Load(uebung);
+    Form_Load(ergebnis);
 }
 
-void frmAuswertung::Form_Load(const practice::Uebung& uebung) {
+void frmAuswertung::Form_Load(const Uebungsergebnis& ergebnis) {
     for (QPushButton* button : {cmdAuswahl, cmdDrucken, cmdEnde, cmdSpeichern})
         ui::setzeFarbe(button, farbe::orange);
-
-    const Variablen& v = variablen();
-    if (v.intAufgabenNr > 0)
-        txtProtokoll->setPlainText(
-            ProtokollErstellen({v.strProtokoll, uebung.zeitanzeige(), v.intAufgabenNr, v.intFehlerfrei,
-                                v.intMitFehler, v.intGesamtfehler, v.intZusatzanzeigen, uebung.lstFehler()}));
+    // Empty when no task was solved.
+    txtProtokoll->setPlainText(ProtokollErstellen(ergebnis));
 }
 
 void frmAuswertung::resizeEvent(QResizeEvent* ereignis) {
@@ -96,7 +91,8 @@ void frmAuswertung::resizeEvent(QResizeEvent* ereignis) {
 }
 
 QString frmAuswertung::Protokolltext() const {
-    return txtProtokoll->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The raw text: the plain text would turn a non-breaking space into a blank.
+    return txtProtokoll->document()->toRawText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
 }
 
 void frmAuswertung::cmdDrucken_Click() {
@@ -134,7 +130,6 @@ void frmAuswertung::cmdSpeichern_Click() {
 
 void frmAuswertung::cmdAuswahl_Click() {
     txtProtokoll->clear();
-    variablen().neueUebung();
     emit zurueckZurAuswahl();
 }
 

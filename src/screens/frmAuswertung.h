@@ -5,9 +5,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-namespace practice {
-class Uebung;
-}
+struct Uebungsergebnis;
 
 // The evaluation at the end of a practice: the protocol in an editable box, printing and
 // saving it, the way back to the selection window and the end of the program. The protocol
@@ -15,7 +13,7 @@ class Uebung;
 class frmAuswertung : public ui::Formular {
     Q_OBJECT
 public:
-    explicit frmAuswertung(const practice::Uebung& uebung);
+    explicit frmAuswertung(const Uebungsergebnis& ergebnis);
 
     QPlainTextEdit* txtProtokoll;
     QPushButton* cmdDrucken;
@@ -26,14 +24,14 @@ public:
     QLabel* Label5;
     QLabel* Label4;
 
-    void Form_Load(const practice::Uebung& uebung);
+    void Form_Load(const Uebungsergebnis& ergebnis);
     void cmdDrucken_Click();
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
 
 signals:
-    // "Zurück zur Auswahl": the practice values are reset; a new practice may begin.
+    // "Zurück zur Auswahl": the practice ends for good; a new practice may begin.
     void zurueckZurAuswahl();
 
 protected:

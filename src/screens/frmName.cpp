@@ -2,7 +2,6 @@
 
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "state/Variablen.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -55,7 +54,7 @@ QFrame* klassenrahmen(const QRect& lage, std::array<QPushButton*, 10>& reihe, QB
 
 } // namespace
 
-frmName::frmName() {
+frmName::frmName(const QString& name, const QString& klasse) {
     gestalten(QString(), 7905, 7665, ui::Rahmen::OhneTitel);
     setWindowIcon(ui::fenstersymbol());
     ui::setzeFarbe(this, farbe::gelb);
@@ -119,14 +118,14 @@ frmName::frmName() {
     // No question: a close by the user unloads the window like "Abbrechen".
     connect(this, &ui::Formular::vomBenutzerGeschlossen, this, &frmName::abbrechen);
 
-    Form_Load();
+    Form_Load(name, klasse);
 }
 
-void frmName::Form_Load() {
-    if (!variablen().strName.isEmpty())
-        txtName->setText(variablen().strName);
-    if (!variablen().strKlasse.isEmpty())
-        txtKlasse->setText(variablen().strKlasse);
+void frmName::Form_Load(const QString& name, const QString& klasse) {
+    if (!name.isEmpty())
+        txtName->setText(name);
+    if (!klasse.isEmpty())
+        txtKlasse->setText(klasse);
     ui::setzeFarbe(cmdAbbrechen, farbe::orangeDialog);
     ui::setzeFarbe(cmdWeiter, farbe::orangeDialog);
     ui::setzeFarbe(cmdZurueck, farbe::orangeDialog);
@@ -164,16 +163,11 @@ void frmName::subKlasse() {
 void frmName::cmdWeiter_Click() {
     // Hidden first, so that this window's modal display has ended once the time window closes.
     hide();
-    Variablen& v = variablen();
-    v.strName = txtName->text();
-    v.strKlasse = txtKlasse->text();
-    v.strProtokoll = v.strName + QLatin1Char(' ') + v.strKlasse + QStringLiteral("\r\n");
-    emit weiter();
+    emit weiter(txtName->text(), txtKlasse->text());
 }
 
 void frmName::cmdZurueck_Click() {
-    variablen().strName = txtName->text();
-    variablen().strKlasse = txtKlasse->text();
+    emit zurueck(txtName->text(), txtKlasse->text());
     hide();
 }
 

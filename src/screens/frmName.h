@@ -16,9 +16,10 @@ class QPushButton;
 class frmName : public ui::Formular {
     Q_OBJECT
 public:
-    frmName();
+    // Shown with the entries of the last practice of this run.
+    frmName(const QString& name, const QString& klasse);
 
-    void Form_Load();
+    void Form_Load(const QString& name, const QString& klasse);
     void txtName_Change();
     void txtKlasse_Change();
     void klassenstufe_Click(int Index);
@@ -46,7 +47,9 @@ public:
 
 signals:
     // "Weiter", once this window is hidden: the practice time comes next.
-    void weiter();
+    void weiter(const QString& name, const QString& klasse);
+    // "Zurück": the entries are kept; the window is hidden.
+    void zurueck(const QString& name, const QString& klasse);
     // "Abbrechen", and a close by the user: the window and its entries are unloaded.
     void abbrechen();
 };

@@ -1,10 +1,8 @@
 #include "screens/frmRichtig.h"
 
 #include "practice/Wertung.h"
-#include "practice/Zaehler.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "state/Variablen.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -53,7 +51,7 @@ QLabel* beschriftung(QWidget* parent, const QString& text, QRect lage, double pu
 
 } // namespace
 
-frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
+frmRichtig::frmRichtig(const practice::Bewertung& bewertung, QWidget* besitzer) : ui::Formular(besitzer) {
     setObjectName(QStringLiteral("frmRichtig"));
     gestalten(QString(), 7290, 6045, ui::Rahmen::OhneTitel);
     setzeHilfethema(themaProgrammablauf);
@@ -78,15 +76,14 @@ frmRichtig::frmRichtig(QWidget* besitzer) : ui::Formular(besitzer) {
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &frmRichtig::Timer1_Timer);
-    Form_Load();
+    Form_Load(bewertung);
 }
 
-void frmRichtig::Form_Load() {
-    const Variablen& v = variablen();
+void frmRichtig::Form_Load(const practice::Bewertung& bewertung) {
     ui::setzeFarbe(this, farbe::hellgelb);
-    lblFehler->setText(practice::fehlerText(v.intFehler));
-    lblAnzeigen->setText(practice::zusatzanzeigenText(v.intHilfen));
-    lblWertung->setText(practice::wertung(v.intFehler, v.intHilfen));
+    lblFehler->setText(bewertung.fehler);
+    lblAnzeigen->setText(bewertung.anzeigen);
+    lblWertung->setText(bewertung.wertung);
     intTakt = 0;
     ui::setzeIntervall(*Timer1, 1000);
 }

@@ -6,6 +6,9 @@
 
 class QLabel;
 class QTimer;
+namespace practice {
+struct Bewertung;
+}
 namespace ui {
 class Bildfeld;
 }
@@ -15,7 +18,7 @@ class Bildfeld;
 class frmRichtig : public ui::Formular {
     Q_OBJECT
 public:
-    explicit frmRichtig(QWidget* besitzer = nullptr);
+    explicit frmRichtig(const practice::Bewertung& bewertung, QWidget* besitzer = nullptr);
 
     ui::Bildfeld* Image1;
     QLabel* Label1;
@@ -28,7 +31,7 @@ public:
 
     qint16 intTakt = 0;
 
-    void Form_Load();
+    void Form_Load(const practice::Bewertung& bewertung);
     void Timer1_Timer();
 
 protected:

@@ -1,7 +1,5 @@
 #include "screens/frmUebung.h"
 
-#include "practice/Aufgabenfolge.h"
-#include "practice/Zaehler.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
 #include "screens/frmAnzeige.h"
@@ -71,7 +69,7 @@ QRect feldplatz(int i) {
 
 } // namespace
 
-frmUebung::frmUebung(practice::Uebung& uebung) : uebung_(uebung) {
+frmUebung::frmUebung(practice::Uebungslauf& lauf) : lauf_(lauf) {
     setObjectName(QStringLiteral("frmUebung"));
     gestalten(QStringLiteral("Morvilo"), 12000, 9000, ui::Rahmen::MitTitel);
     setzeHilfethema(themaProgrammablauf);
@@ -166,14 +164,12 @@ frmUebung::frmUebung(practice::Uebung& uebung) : uebung_(uebung) {
     tmrAnzeige = new QTimer(this);
     connect(tmrAnzeige, &QTimer::timeout, this, &frmUebung::tmrAnzeige_Timer);
 
-    uebung_.setzeAnzeige(this);
     Form_Load();
-    darstellen();
+    lauf_.setzeAnzeige(this);
 }
 
 frmUebung::~frmUebung() {
-    if (uebung_.anzeige() == this)
-        uebung_.setzeAnzeige(nullptr);
+    lauf_.setzeAnzeige(nullptr);
 }
 
 void frmUebung::Form_Load() {
@@ -183,7 +179,6 @@ void frmUebung::Form_Load() {
         ui::setzeFarbe(knopf, farbe::orange);
     for (ui::Zugtaste* taste : cmdB)
         ui::setzeFarbe(taste, farbe::orange);
-    lblZeitbegrenzung->setText(uebung_.zeitbegrenzung());
 }
 
 void frmUebung::startbereitZeigen() {
@@ -192,45 +187,45 @@ void frmUebung::startbereitZeigen() {
     show();
 }
 
-void frmUebung::darstellen() {
-    for (int i = 0; i < exercise::stellenzahl; ++i) {
-        cmdL[i]->setText(uebung_.kachel(i));
-        cmdL[i]->setVisible(uebung_.gelegt(i));
-        const QColor grund = uebung_.markiert(i) ? farbe::rot : farbe::weiss;
+void frmUebung::darstellen(const practice::Anzeige& anzeige) {
+    for (std::size_t i = 0; i < exercise::stellenzahl; ++i) {
+        cmdL[i]->setText(anzeige.kacheln[i]);
+        cmdL[i]->setVisible(anzeige.gelegt[i]);
+        const QColor grund = anzeige.markiert[i] ? farbe::rot : farbe::weiss;
         if (ui::farbe(pctZ[i]) != grund)
             ui::setzeFarbe(pctZ[i], grund);
     }
-    for (int k = 0; k < exercise::tastenzahl; ++k)
-        if (cmdB[k]->isEnabled() == uebung_.gesperrt(k))
-            cmdB[k]->setEnabled(!uebung_.gesperrt(k));
-    const practice::Meldungen& m = uebung_.meldungen();
-    lblAufgnr->setText(practice::aufgabennummer(m.aufgabe));
-    lblFehler->setText(practice::fehlerText(m.fehler));
-    lblGesamtfehler->setText(practice::gesamtfehlerText(m.gesamtfehler));
-    lblHilfsklick->setText(practice::benutztText(m.hilfen));
-    lblZeit->setText(uebung_.zeitanzeige());
+    for (std::size_t k = 0; k < exercise::tastenzahl; ++k)
+        if (cmdB[k]->isEnabled() == anzeige.gesperrt[k])
+            cmdB[k]->setEnabled(!anzeige.gesperrt[k]);
+    lblAufgnr->setText(anzeige.aufgabe);
+    lblFehler->setText(anzeige.fehler);
+    lblGesamtfehler->setText(anzeige.gesamtfehler);
+    lblHilfsklick->setText(anzeige.hilfen);
+    lblZeit->setText(anzeige.zeit);
+    lblZeitbegrenzung->setText(anzeige.zeitbegrenzung);
 }
 
-void frmUebung::vorgabeZeigen() {
-    if (!anzeige_)
+void frmUebung::vorgabeZeigen(const practice::Vorgabe& vorgabe) {
+    if (!vorgabefenster_)
         // A child of the practice window: unloading the practice also closes a template still shown.
-        anzeige_ = new frmAnzeige(this);
-    anzeige_->lblAnzeige->setText(uebung_.vorgabe());
-    anzeige_->zeigen();
-    ui::setzeIntervall(*tmrAnzeige, uebung_.anzeigedauer());
+        vorgabefenster_ = new frmAnzeige(this);
+    vorgabefenster_->lblAnzeige->setText(vorgabe.aufgabe);
+    vorgabefenster_->zeigen();
+    ui::setzeIntervall(*tmrAnzeige, vorgabe.dauer);
 }
 
-void frmUebung::bewerten() {
-    frmRichtig richtig(this);
+void frmUebung::bewerten(const practice::Bewertung& bewertung) {
+    frmRichtig richtig(bewertung, this);
     ui::dienste().modalZeigen(richtig);
 }
 
-void frmUebung::beendet() {
-    emit uebungBeendet();
+void frmUebung::beendet(const Uebungsergebnis& ergebnis) {
+    emit uebungBeendet(ergebnis);
 }
 
-frmAnzeige* frmUebung::Anzeige() const {
-    return anzeige_;
+frmAnzeige* frmUebung::Vorgabefenster() const {
+    return vorgabefenster_;
 }
 
 void frmUebung::cmdStart_Click() {
@@ -239,27 +234,27 @@ void frmUebung::cmdStart_Click() {
     setFocus();
     fraStart->hide();
     fraMeldungen->show();
-    uebung_.starten();
+    lauf_.starten();
     ui::setzeIntervall(*Timer1, 1000);
 }
 
 void frmUebung::pctZ_DragDrop(int Index, int Taste) {
-    if (uebung_.ablegen(Index, Taste) == practice::Urteil::Falsch)
+    if (lauf_.ablegen(Index, Taste) == practice::Urteil::Falsch)
         ui::setzeIntervall(*tmrFehler, 1000);
 }
 
 void frmUebung::tmrFehler_Timer() {
-    uebung_.fehlermarkeAus();
+    lauf_.fehlermarkeAus();
     ui::setzeIntervall(*tmrFehler, 0);
 }
 
 void frmUebung::cmdAnzeige_Click() {
-    uebung_.hilfe();
+    lauf_.hilfe();
 }
 
 void frmUebung::tmrAnzeige_Timer() {
-    if (frmAnzeige* anzeige = anzeige_.data()) {
-        anzeige_.clear();
+    if (frmAnzeige* anzeige = vorgabefenster_.data()) {
+        vorgabefenster_.clear();
         anzeige->hide();
         anzeige->deleteLater();
     }
@@ -267,11 +262,11 @@ void frmUebung::tmrAnzeige_Timer() {
 }
 
 void frmUebung::Timer1_Timer() {
-    uebung_.uhrTakt();
+    lauf_.uhrTakt();
 }
 
 void frmUebung::cmdAbbrechen_Click() {
     if (ui::dienste().frage(this, QStringLiteral("Soll die Übung wirklich beendet werden?"),
                             QStringLiteral("Sicherheitsabfrage")) == ui::Antwort::Ja)
-        uebung_.abbrechen();
+        lauf_.abbrechen();
 }

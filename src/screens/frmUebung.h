@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercise/Tastatur.h"
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 #include "ui/qt/Formular.h"
 
 #include <QPointer>
@@ -19,11 +19,11 @@ class Zugtaste;
 } // namespace ui
 
 // The practice window: the letter keyboard, the slot row with its tiles, the start area and the
-// messages area with the clock. It shows a practice and forwards its events to it.
+// messages area with the clock. It draws what the practice hands it and forwards its events to it.
 class frmUebung : public ui::Formular, private practice::Uebungsanzeige {
     Q_OBJECT
 public:
-    explicit frmUebung(practice::Uebung& uebung);
+    explicit frmUebung(practice::Uebungslauf& lauf);
     ~frmUebung() override;
 
     QLabel* Label1;
@@ -56,7 +56,7 @@ public:
     QTimer* tmrAnzeige;
 
     // The template window while it is loaded, otherwise null.
-    frmAnzeige* Anzeige() const;
+    frmAnzeige* Vorgabefenster() const;
 
     // Shown, not modal, with the start area visible and the messages area hidden.
     void startbereitZeigen();
@@ -72,14 +72,15 @@ public:
 
 signals:
     // The practice is over: time, pass or "Übung abbrechen".
-    void uebungBeendet();
+    void uebungBeendet(const Uebungsergebnis& ergebnis);
 
 private:
-    void darstellen() override;
-    void vorgabeZeigen() override;
-    void bewerten() override;
-    void beendet() override;
+    void darstellen(const practice::Anzeige& anzeige) override;
+    void vorgabeZeigen(const practice::Vorgabe& vorgabe) override;
+    void bewerten(const practice::Bewertung& bewertung) override;
+    void beendet(const Uebungsergebnis& ergebnis) override;
 
-    practice::Uebung& uebung_;
-    QPointer<frmAnzeige> anzeige_;
+    // Only to hand the window's events on; what to draw comes from the practice's calls.
+    practice::Uebungslauf& lauf_;
+    QPointer<frmAnzeige> vorgabefenster_;
 };

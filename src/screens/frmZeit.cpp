@@ -3,7 +3,6 @@
 #include "practice/Uebungszeit.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
-#include "state/Variablen.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -17,11 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyleFactory>
 
 namespace {
-
-constexpr int ohneZeitbegrenzung = 9;
 
 struct Option {
     const char16_t* beschriftung;
@@ -156,46 +154,30 @@ void frmZeit::Form_Load() {
 }
 
 void frmZeit::optZeit_Click(int Index) {
-    Variablen& v = variablen();
-    v.intUebungszeit = GanzeMinuten(Minutenwert(optZeit[static_cast<std::size_t>(Index)]->text()));
-    const QString minuten = v.intUebungszeit > 0 ? QString::number(v.intUebungszeit) : QString();
-    // When the box already holds the text, the rule runs all the same, so that "Weiter"
-    // follows the choice at once (for instance "ohne Zeitbegrenzung" after erasing the box).
-    if (txtMinuten->text() == minuten)
-        txtMinuten_Change();
-    else
-        txtMinuten->setText(minuten);
+    anwenden(OptionGeklickt(Index));
 }
 
 void frmZeit::txtMinuten_Change() {
-    // Every step reads the box anew: a nested run may have changed it in between.
-    const auto wert = [this] { return Minutenwert(txtMinuten->text()); };
-    if (wert() > 0)
-        optionWaehlen(ohneZeitbegrenzung, false);
-    if (wert() > hoechsteUebungszeit)
-        txtMinuten->setText(QString());
-    for (int index = 0; index < ohneZeitbegrenzung; ++index) {
-        const double minuten = Minutenwert(optZeit[static_cast<std::size_t>(index)]->text());
-        optionWaehlen(index, wert() == minuten);
-    }
-    variablen().intUebungszeit = GanzeMinuten(wert());
-    cmdweiter->setEnabled(variablen().intUebungszeit != 0 || optZeit[ohneZeitbegrenzung]->isChecked());
+    anwenden(Minutenregel(txtMinuten->text(), optZeitGruppe->checkedId()));
 }
 
-// Selecting an option that was not selected runs its click rule; clearing runs nothing.
-void frmZeit::optionWaehlen(int Index, bool gewaehlt) {
-    QRadioButton* option = optZeit[static_cast<std::size_t>(Index)];
-    if (option->isChecked() == gewaehlt)
-        return;
-    if (gewaehlt) {
-        option->setChecked(true);
-        optZeit_Click(Index);
-        return;
+// The rule has decided: the window only shows it. Writing the box does not run the rule again.
+void frmZeit::anwenden(const Zeitwahl& wahl) {
+    if (txtMinuten->text() != wahl.text) {
+        const QSignalBlocker still(txtMinuten);
+        txtMinuten->setText(wahl.text);
     }
-    // An exclusive group keeps its selected option; clearing it leaves none selected.
-    optZeitGruppe->setExclusive(false);
-    option->setChecked(false);
-    optZeitGruppe->setExclusive(true);
+    if (wahl.option != keineOption) {
+        optZeit.at(static_cast<std::size_t>(wahl.option))->setChecked(true);
+    } else if (QAbstractButton* gewaehlt = optZeitGruppe->checkedButton()) {
+        // An exclusive group keeps its selected option; clearing it leaves none selected.
+        optZeitGruppe->setExclusive(false);
+        gewaehlt->setChecked(false);
+        optZeitGruppe->setExclusive(true);
+    }
+    cmdweiter->setEnabled(wahl.weiter);
+    uebungszeit_ = wahl.uebungszeit;
+    emit uebungszeitGewaehlt(uebungszeit_);
 }
 
 void frmZeit::cmdweiter_Click() {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+struct Zeitwahl;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -26,6 +27,9 @@ public:
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
 
+    // The practice time as the window shows it, 0 for no limit.
+    qint16 uebungszeit() const { return uebungszeit_; }
+
     QLabel* lblZeit;
     QLabel* Label35;
     QLabel* Label34;
@@ -43,6 +47,8 @@ public:
     QPushButton* cmdweiter;
 
 signals:
+    // The minutes rule has run: the practice time the window now shows.
+    void uebungszeitGewaehlt(qint16 minuten);
     // "Weiter", once this window is hidden: the practice begins.
     void weiter();
     // "Zurück", once this window is hidden: back to the selection.
@@ -51,5 +57,7 @@ signals:
     void abbrechen();
 
 private:
-    void optionWaehlen(int Index, bool gewaehlt);
+    void anwenden(const Zeitwahl& wahl);
+
+    qint16 uebungszeit_ = 0;
 };

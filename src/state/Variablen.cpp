@@ -12,7 +12,7 @@ QString Variablen::aktuelleAufgabe() const {
     return strAufgabe.at(index);
 }
 
-void Variablen::neueUebung() {
+void Variablen::uebungZuruecksetzen() {
     intAufgabenNr = 0;
     intPosition = 0;
     intFehlerMarke = 0;

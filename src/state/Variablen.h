@@ -47,7 +47,7 @@ struct Variablen {
     // "Zurück zur Auswahl": the task list and the practice's position, counters, clock and
     // protocol header start afresh; the file name, the learner's entries, the practice time
     // and the current task's order, slot, display time and error count stay.
-    void neueUebung();
+    void uebungZuruecksetzen();
 
     bool operator==(const Variablen&) const = default;
 };

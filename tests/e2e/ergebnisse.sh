@@ -67,11 +67,7 @@ speichern=$(titelfenster '^Tabelle exportieren$')
 xdotool type --delay 20 "$arbeit/klasse"
 xdotool key Return
 weg "$speichern" "the save dialog"
-for _ in $(seq 50); do
-    [ -s "$arbeit/klasse.csv" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/klasse.csv" ] || scheitern "no table was exported"
+geschrieben "$arbeit/klasse.csv" "no table was exported"
 bild exportiert
 
 kill "$programm_pid"

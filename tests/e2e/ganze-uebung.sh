@@ -173,11 +173,7 @@ bild speichern
 xdotool key Return
 weg "$speichern" "the save dialog"
 # The file is written once the dialog has closed.
-for _ in $(seq 50); do
-    [ -s "$arbeit/protokoll.txt" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/protokoll.txt" ] || scheitern "no protocol was saved"
+geschrieben "$arbeit/protokoll.txt" "no protocol was saved"
 
 read -r x y < <(mitte 9840 7920 1575 495) # "Beenden"
 klick "$auswertung" "$x" "$y"

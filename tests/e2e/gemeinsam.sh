@@ -53,6 +53,16 @@ weg() {
     scheitern "$was did not go away within $sekunden s"
 }
 
+# Waits up to five seconds until FILE holds something; fails with WHAT when it does not.
+geschrieben() {
+    local datei="$1" was="$2"
+    for _ in $(seq 50); do
+        [ -s "$datei" ] && return 0
+        sleep 0.1
+    done
+    scheitern "$was"
+}
+
 # The id of a visible window of the program whose title matches TITLE; waits up to SECONDS.
 titelfenster() {
     local titel="$1" sekunden="${2:-15}"

@@ -60,11 +60,7 @@ xdotool type --delay 20 "$arbeit/woerter.mvl"
 bild speichern
 xdotool key Return
 weg "$speichern" "the save dialog"
-for _ in $(seq 50); do
-    [ -s "$arbeit/woerter.mvl" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/woerter.mvl" ] || scheitern "no exercise file was saved"
+geschrieben "$arbeit/woerter.mvl" "no exercise file was saved"
 titelfenster '^woerter.mvl – Morvilo Lehrerzimmer$' >/dev/null
 bild gespeichert
 

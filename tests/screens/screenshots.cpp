@@ -11,6 +11,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
+#include "practice/Wertung.h"
 #include "protocol/Klassenmatrix.h"
 #include "protocol/Wortschatz.h"
 #include "screens/frmAnzeige.h"
@@ -160,7 +161,7 @@ int main(int argc, char* argv[]) {
     auswahl.hide();
 
     UebungOeffnen();
-    frmUebung& uebung = *formulare().Uebung.geladen();
+    frmUebung& uebung = *formulare().Uebungsfenster.geladen();
     aufnehmen(uebung, QStringLiteral("06-uebung-start"));
 
     // The first task solved with one wrong letter; the rating window counts its ticks at once.
@@ -170,7 +171,7 @@ int main(int argc, char* argv[]) {
                 richtig->Timer1_Timer();
     };
     uebung.cmdStart_Click();
-    aufnehmen(*uebung.Anzeige(), QStringLiteral("08-anzeige"));
+    aufnehmen(*uebung.Vorgabefenster(), QStringLiteral("08-anzeige"));
     uebung.tmrAnzeige_Timer();
     falsch(uebung);
     uebung.tmrFehler_Timer();
@@ -188,7 +189,7 @@ int main(int argc, char* argv[]) {
     aufnehmen(uebung, QStringLiteral("07-uebung-aufgabe"));
 
     {
-        frmRichtig richtig(&uebung);
+        frmRichtig richtig(practice::bewertung(variablen().intFehler, variablen().intHilfen), &uebung);
         richtig.Timer1->stop();
         for (int takt = 0; takt < 3; ++takt)
             richtig.Timer1_Timer();

@@ -3,6 +3,9 @@
 #include "exercise/Tastatur.h"
 #include "practice/Legen.h"
 #include "practice/Mischen.h"
+#include "practice/Vorgabe.h"
+#include "practice/Wertung.h"
+#include "protocol/Protokoll.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,40 +15,50 @@ struct Variablen;
 
 namespace practice {
 
-// What a practice asks of the window that shows it.
+// Everything the practice window draws.
+struct Anzeige {
+    // Tiles after the task keep the captions of earlier tasks.
+    std::array<QString, exercise::stellenzahl> kacheln;
+    std::array<bool, exercise::stellenzahl> gelegt{};
+    std::array<bool, exercise::stellenzahl> markiert{}; // red: a wrong letter was just dropped on it
+    std::array<bool, exercise::tastenzahl> gesperrt{};
+    QString aufgabe;        // "2. Aufgabe"
+    QString fehler;         // "1 Fehler"
+    QString gesamtfehler;   // "3 Fehler gesamt"
+    QString hilfen;         // "1 mal benutzt"
+    QString zeit;           // the practice clock, "01:15"
+    QString zeitbegrenzung; // "Übungszeit: 10 Minuten"
+    bool operator==(const Anzeige&) const = default;
+};
+
+// What a practice tells the window that shows it. The window is given values; it never asks
+// the practice what to draw.
 class Uebungsanzeige {
 public:
     virtual ~Uebungsanzeige() = default;
-    // Tiles, keys, slots and messages changed: they are drawn anew from the practice.
-    virtual void darstellen() = 0;
+    virtual void darstellen(const Anzeige& anzeige) = 0;
     // The template flashes the current task for its display time.
-    virtual void vorgabeZeigen() = 0;
+    virtual void vorgabeZeigen(const Vorgabe& vorgabe) = 0;
     // The rating of the solved task; returns once the rating window has closed.
-    virtual void bewerten() = 0;
+    virtual void bewerten(const Bewertung& bewertung) = 0;
     // The practice is over: the evaluation follows.
-    virtual void beendet() = 0;
-};
-
-// The messages of the practice window as numbers. They follow the counters, except that a
-// solved task's messages go back to 0 while its rating still reads its errors and hints.
-struct Meldungen {
-    qint16 aufgabe = 1;
-    qint16 fehler = 0;
-    qint16 gesamtfehler = 0;
-    qint16 hilfen = 0;
-    bool operator==(const Meldungen&) const = default;
+    virtual void beendet(const Uebungsergebnis& ergebnis) = 0;
 };
 
 // One practice: the order of the tasks, judging every drop, the hint, the clock, what follows
 // a solved task, and the error list of the protocol. The counters are those of the shared
 // state, which the rating and the evaluation read; what the window shows is kept here.
-class Uebung {
+class Uebungslauf {
 public:
-    Uebung(Variablen& v, Zufall zufall);
+    Uebungslauf(Variablen& v, Zufall zufall);
 
-    // Null while no window shows the practice.
-    void setzeAnzeige(Uebungsanzeige* anzeige) { anzeige_ = anzeige; }
-    Uebungsanzeige* anzeige() const { return anzeige_; }
+    // The window that shows the practice, drawn at once; null while there is none.
+    void setzeAnzeige(Uebungsanzeige* fenster);
+
+    // What the window draws now.
+    Anzeige anzeige() const;
+    // What the protocol reports, as the practice stands.
+    Uebungsergebnis ergebnis() const;
 
     // "START": the first pass shuffled, its first task presented.
     void starten();
@@ -64,21 +77,20 @@ public:
     void abbrechen();
 
     bool gestartet() const { return gestartet_; }
-    const QString& kachel(int feld) const { return kacheln_.at(static_cast<std::size_t>(feld)); }
-    bool gelegt(int feld) const { return gelegt_.at(static_cast<std::size_t>(feld)); }
-    bool gesperrt(int taste) const { return gesperrt_.at(static_cast<std::size_t>(taste)); }
-    bool markiert(int feld) const { return markiert_.at(static_cast<std::size_t>(feld)); }
-    const Meldungen& meldungen() const { return meldungen_; }
-    const QString& zeitanzeige() const { return zeitanzeige_; }
-    // One entry per wrong letter, for the protocol.
-    const QStringList& lstFehler() const { return lstFehler_; }
-    // The current task, as the template shows it, and how long.
+    // The current task, as the template shows it.
     QString vorgabe() const;
-    int anzeigedauer() const;
-    // The practice's limit as the window shows it.
-    QString zeitbegrenzung() const;
 
 private:
+    // The messages of the practice window as numbers. They follow the counters, except that a
+    // solved task's messages go back to 0 while its rating still reads its errors and hints.
+    struct Meldungen {
+        qint16 aufgabe = 1;
+        qint16 fehler = 0;
+        qint16 gesamtfehler = 0;
+        qint16 hilfen = 0;
+    };
+
+    QString zeitbegrenzung() const;
     void aufgabeZeigen();
     void aufgabeZaehlen();
     void darstellen();
@@ -89,7 +101,7 @@ private:
 
     Variablen& v_;
     Zufall zufall_;
-    Uebungsanzeige* anzeige_ = nullptr;
+    Uebungsanzeige* fenster_ = nullptr;
     bool gestartet_ = false;
     // Tiles after the task keep the captions of earlier tasks.
     std::array<QString, exercise::stellenzahl> kacheln_;

@@ -1,30 +1,28 @@
-#include "practice/Uebung.h"
+#include "practice/Uebungslauf.h"
 
-#include "practice/Aufgabenfolge.h"
+#include "practice/Kacheln.h"
 #include "practice/Uhr.h"
+#include "practice/Zaehler.h"
+#include "practice/Zeitgrenze.h"
 #include "state/Variablen.h"
 
 #include <utility>
 
 namespace practice {
 
-Uebung::Uebung(Variablen& v, Zufall zufall) : v_(v), zufall_(std::move(zufall)) {
+Uebungslauf::Uebungslauf(Variablen& v, Zufall zufall) : v_(v), zufall_(std::move(zufall)) {
     kacheln_.fill(QStringLiteral("?"));
 }
 
-QString Uebung::vorgabe() const {
+QString Uebungslauf::vorgabe() const {
     return v_.aktuelleAufgabe();
 }
 
-int Uebung::anzeigedauer() const {
-    return v_.intAnzeigedauer;
-}
-
-QString Uebung::zeitbegrenzung() const {
+QString Uebungslauf::zeitbegrenzung() const {
     return zeitbegrenzungText(v_.intUebungszeit, v_.intAufgabenzahl);
 }
 
-void Uebung::starten() {
+void Uebungslauf::starten() {
     v_.intReihenfolge = QList<qint16>(v_.intAufgabenzahl + 1);
     v_.intFehler = 0;
     mischen(v_.intReihenfolge, v_.intAufgabenzahl, zufall_);
@@ -37,7 +35,7 @@ void Uebung::starten() {
     gestartet_ = true;
 }
 
-void Uebung::aufgabeZeigen() {
+void Uebungslauf::aufgabeZeigen() {
     const QString aufgabe = v_.aktuelleAufgabe();
     gelegt_.fill(false);
     for (int j = 0; j < aufgabe.size() && j < exercise::stellenzahl; ++j)
@@ -47,15 +45,16 @@ void Uebung::aufgabeZeigen() {
     vorgabeZeigen();
 }
 
-QString Uebung::kachelText() const {
+QString Uebungslauf::kachelText() const {
     return practice::kachelText(QStringList(kacheln_.begin(), kacheln_.end()),
                                 QList<bool>(gelegt_.begin(), gelegt_.end()));
 }
 
-Urteil Uebung::ablegen(int feld, int taste) {
+Urteil Uebungslauf::ablegen(int feld, int taste) {
     const QString aufgabe = v_.aktuelleAufgabe();
     const QString buchstabe = exercise::tastenzeichen.mid(taste, 1);
-    const Urteil ergebnis = urteil(kachel(feld), buchstabe, feld, v_.intStelle, gestartet_);
+    const Urteil ergebnis =
+        urteil(kacheln_.at(static_cast<std::size_t>(feld)), buchstabe, feld, v_.intStelle, gestartet_);
     switch (ergebnis) {
     case Urteil::Ignoriert:
         break;
@@ -81,34 +80,57 @@ Urteil Uebung::ablegen(int feld, int taste) {
     return ergebnis;
 }
 
-void Uebung::aufgabeZaehlen() {
+void Uebungslauf::aufgabeZaehlen() {
     if (v_.intFehlerMarke != 0)
         ++v_.intMitFehler;
     else
         ++v_.intFehlerfrei;
 }
 
-void Uebung::darstellen() {
-    if (anzeige_)
-        anzeige_->darstellen();
+void Uebungslauf::setzeAnzeige(Uebungsanzeige* fenster) {
+    fenster_ = fenster;
+    darstellen();
 }
 
-void Uebung::vorgabeZeigen() {
-    if (anzeige_)
-        anzeige_->vorgabeZeigen();
+Anzeige Uebungslauf::anzeige() const {
+    return {kacheln_,
+            gelegt_,
+            markiert_,
+            gesperrt_,
+            aufgabennummer(meldungen_.aufgabe),
+            fehlerText(meldungen_.fehler),
+            gesamtfehlerText(meldungen_.gesamtfehler),
+            benutztText(meldungen_.hilfen),
+            zeitanzeige_,
+            zeitbegrenzung()};
 }
 
-void Uebung::bewerten() {
-    if (anzeige_)
-        anzeige_->bewerten();
+Uebungsergebnis Uebungslauf::ergebnis() const {
+    return {v_.strProtokoll, zeitanzeige_,       v_.intAufgabenNr,     v_.intFehlerfrei,
+            v_.intMitFehler, v_.intGesamtfehler, v_.intZusatzanzeigen, lstFehler_};
 }
 
-void Uebung::beenden() {
-    if (anzeige_)
-        anzeige_->beendet();
+void Uebungslauf::darstellen() {
+    if (fenster_)
+        fenster_->darstellen(anzeige());
 }
 
-void Uebung::subKontrolle() {
+void Uebungslauf::vorgabeZeigen() {
+    if (fenster_)
+        fenster_->vorgabeZeigen({v_.aktuelleAufgabe(), v_.intAnzeigedauer});
+}
+
+void Uebungslauf::bewerten() {
+    if (fenster_)
+        fenster_->bewerten(bewertung(v_.intFehler, v_.intHilfen));
+}
+
+void Uebungslauf::beenden() {
+    if (fenster_)
+        fenster_->beendet(ergebnis());
+}
+
+void Uebungslauf::subKontrolle() {
     if (!aufgabeFertig(kachelText(), v_.aktuelleAufgabe()))
         return;
 
@@ -157,7 +179,7 @@ void Uebung::subKontrolle() {
     v_.intHilfen = 0;
 }
 
-void Uebung::hilfe() {
+void Uebungslauf::hilfe() {
     ++v_.intZusatzanzeigen;
     ++v_.intHilfen;
     meldungen_.hilfen = v_.intHilfen;
@@ -169,18 +191,18 @@ void Uebung::hilfe() {
     vorgabeZeigen();
 }
 
-void Uebung::fehlermarkeAus() {
+void Uebungslauf::fehlermarkeAus() {
     markiert_.fill(false);
     darstellen();
 }
 
-void Uebung::uhrTakt() {
+void Uebungslauf::uhrTakt() {
     practice::uhrTakt(v_.varMinuten, v_.varSekunden);
     zeitanzeige_ = practice::zeitanzeige(v_.varMinuten, v_.varSekunden);
     darstellen();
 }
 
-void Uebung::abbrechen() {
+void Uebungslauf::abbrechen() {
     --v_.intAufgabenNr;
     beenden();
 }
