@@ -6,6 +6,7 @@
 #include "lehrerzimmer/ErgebnisModell.h"
 #include "ui/Anzahl.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Klassenordner.h"
 #include "ui/qt/Pdf.h"
 
 #include <QAction>
@@ -150,6 +151,14 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
                               u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
                               u"Fehlerwörtern in einen Ordner"_s);
     connect(jedesKindAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungenFuerJedesKind);
+    klassenordnerAktion_ = aktion(this, u"Klassenordner öffnen"_s,
+                                  u"Liest die Protokolle im Protokollordner der Klasse (Einstellungen)"_s);
+    aktualisierenAktion_ = aktion(this, u"Aktualisieren"_s,
+                                  u"Liest den zuletzt geöffneten Ordner neu, mit den Protokollen, die "
+                                  u"seitdem dazugekommen sind"_s,
+                                  QKeySequence::Refresh);
+    connect(klassenordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::klassenordnerOeffnen);
+    connect(aktualisierenAktion_, &QAction::triggered, this, &ErgebnisseSeite::aktualisieren);
 
     modell_ = new ErgebnisModell(this);
     filter_ = new ErgebnisFilter(this);
@@ -166,7 +175,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     stand_->setObjectName(u"Stand"_s);
 
     auto* oben = new QHBoxLayout;
-    for (QAction* a : {ordnerAktion_, dateienAktion_}) {
+    for (QAction* a : {ordnerAktion_, klassenordnerAktion_, dateienAktion_, aktualisierenAktion_}) {
         auto* knopf = new QToolButton(this);
         knopf->setDefaultAction(a);
         oben->addWidget(knopf);
@@ -251,8 +260,59 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,   druckAktion_,
-            pdfAktion_,    klasseAktion_,  uebungAktion_, jedesKindAktion_};
+    return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,  aktualisierenAktion_,
+            leerenAktion_, exportAktion_,        druckAktion_,    pdfAktion_,
+            klasseAktion_, uebungAktion_,        jedesKindAktion_};
+}
+
+void ErgebnisseSeite::klassenordnerOeffnen() {
+    const QString ordner = ui::klassenordner(ui::Klassenordner::Protokolle);
+    if (ordner.isEmpty()) {
+        // Set in another program, or gone from the server since the page looked.
+        ui::dienste().hinweis(this,
+                              u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
+                              u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
+                              u"Klassenordner öffnen"_s);
+        aktionenPruefen();
+        return;
+    }
+    ordner_ = ordner;
+    einlesen(protocol::protokolldateien(ordner));
+}
+
+void ErgebnisseSeite::aktualisieren() {
+    if (ordner_.isEmpty())
+        return;
+    // Files read from elsewhere are read again too; of the folder, what is in it now.
+    QStringList dateien = protocol::protokolldateien(ordner_);
+    const QDir ordner(ordner_);
+    const auto ausserhalb = [&ordner](const QString& datei) {
+        return ordner.relativeFilePath(datei).startsWith(u"../"_s);
+    };
+    for (const protocol::Uebung& u : auswertung_.uebungen())
+        if (ausserhalb(u.datei))
+            dateien << u.datei;
+    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
+        if (ausserhalb(n.datei))
+            dateien << n.datei;
+    QSet<QString> gewaehlt;
+    for (const QModelIndex& zeile : tabelle_->selectionModel()->selectedRows())
+        gewaehlt.insert(zeilenschluessel(zeile));
+    auswertung_.leeren();
+    einlesen(dateien);
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        const QModelIndex zeile = filter_->index(r, 0);
+        if (gewaehlt.contains(zeilenschluessel(zeile)))
+            tabelle_->selectionModel()->select(zeile,
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
+    const protocol::Tabellenzeile z = modell_->zeile(filter_->mapToSource(zeile).row());
+    if (z.uebungen.isEmpty())
+        return {};
+    return jeKind_->isChecked() ? z.uebungen.constFirst()->schluessel : z.uebungen.constFirst()->datei;
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
@@ -390,6 +450,8 @@ void ErgebnisseSeite::aktionenPruefen() {
     pdfAktion_->setEnabled(etwas);
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
+    klassenordnerAktion_->setEnabled(!ui::klassenordner(ui::Klassenordner::Protokolle).isEmpty());
+    aktualisierenAktion_->setEnabled(!ordner_.isEmpty());
 }
 
 void ErgebnisseSeite::tabelleExportieren() {

@@ -1,6 +1,7 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
 #include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
@@ -86,6 +87,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
                              symbol("edit-undo", QStyle::SP_ArrowBack));
     aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), QKeySequence::Redo,
                             Qt::CTRL | Qt::SHIFT | Qt::Key_Z, symbol("edit-redo", QStyle::SP_ArrowForward));
+    aktEinstellungen = aktion(this, QStringLiteral("&Einstellungen …"), QKeySequence::Preferences,
+                              Qt::CTRL | Qt::Key_Comma, QIcon::fromTheme(QStringLiteral("configure")));
     aktHilfe = aktion(this, QStringLiteral("&Hilfe"), QKeySequence::HelpContents, Qt::Key_F1);
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -106,6 +109,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->addAction(aktRueckgaengig);
     bearbeiten->addAction(aktWiederholen);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(aktEinstellungen);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     auswerten->addActions(ergebnisse->aktionen());
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
@@ -144,6 +149,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
+    connect(aktEinstellungen, &QAction::triggered, this, &Hauptfenster::aktEinstellungen_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
@@ -200,6 +206,13 @@ void Hauptfenster::aktionenPruefen() {
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
     statusSetzen();
+}
+
+void Hauptfenster::aktEinstellungen_Triggered() {
+    EinstellungenDialog dialog(this);
+    ui::dienste().modalZeigen(dialog);
+    if (dialog.result() == QDialog::Accepted)
+        ergebnisse->klassenordnerPruefen();
 }
 
 // The unsaved-changes question comes first, so that the teacher decides before choosing words.

@@ -40,6 +40,7 @@ public:
     QAction* aktBeenden;
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
+    QAction* aktEinstellungen;
     QAction* aktHilfe;
     QMenu* mnuZuletzt;
     QMenu* mnuBeispiele;
@@ -72,6 +73,7 @@ private:
     void aktDrucken_Triggered();
     void aktionenPruefen();
     void aktWortschatz_Triggered();
+    void aktEinstellungen_Triggered();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);
