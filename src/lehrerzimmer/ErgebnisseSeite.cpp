@@ -1,5 +1,6 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
+#include "lehrerzimmer/Aktion.h"
 #include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
@@ -40,20 +41,6 @@ namespace {
 
 // A progress dialog appears only when reading takes longer than this.
 constexpr int fortschrittAbMs = 500;
-
-QAction* aktion(QWidget* seite, const QString& text, const QString& tipp, QKeySequence taste = {}) {
-    auto* a = new QAction(text, seite);
-    a->setStatusTip(tipp);
-    if (!taste.isEmpty())
-        a->setShortcut(taste);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    seite->addAction(a);
-    return a;
-}
-
-QString mitEndung(const QString& pfad, const QString& endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
-}
 
 QString uebungen(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
@@ -156,7 +143,12 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     aktualisierenAktion_ = aktion(this, u"Aktualisieren"_s,
                                   u"Liest den zuletzt geöffneten Ordner neu, mit den Protokollen, die "
                                   u"seitdem dazugekommen sind"_s,
-                                  QKeySequence::Refresh);
+                                  tasten(QKeySequence::Refresh, Qt::Key_F5));
+    // The page's keys work wherever the focus is on the page.
+    for (QAction* a : aktionen()) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
     connect(klassenordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::klassenordnerOeffnen);
     connect(aktualisierenAktion_, &QAction::triggered, this, &ErgebnisseSeite::aktualisieren);
 
@@ -460,7 +452,7 @@ void ErgebnisseSeite::tabelleExportieren() {
                                        einstellungen::vorschlag(Ort::Tabellen, u"Ergebnisse.csv"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    const QString ziel = mitEndung(wahl->dateiname, u"csv"_s);
+    const QString ziel = ui::mitEndung(wahl->dateiname, u"csv"_s);
     if (const ui::Schreibergebnis geschrieben =
             ui::dienste().schreiben(ziel, protocol::tabelleCsv(sichtbareZeilen()));
         !geschrieben)
@@ -504,7 +496,7 @@ void ErgebnisseSeite::alsPdfSpeichern() {
                                        einstellungen::vorschlag(Ort::Pdf, u"Ergebnisse.pdf"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    const QString ziel = mitEndung(wahl->dateiname, u"pdf"_s);
+    const QString ziel = ui::mitEndung(wahl->dateiname, u"pdf"_s);
     const std::optional<QByteArray> pdf =
         ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
                         [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });

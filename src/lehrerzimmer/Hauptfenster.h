@@ -57,10 +57,6 @@ public:
     // How many recently opened files the menu keeps.
     static constexpr int zuletztHoechstens = 8;
 
-    // The keys of a standard action: the platform's, or the usual one where the platform has
-    // none (Save As on a desktop without a GNOME or KDE theme).
-    static QList<QKeySequence> tasten(QKeySequence::StandardKey taste, const QKeySequence& ersatz);
-
 public slots:
     // A new, unsaved list of exactly these lines on the page "Übungen", after the
     // unsaved-changes question.
