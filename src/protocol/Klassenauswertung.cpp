@@ -296,11 +296,21 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
 }
 
 QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
+    // The children as jeKind groups and orders them; one practice each is enough to order them,
+    // as a child's practices share its class and name.
+    QHash<QString, Auswahl> vonKind;
+    Auswahl vertreter;
+    for (const Uebung* u : auswahl) {
+        Auswahl& uebungen = vonKind[u->schluessel];
+        if (uebungen.isEmpty())
+            vertreter << u;
+        uebungen << u;
+    }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
-    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+    for (const Uebung* kind : nachKind(vertreter)) {
         QHash<QString, qint64> fehler;
-        for (const Uebung* u : kind.uebungen)
+        for (const Uebung* u : std::as_const(vonKind[kind->schluessel]))
             for (const Eintrag& e : u->eintraege)
                 if (e.stelle && !e.stelle->wort.isEmpty())
                     ++fehler[e.stelle->wort];
@@ -310,13 +320,13 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
         });
         if (fehler.isEmpty())
             continue;
-        QString datei = fehlerwortdatei(kind.name, kind.klasse);
+        QString datei = fehlerwortdatei(kind->name, kind->klasse);
         const QString stamm = datei.chopped(4);
         for (int n = 2; vergeben.contains(datei.toLower()); ++n)
             datei = u"%1 (%2).mvl"_s.arg(stamm).arg(n);
         vergeben.insert(datei.toLower());
         liste << Kinduebung{
-            kind.name, kind.klasse,
+            kind->name, kind->klasse,
             nachHaeufigkeit(fehler).mid(0, std::min<qsizetype>(hoechstens, hoechsteKinduebung)), datei};
     }
     return liste;
