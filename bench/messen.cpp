@@ -9,6 +9,7 @@
 #include "Uebungsdateien.h"
 #include "exercise/Tastatur.h"
 #include "exercise/Uebungsdatei.h"
+#include "exercise/Wortliste.h"
 #include "flow/Fluss.h"
 #include "lehrerzimmer/ErgebnisModell.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
@@ -452,6 +453,97 @@ double erstesBild(const QString& programm, QStringList argumente) {
     return kind(programm, argumente).value(0);
 }
 
+// --- A school year of a whole school ----------------------------------------------------
+
+// 24 classes of 25 children, 50 practices each: 30 000 protocols of 10 error lines, each child
+// with misspellings of its own among 40 words.
+constexpr int schulkinder = 600;
+constexpr int schulprotokolle = 30000;
+
+QStringList schuljahrProtokolle(const QString& ordner) {
+    static const char* const woerter[] = {
+        "Haus",  "Baum",   "Maus",  "Hund",   "Katze",  "Zucker", "Lied",  "Mutter", "Vogel",   "Straße",
+        "Käse",  "fahren", "Bett",  "Sonne",  "Wasser", "Blume",  "Tisch", "Stuhl",  "Fenster", "Schule",
+        "Brief", "Apfel",  "Hexe",  "Kuchen", "Nase",   "Regen",  "Wiese", "Fuchs",  "Lampe",   "Mond",
+        "Stern", "Brücke", "Zähne", "Tiger",  "Wolke",  "Kiste",  "Hütte", "Ziege",  "Puppe",   "Kamm"};
+    constexpr int wortzahl = sizeof woerter / sizeof *woerter;
+    QDir(ordner).mkdir(QStringLiteral("schule"));
+    QStringList pfade;
+    pfade.reserve(schulprotokolle);
+    for (int i = 0; i < schulprotokolle; ++i) {
+        const int kind = i % schulkinder;
+        protokolle::Werte w;
+        w.kind =
+            QStringLiteral("Kind%1 %2%3").arg(kind).arg(1 + kind / 150).arg(QChar(u'a' + (kind / 25) % 6));
+        w.aufgaben = 20, w.fehlerfrei = 10, w.mitFehler = 10, w.fehler = 10;
+        for (int e = 0; e < 10; ++e) {
+            const QString wort = QString::fromUtf8(woerter[(kind + e * (1 + i % 3)) % wortzahl]);
+            w.eintraege << wort.left(1) + u'x' + QStringLiteral(" (") + wort + u')';
+        }
+        pfade << ablegen(ordner, QStringLiteral("schule/%1.txt").arg(i), protokolle::windows1252(w));
+    }
+    return pfade;
+}
+
+// The floor of reading protocols: their bytes, nothing made of them.
+qsizetype protokollbytes(const QStringList& dateien) {
+    qsizetype n = 0;
+    for (const QString& pfad : dateien) {
+        QFile datei(pfad);
+        if (datei.open(QIODevice::ReadOnly))
+            n += datei.readAll().size();
+    }
+    return n;
+}
+
+protocol::Klassenauswertung protokolleLesen(const QStringList& dateien) {
+    protocol::Klassenauswertung k;
+    for (const QString& pfad : dateien)
+        k.hinzufuegen(pfad);
+    return k;
+}
+
+// Reading and grouping a school year by child, as the results page shows it, against reading
+// the same files' bytes.
+void schuljahrLesen(const QStringList& dateien, std::vector<Zeile>& zeilen) {
+    volatile qsizetype senke = 0;
+    const double bytes = medianUs(
+        5, [] {}, [&] { senke = protokollbytes(dateien); });
+    const double lesen = medianUs(
+        5, [] {},
+        [&] { senke = protocol::jeKind(protocol::alle(protokolleLesen(dateien).uebungen())).size(); });
+    zeilen.push_back({"read and group 30 000 protocols by child", lesen / 1000, bytes / 1000, "ms", "<=5x",
+                      lesen <= 5 * bytes});
+}
+
+// One exercise per child of the school from its own misspelled words, against encoding the same
+// words as exercise files.
+void jedesKindUebung(const protocol::Klassenauswertung& schule, std::vector<Zeile>& zeilen) {
+    const protocol::Auswahl alle = protocol::alle(schule.uebungen());
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(alle);
+    if (kinder.size() != schulkinder)
+        qFatal("%lld exercises for %d children", static_cast<long long>(kinder.size()), schulkinder);
+    volatile qsizetype senke = 0;
+    const double kodieren = medianUs(
+        11, [] {},
+        [&] {
+            qsizetype n = 0;
+            for (const protocol::Kinduebung& k : kinder)
+                n += exercise::wortlisteKodieren(k.woerter.join(u'\n').toUtf8()).datei.size();
+            senke = n;
+        });
+    const double erstellen = medianUs(
+        11, [] {},
+        [&] {
+            qsizetype n = 0;
+            for (const protocol::Kinduebung& k : protocol::kinduebungen(alle))
+                n += protocol::kinduebungDatei(k).size();
+            senke = n;
+        });
+    zeilen.push_back({"one exercise per child, 600 children", erstellen / 1000, kodieren / 1000, "ms", "<=5x",
+                      erstellen <= 5 * kodieren});
+}
+
 // --- The measurements in this process ---------------------------------------------------
 
 // --- Sorting and filtering the results -------------------------------------------------------
@@ -713,27 +805,23 @@ int alles(const QString& ordner, int ruhesekunden) {
     // reading the same files' bytes.
     const QStringList klasse = klassenprotokolle(ordner);
     const double klasseBytes = medianUs(
-        11, [] {},
-        [&] {
-            qsizetype n = 0;
-            for (const QString& pfad : klasse) {
-                QFile datei(pfad);
-                if (datei.open(QIODevice::ReadOnly))
-                    n += datei.readAll().size();
-            }
-            senke = n;
-        });
+        11, [] {}, [&] { senke = protokollbytes(klasse); });
     const double klasseAuswerten = medianUs(
         11, [] {},
         [&] {
-            protocol::Klassenauswertung k;
-            for (const QString& pfad : klasse)
-                k.hinzufuegen(pfad);
+            const protocol::Klassenauswertung k = protokolleLesen(klasse);
             const protocol::Auswahl alle = protocol::alle(k.uebungen());
             senke = protocol::profil(alle).eintraege + protocol::fehlerwoerter(alle).size();
         });
     zeilen.push_back({"read and profile 1000 protocols of 40 errors", klasseAuswerten, klasseBytes, "us",
                       "<=5x", klasseAuswerten <= 5 * klasseBytes});
+
+    // A school year of the whole school.
+    {
+        const QStringList schule = schuljahrProtokolle(ordner);
+        schuljahrLesen(schule, zeilen);
+        jedesKindUebung(protokolleLesen(schule), zeilen);
+    }
 
     // A class's hostile worst case: 40 MB of protocols in short lines, read by the tool's JSON
     // report and by the results page, each against its own floor plus 20 times the bytes read.

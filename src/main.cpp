@@ -5,13 +5,8 @@
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QTranslator>
 #include <csignal>
-
-// Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
-// is how an installation is checked.
-Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
     // Saving a protocol onto a full disk or past a size limit fails with its message; the signal
@@ -23,8 +18,7 @@ int main(int argc, char* argv[]) {
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
 
-    qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
-    qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
+    ui::datenMelden(Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath()));
 
     ProgrammStarten();
 

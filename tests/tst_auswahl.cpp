@@ -1,4 +1,5 @@
 #include "TestDienste.h"
+#include "Testeinstellungen.h"
 #include "Uebungsdateien.h"
 #include "exercise/Uebungsdatei.h"
 #include "flow/Fluss.h"
@@ -6,6 +7,7 @@
 #include "state/Variablen.h"
 #include "ui/mdlHilfe.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,11 +31,22 @@ ui::Dateiwahl wahl(const QString& pfad, const QString& titel) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(ui::Klassenordner)
+
 class TestAuswahl : public QObject {
     Q_OBJECT
 private:
+    Testeinstellungen einstellungen;
     QTemporaryDir ordner;
     QString zweiAufgaben;
+
+    // The open dialog as the window asks for it.
+    ui::Dateidialog oeffnenDialog() {
+        TestDienste dienste;
+        formulare().Auswahl.laden().Command1->click();
+        formulare().alleEntladen();
+        return dienste.dateidialoge.value(0);
+    }
 
 private slots:
     void initTestCase() {
@@ -43,7 +56,10 @@ private slots:
                                                  uebungsdateien::verwuerfelt("Hund\r\nKatze"));
         QVERIFY(!zweiAufgaben.isEmpty());
     }
-    void init() { variablen() = Variablen{}; }
+    void init() {
+        variablen() = Variablen{};
+        Testeinstellungen::leeren();
+    }
     void cleanup() { formulare().alleEntladen(); }
 
     void startState() {
@@ -189,6 +205,37 @@ private slots:
                  QStringLiteral(
                      "Klicke auf den Button [Übungsdatei öffnen], um eine andere Übung in den Speicher zu "
                      "laden. Im Dialogfenster musst du die Datei suchen und anklicken."));
+    }
+
+    // With the class's exercise folder set, the open dialog starts there; without one, or with
+    // one that is no folder, the window asks for the very dialog it asks for with no setting.
+    void openDialogStartsInClassFolder_data() {
+        QTest::addColumn<ui::Klassenordner>("welcher");
+        QTest::addColumn<QString>("gesetzt"); // within the test's folder
+        QTest::addColumn<bool>("dort");
+        QTest::newRow("the exercise folder")
+            << ui::Klassenordner::Uebungen << QStringLiteral("klasse") << true;
+        QTest::newRow("only the protocol folder")
+            << ui::Klassenordner::Protokolle << QStringLiteral("klasse") << false;
+        QTest::newRow("a folder that does not exist")
+            << ui::Klassenordner::Uebungen << QStringLiteral("fehlt") << false;
+        QTest::newRow("a file, not a folder")
+            << ui::Klassenordner::Uebungen << QStringLiteral("tiere.mvl") << false;
+    }
+    void openDialogStartsInClassFolder() {
+        QFETCH(ui::Klassenordner, welcher);
+        QFETCH(QString, gesetzt);
+        QFETCH(bool, dort);
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("klasse")));
+        const ui::Dateidialog ohne = oeffnenDialog();
+        QCOMPARE(ohne.startordner, EigeneDateienPfad());
+
+        Testeinstellungen::schule(welcher, ordner.filePath(gesetzt));
+        const ui::Dateidialog mit = oeffnenDialog();
+        QCOMPARE(mit.startordner, dort ? ordner.filePath(gesetzt) : ohne.startordner);
+        QCOMPARE(mit.filter, ohne.filter);
+        QCOMPARE(mit.titel, ohne.titel);
+        QCOMPARE(mit.ueberschreibenFragen, ohne.ueberschreibenFragen);
     }
 };
 

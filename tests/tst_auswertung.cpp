@@ -1,5 +1,6 @@
 #include "Dateigrenze.h"
 #include "TestDienste.h"
+#include "Testeinstellungen.h"
 #include "flow/Fluss.h"
 #include "practice/Uebungslauf.h"
 #include "protocol/Protokoll.h"
@@ -99,11 +100,31 @@ QList<Wort> pdfWoerter(const QString& pdf) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(ui::Klassenordner)
+
 class TestAuswertung : public QObject {
     Q_OBJECT
 
     std::optional<TestDienste> dienste;
     std::optional<QTemporaryDir> ordner;
+    Testeinstellungen einstellungen;
+
+    // The save dialog as the window asks for it, and the moments before and after.
+    struct Speichern {
+        ui::Dateidialog dialog;
+        QDateTime vorher;
+        QDateTime nachher;
+    };
+    Speichern speichernDialog() {
+        const qsizetype bisher = dienste->dateidialoge.size();
+        Speichern s;
+        s.vorher = QDateTime::currentDateTime();
+        fenster().cmdSpeichern_Click();
+        s.nachher = QDateTime::currentDateTime();
+        formulare().Auswertung.entladen();
+        s.dialog = dienste->dateidialoge.value(bisher);
+        return s;
+    }
 
     frmAuswertung& fenster() {
         AuswertungZeigen(formulare().uebungslauf().ergebnis());
@@ -114,6 +135,7 @@ class TestAuswertung : public QObject {
 private slots:
     void init() {
         variablen() = Variablen{};
+        Testeinstellungen::leeren();
         dienste.emplace();
         ordner.emplace();
     }
@@ -246,6 +268,58 @@ private slots:
         f.cmdSpeichern_Click();
         QCOMPARE(dateiinhalt(wahl.dateiname), QByteArray("Lisa 3 b\r\n"));
         // The dialog opens again at the file chosen before.
+        QCOMPARE(dienste->dateidialoge.at(1).startordner, wahl.dateiname);
+    }
+
+    // With the class's protocol folder set, the save dialog suggests "<Name> <Klasse> <date
+    // time>.txt" there; without one, or with one that is no folder, the window asks for the very
+    // dialog it asks for with no setting.
+    void saveDialogInClassFolder_data() {
+        QTest::addColumn<ui::Klassenordner>("welcher");
+        QTest::addColumn<QString>("gesetzt"); // within the test's folder
+        QTest::addColumn<bool>("dort");
+        QTest::newRow("the protocol folder") << ui::Klassenordner::Protokolle << u"klasse"_s << true;
+        QTest::newRow("only the exercise folder") << ui::Klassenordner::Uebungen << u"klasse"_s << false;
+        QTest::newRow("a folder that does not exist") << ui::Klassenordner::Protokolle << u"fehlt"_s << false;
+        QTest::newRow("a file, not a folder") << ui::Klassenordner::Protokolle << u"datei"_s << false;
+    }
+    void saveDialogInClassFolder() {
+        QFETCH(ui::Klassenordner, welcher);
+        QFETCH(QString, gesetzt);
+        QFETCH(bool, dort);
+        lisasUebung();
+        QVERIFY(QDir(ordner->path()).mkpath(u"klasse"_s));
+        schreibeDatei(pfad(u"datei"_s), "x");
+        const Speichern ohne = speichernDialog();
+        QCOMPARE(ohne.dialog.startordner, QString());
+
+        Testeinstellungen::schule(welcher, pfad(gesetzt));
+        const Speichern mit = speichernDialog();
+        if (dort) {
+            // The minute may turn while the window saves.
+            QStringList vorschlaege;
+            for (const QDateTime& zeit : {mit.vorher, mit.nachher})
+                vorschlaege << pfad(u"klasse/Lisa 3 b "_s + zeit.toString(u"yyyy-MM-dd HH-mm"_s) + u".txt"_s);
+            QVERIFY2(vorschlaege.contains(mit.dialog.startordner), qPrintable(mit.dialog.startordner));
+        } else {
+            QCOMPARE(mit.dialog.startordner, ohne.dialog.startordner);
+        }
+        QCOMPARE(mit.dialog.filter, ohne.dialog.filter);
+        QCOMPARE(mit.dialog.titel, ohne.dialog.titel);
+        QCOMPARE(mit.dialog.ueberschreibenFragen, ohne.dialog.ueberschreibenFragen);
+    }
+
+    // After a save the dialog opens at that file again, class folder or not.
+    void secondSaveStartsAtFirstInClassFolder() {
+        lisasUebung();
+        QVERIFY(QDir(ordner->path()).mkpath(u"klasse"_s));
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, pfad(u"klasse"_s));
+        frmAuswertung& f = fenster();
+        const ui::Dateiwahl wahl{pfad(u"lisa.txt"_s), u"lisa.txt"_s};
+        dienste->dateiwahlen = {wahl, wahl};
+        f.cmdSpeichern_Click();
+        f.cmdSpeichern_Click();
+        QVERIFY(dienste->dateidialoge.at(0).startordner.startsWith(pfad(u"klasse/Lisa 3 b "_s)));
         QCOMPARE(dienste->dateidialoge.at(1).startordner, wahl.dateiname);
     }
 

@@ -191,6 +191,23 @@ private slots:
         const QString gezeigt = leer.path() + u"/a\uFFFD.txt"_s;
         QCOMPARE(ui::gewaehlterPfad(gezeigt), gezeigt);
     }
+
+    // A name typed without an ending gets the file type's; one with any ending keeps it.
+    void endungErgaenzt_data() {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("no ending") << u"/tmp/klasse"_s << u"/tmp/klasse.pdf"_s;
+        QTest::newRow("its own ending") << u"/tmp/klasse.pdf"_s << u"/tmp/klasse.pdf"_s;
+        QTest::newRow("another ending kept") << u"/tmp/klasse.txt"_s << u"/tmp/klasse.txt"_s;
+        QTest::newRow("a dot in the folder only")
+            << u"/tmp/klasse.2b/liste"_s << u"/tmp/klasse.2b/liste.pdf"_s;
+        QTest::newRow("a class in the name") << u"/tmp/Klasse 2.b"_s << u"/tmp/Klasse 2.b"_s;
+    }
+    void endungErgaenzt() {
+        QFETCH(QString, getippt);
+        QFETCH(QString, datei);
+        QCOMPARE(ui::mitEndung(getippt, u"pdf"_s), datei);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDateien)

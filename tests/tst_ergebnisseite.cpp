@@ -3,6 +3,7 @@
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
+#include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
@@ -92,6 +93,7 @@ QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
 
 class TestErgebnisseite : public QObject {
     Q_OBJECT
+    Testeinstellungen einstellungen_;
 private slots:
     // The page remembers its folders in the settings, which must not be the teacher's own.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -118,10 +120,86 @@ private slots:
         QStringList texte;
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
-        QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Dateien hinzufügen…"_s, u"Liste leeren"_s,
-                                     u"Tabelle exportieren"_s, u"Drucken"_s, u"Als PDF speichern"_s,
-                                     u"Ganze Klasse zeigen"_s, u"Übung aus Fehlerwörtern erstellen"_s,
+        QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Klassenordner öffnen"_s, u"Dateien hinzufügen…"_s,
+                                     u"Aktualisieren"_s, u"Liste leeren"_s, u"Tabelle exportieren"_s,
+                                     u"Drucken"_s, u"Als PDF speichern"_s, u"Ganze Klasse zeigen"_s,
+                                     u"Übung aus Fehlerwörtern erstellen"_s,
                                      u"Übungen für jedes Kind erstellen…"_s, u"Übung für diese Gruppe"_s}));
+    }
+
+    // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set.
+    void klassenordnerOeffnen_data() {
+        QTest::addColumn<QString>("gesetzt"); // within the class folder; "-": nothing set
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("the class folder") << u""_s << 3;
+        QTest::newRow("a subfolder") << u"montag"_s << 2;
+        QTest::newRow("nothing set") << u"-"_s << 0;
+        QTest::newRow("a folder that is gone") << u"fehlt"_s << 0;
+    }
+    void klassenordnerOeffnen() {
+        QFETCH(QString, gesetzt);
+        QFETCH(int, zeilen);
+        Testeinstellungen::leeren();
+        if (gesetzt != u"-"_s)
+            Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->filePath(gesetzt));
+        ErgebnisseSeite seite;
+        QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
+        QCOMPARE(oeffnen->isEnabled(), zeilen > 0);
+        QVERIFY(!aktion(seite, u"Aktualisieren"_s)->isEnabled());
+        seite.klassenordnerOeffnen();
+        QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), zeilen);
+        QCOMPARE(dienste_->hinweise.size(), zeilen > 0 ? 0 : 1);
+        QCOMPARE(aktion(seite, u"Aktualisieren"_s)->isEnabled(), zeilen > 0);
+    }
+
+    // A folder set while the page is open enables the action once the page is told.
+    void klassenordnerSpaeterGesetzt() {
+        Testeinstellungen::leeren();
+        QAction* oeffnen = aktion(*seite_, u"Klassenordner öffnen"_s);
+        QVERIFY(!oeffnen->isEnabled());
+        Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->path());
+        seite_->klassenordnerPruefen();
+        QVERIFY(oeffnen->isEnabled());
+        Testeinstellungen::leeren();
+    }
+
+    // "Aktualisieren" (F5) reads the folder as it is now: new protocols come, changed ones are read
+    // anew, removed ones go; a file added from elsewhere stays; search and selection are kept.
+    void aktualisieren() {
+        QAction* aktualisieren = aktion(*seite_, u"Aktualisieren"_s);
+        QVERIFY(aktualisieren->isEnabled());
+        QCOMPARE(aktualisieren->shortcut(), QKeySequence(Qt::Key_F5));
+        QTemporaryDir anderswo;
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        ben.aufgaben = 5, ben.fehlerfrei = 5, ben.mitFehler = 0;
+        dienste_->dateilisten.push_back(
+            {protokolle::ablegen(anderswo.filePath(u"ben.txt"_s), protokolle::windows1252(ben))});
+        seite_->dateienHinzufuegen();
+        auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
+        suche->setText(u"lisa"_s);
+        QCOMPARE(spalte(tabelle_->model(), protocol::Aufgaben), (QStringList{u"12"_s, u"40"_s}));
+        tabelle_->selectRow(1);
+
+        protokolle::Werte neu;
+        neu.aufgaben = 7, neu.fehlerfrei = 7, neu.mitFehler = 0;
+        protokolle::ablegen(ordner_->filePath(u"dienstag.txt"_s), protokolle::windows1252(neu));
+        neu.aufgaben = 20, neu.fehlerfrei = 20;
+        protokolle::ablegen(ordner_->filePath(u"lisa.txt"_s), protokolle::windows1252(neu));
+        QVERIFY(QFile::remove(ordner_->filePath(u"montag/tom.txt"_s)));
+        aktualisieren->trigger();
+
+        QCOMPARE(suche->text(), u"lisa"_s);
+        QStringList aufgaben = spalte(tabelle_->model(), protocol::Aufgaben);
+        aufgaben.sort();
+        QCOMPARE(aufgaben, (QStringList{u"20"_s, u"40"_s, u"7"_s}));
+        const QModelIndexList gewaehlt = tabelle_->selectionModel()->selectedRows(protocol::Aufgaben);
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.constFirst().data().toString(), u"40"_s);
+        suche->clear();
+        QStringList namen = spalte(tabelle_->model(), protocol::Name);
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Ben"_s, u"Lisa"_s, u"Lisa"_s, u"Lisa"_s}));
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.

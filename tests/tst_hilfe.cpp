@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -77,7 +79,31 @@ private slots:
         QTest::newRow("results of a class")
             << QStringLiteral("_Lehrkraefte/ergebnisse.htm") << QStringLiteral("_Lehrkraefte/ergebnisse.htm")
             << QStringLiteral(u"Für Lehrkräfte: Die Ergebnisse einer Klasse");
+        QTest::newRow("administrators' page")
+            << QStringLiteral("_Lehrkraefte/schulnetz.htm") << QStringLiteral("_Lehrkraefte/schulnetz.htm")
+            << QStringLiteral("Protokollordner=/mnt/klasse-3b/Protokolle");
     }
+    // Every link of every page leads to a page of the help, whichever page the text names.
+    void everyLinkLeadsToAPage() {
+        QHelpEngineCore hilfe(bauordner + QStringLiteral("/ZUMIK_Hilfe.qhc"));
+        hilfe.setReadOnly(true);
+        QVERIFY(hilfe.setupData());
+        const QList<QUrl> seiten =
+            hilfe.files(QStringLiteral("de.morvilo.hilfe"), QString(), QStringLiteral("htm"));
+        QVERIFY(seiten.contains(
+            QUrl(QStringLiteral("qthelp://de.morvilo.hilfe/hilfe/_Lehrkraefte/schulnetz.htm"))));
+        static const QRegularExpression verweis(QStringLiteral("href=\"([^\"#]+)"));
+        for (const QUrl& seite : seiten) {
+            const QString text = QString::fromUtf8(hilfe.fileData(seite));
+            QVERIFY2(!text.isEmpty(), qPrintable(seite.toString()));
+            for (auto it = verweis.globalMatch(text); it.hasNext();) {
+                const QUrl ziel = seite.resolved(QUrl(it.next().captured(1)));
+                QVERIFY2(!hilfe.fileData(ziel).isEmpty(),
+                         qPrintable(seite.toString() + QStringLiteral(" -> ") + ziel.toString()));
+            }
+        }
+    }
+
     void opensTopic() {
         QFETCH(QString, thema);
         QFETCH(QString, seite);

@@ -826,6 +826,55 @@ private slots:
         QVERIFY(e.value(u"placed"_s).isNull());
         QCOMPARE(e.value(u"category"_s).toString(), u"nicht auswertbar"_s);
     }
+
+    // Practices by class, child and date in German order, however they came in; the rows of the
+    // table and each child's exercise follow it. Each practice is "Klasse|Name|Schlüssel|Tag".
+    void orderByChild_data() {
+        QTest::addColumn<QStringList>("eingang");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("class before name, numbers as numbers")
+            << QStringList{u"10a|Anna|a|1"_s, u"2b|Zoe|z|1"_s, u"2b|Anna|a|1"_s}
+            << QStringList{u"2b|Anna|a|1"_s, u"2b|Zoe|z|1"_s, u"10a|Anna|a|1"_s};
+        QTest::newRow("umlaut beside its letter")
+            << QStringList{u"3a|Paul|p|1"_s, u"3a|Özil|ö|1"_s, u"3a|Otto|o|1"_s}
+            << QStringList{u"3a|Otto|o|1"_s, u"3a|Özil|ö|1"_s, u"3a|Paul|p|1"_s};
+        QTest::newRow("one child's practices by date")
+            << QStringList{u"3a|Lea|lea|3"_s, u"3a|Lea|lea|1"_s, u"3a|Lea|lea|2"_s}
+            << QStringList{u"3a|Lea|lea|1"_s, u"3a|Lea|lea|2"_s, u"3a|Lea|lea|3"_s};
+        QTest::newRow("no class before the classes")
+            << QStringList{u"1a|Ben|b|1"_s, u"|Ben|b|2"_s, u"1a|Ali|a|1"_s}
+            << QStringList{u"|Ben|b|2"_s, u"1a|Ali|a|1"_s, u"1a|Ben|b|1"_s};
+        QTest::newRow("children of one name apart by key, each by date")
+            << QStringList{u"4c|Mia|mia2|2"_s, u"4c|Mia|mia1|2"_s, u"4c|Mia|mia2|1"_s, u"4c|Mia|mia1|1"_s}
+            << QStringList{u"4c|Mia|mia1|1"_s, u"4c|Mia|mia1|2"_s, u"4c|Mia|mia2|1"_s, u"4c|Mia|mia2|2"_s};
+    }
+    void orderByChild() {
+        QFETCH(QStringList, eingang);
+        QFETCH(QStringList, erwartet);
+        QList<protocol::Uebung> uebungen;
+        for (const QString& e : eingang) {
+            const QStringList teil = e.split(u'|');
+            protocol::Uebung u;
+            u.datei = e;
+            u.klasse = teil.at(0);
+            u.name = teil.at(1);
+            u.schluessel = teil.at(2);
+            u.datum = QDateTime(QDate(2025, 3, teil.at(3).toInt()), QTime(10, 0));
+            uebungen << u;
+        }
+        const protocol::Auswahl auswahl = protocol::alle(uebungen);
+        const protocol::Auswahl geordnet = protocol::nachKind(auswahl);
+        QStringList gelesen;
+        for (const protocol::Uebung* u : geordnet)
+            gelesen << u->datei;
+        QCOMPARE(gelesen, erwartet);
+        // The same order as comparing two practices at a time.
+        protocol::Auswahl paarweise = auswahl;
+        std::stable_sort(
+            paarweise.begin(), paarweise.end(),
+            [](const protocol::Uebung* a, const protocol::Uebung* b) { return uebungVor(*a, *b); });
+        QCOMPARE(geordnet, paarweise);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKlassenauswertung)

@@ -4,7 +4,9 @@
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
+#include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
+#include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMap>
@@ -112,6 +115,7 @@ QStringList eintraege(const QListView& liste) {
 class TestLehrerzimmer : public QObject {
     Q_OBJECT
 
+    Testeinstellungen einstellungen;
     std::optional<TestDienste> dienste;
     std::optional<Rohordner> ordner;
     std::unique_ptr<Hauptfenster> fenster;
@@ -521,6 +525,88 @@ private slots:
         QVERIFY(fenster->isWindowModified());
     }
 
+    // "Einstellungen": the teacher's own class folders. A field left empty takes the school's,
+    // a folder that is not there is refused with a word, and a cancel keeps what was set.
+    void einstellungenDialog_data() {
+        QTest::addColumn<QString>("uebungen"); // typed, within the test's folder; "" empty
+        QTest::addColumn<QString>("protokolle");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("eigeneUebungen"); // afterwards
+        QTest::addColumn<QString>("eigeneProtokolle");
+        QTest::addColumn<QString>("protokollordner"); // in force afterwards
+        QTest::addColumn<int>("hinweise");
+        QTest::newRow("both folders") << u"u"_s << u"p"_s << true << u"u"_s << u"p"_s << u"p"_s << 0;
+        QTest::newRow("an empty field takes the school's")
+            << u"u"_s << u""_s << true << u"u"_s << u""_s << u"schule"_s << 0;
+        QTest::newRow("a folder that is not there")
+            << u"u"_s << u"fehlt"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
+        QTest::newRow("cancelled") << u"u"_s << u"p"_s << false << u"alt"_s << u"alt"_s << u"alt"_s << 0;
+    }
+    void einstellungenDialog() {
+        QFETCH(QString, uebungen);
+        QFETCH(QString, protokolle);
+        QFETCH(bool, ok);
+        QFETCH(QString, eigeneUebungen);
+        QFETCH(QString, eigeneProtokolle);
+        QFETCH(QString, protokollordner);
+        QFETCH(int, hinweise);
+        const auto pfadOderLeer = [this](const QString& name) { return name.isEmpty() ? name : pfad(name); };
+        for (const char* name : {"u", "p", "schule", "alt"})
+            QVERIFY(QDir(ordner->path()).mkpath(QString::fromLatin1(name)));
+        Testeinstellungen::leeren();
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, pfad(u"schule"_s));
+        Testeinstellungen::eigen(ui::Klassenordner::Uebungen, pfad(u"alt"_s));
+        Testeinstellungen::eigen(ui::Klassenordner::Protokolle, pfad(u"alt"_s));
+
+        QStringList vorher;
+        dienste->beiModal = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            for (const QLineEdit* feld : dialog.txtOrdner)
+                vorher << feld->text() << feld->placeholderText();
+            dialog.txtOrdner[0]->setText(pfadOderLeer(uebungen));
+            dialog.txtOrdner[1]->setText(pfadOderLeer(protokolle));
+            dialog.knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        };
+        fenster->aktEinstellungen->trigger();
+
+        QCOMPARE(dienste->modal, QStringList{u"EinstellungenDialog"_s});
+        QCOMPARE(vorher, (QStringList{pfad(u"alt"_s), u"nicht festgelegt"_s, pfad(u"alt"_s),
+                                      u"von der Schule: "_s + pfad(u"schule"_s)}));
+        QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), pfadOderLeer(eigeneUebungen));
+        QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Protokolle), pfadOderLeer(eigeneProtokolle));
+        QCOMPARE(ui::klassenordner(ui::Klassenordner::Protokolle), pfad(protokollordner));
+        QCOMPARE(dienste->hinweise.size(), hinweise);
+        if (hinweise > 0)
+            QCOMPARE(dienste->hinweise.constFirst(),
+                     u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen Ordner, oder "
+                     u"lassen Sie das Feld leer."_s.arg(pfad(u"fehlt"_s)));
+        Testeinstellungen::leeren();
+    }
+
+    // "Auswählen …" puts the folder chosen into its field, and the results page can open a
+    // protocol folder once the dialog has set one.
+    void einstellungenOrdnerWaehlen() {
+        Testeinstellungen::leeren();
+        QAction* klassenordner = nullptr;
+        for (QAction* a : fenster->ergebnisse->aktionen())
+            if (a->text() == u"Klassenordner öffnen"_s)
+                klassenordner = a;
+        QVERIFY(klassenordner && !klassenordner->isEnabled());
+        dienste->ordnerwahlen = {ordner->path()};
+        dienste->beiModal = [](QDialog& d) {
+            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            dialog.cmdWaehlen[1]->click();
+            dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
+        };
+        fenster->aktEinstellungen->trigger();
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QCOMPARE(dienste->dateidialoge.constFirst().titel, u"Protokollordner wählen"_s);
+        QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Protokolle), ordner->path());
+        QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), QString());
+        QVERIFY(klassenordner->isEnabled());
+        Testeinstellungen::leeren();
+    }
+
     void statusBarProblemListAndMarks() {
         fenster->show();
         tippen(u"Haus\nE-Mail\n Baum\nBaum\nHaus"_s);
@@ -779,6 +865,7 @@ private slots:
         zeile("Wiederherstellen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
         zeile("Hilfe", QKeySequence::HelpContents, Qt::Key_F1);
         zeile("Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+        zeile("Einstellungen", QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma);
     }
     void standardShortcuts() {
         QFETCH(QString, aktion);
@@ -792,7 +879,8 @@ private slots:
                                                {u"Rückgängig"_s, fenster->aktRueckgaengig},
                                                {u"Wiederherstellen"_s, fenster->aktWiederholen},
                                                {u"Hilfe"_s, fenster->aktHilfe},
-                                               {u"Beenden"_s, fenster->aktBeenden}};
+                                               {u"Beenden"_s, fenster->aktBeenden},
+                                               {u"Einstellungen"_s, fenster->aktEinstellungen}};
         QAction* a = aktionen.value(aktion);
         QVERIFY(a);
         const QList<QKeySequence> plattform =

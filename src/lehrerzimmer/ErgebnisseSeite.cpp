@@ -1,5 +1,6 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
+#include "lehrerzimmer/Aktion.h"
 #include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
@@ -10,6 +11,7 @@
 #include "ui/Anzahl.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Klassenordner.h"
 #include "ui/qt/Pdf.h"
 
 #include <QAction>
@@ -44,20 +46,6 @@ namespace {
 
 // A progress dialog appears only when reading takes longer than this.
 constexpr int fortschrittAbMs = 500;
-
-QAction* aktion(QWidget* seite, const QString& text, const QString& tipp, QKeySequence taste = {}) {
-    auto* a = new QAction(text, seite);
-    a->setStatusTip(tipp);
-    if (!taste.isEmpty())
-        a->setShortcut(taste);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    seite->addAction(a);
-    return a;
-}
-
-QString mitEndung(const QString& pfad, const QString& endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
-}
 
 QString uebungen(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
@@ -159,6 +147,19 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
                             u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
                             u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
     connect(gruppenAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungFuerGruppe);
+    klassenordnerAktion_ = aktion(this, u"Klassenordner öffnen"_s,
+                                  u"Liest die Protokolle im Protokollordner der Klasse (Einstellungen)"_s);
+    aktualisierenAktion_ = aktion(this, u"Aktualisieren"_s,
+                                  u"Liest den zuletzt geöffneten Ordner neu, mit den Protokollen, die "
+                                  u"seitdem dazugekommen sind"_s,
+                                  tasten(QKeySequence::Refresh, Qt::Key_F5));
+    // The page's keys work wherever the focus is on the page.
+    for (QAction* a : aktionen()) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    connect(klassenordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::klassenordnerOeffnen);
+    connect(aktualisierenAktion_, &QAction::triggered, this, &ErgebnisseSeite::aktualisieren);
 
     modell_ = new ErgebnisModell(this);
     filter_ = new ErgebnisFilter(this);
@@ -175,7 +176,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     stand_->setObjectName(u"Stand"_s);
 
     auto* oben = new QHBoxLayout;
-    for (QAction* a : {ordnerAktion_, dateienAktion_}) {
+    for (QAction* a : {ordnerAktion_, klassenordnerAktion_, dateienAktion_, aktualisierenAktion_}) {
         auto* knopf = new QToolButton(this);
         knopf->setDefaultAction(a);
         oben->addWidget(knopf);
@@ -311,8 +312,59 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, dateienAktion_, leerenAktion_, exportAktion_,    druckAktion_,
-            pdfAktion_,    klasseAktion_,  uebungAktion_, jedesKindAktion_, gruppenAktion_};
+    return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,   aktualisierenAktion_,
+            leerenAktion_, exportAktion_,        druckAktion_,     pdfAktion_,
+            klasseAktion_, uebungAktion_,        jedesKindAktion_, gruppenAktion_};
+}
+
+void ErgebnisseSeite::klassenordnerOeffnen() {
+    const QString ordner = ui::klassenordner(ui::Klassenordner::Protokolle);
+    if (ordner.isEmpty()) {
+        // Set in another program, or gone from the server since the page looked.
+        ui::dienste().hinweis(this,
+                              u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
+                              u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
+                              u"Klassenordner öffnen"_s);
+        aktionenPruefen();
+        return;
+    }
+    ordner_ = ordner;
+    einlesen(protocol::protokolldateien(ordner));
+}
+
+void ErgebnisseSeite::aktualisieren() {
+    if (ordner_.isEmpty())
+        return;
+    // Files read from elsewhere are read again too; of the folder, what is in it now.
+    QStringList dateien = protocol::protokolldateien(ordner_);
+    const QDir ordner(ordner_);
+    const auto ausserhalb = [&ordner](const QString& datei) {
+        return ordner.relativeFilePath(datei).startsWith(u"../"_s);
+    };
+    for (const protocol::Uebung& u : auswertung_.uebungen())
+        if (ausserhalb(u.datei))
+            dateien << u.datei;
+    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
+        if (ausserhalb(n.datei))
+            dateien << n.datei;
+    QSet<QString> gewaehlt;
+    for (const QModelIndex& zeile : tabelle_->selectionModel()->selectedRows())
+        gewaehlt.insert(zeilenschluessel(zeile));
+    auswertung_.leeren();
+    einlesen(dateien);
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        const QModelIndex zeile = filter_->index(r, 0);
+        if (gewaehlt.contains(zeilenschluessel(zeile)))
+            tabelle_->selectionModel()->select(zeile,
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
+    const protocol::Tabellenzeile z = modell_->zeile(filter_->mapToSource(zeile).row());
+    if (z.uebungen.isEmpty())
+        return {};
+    return jeKind_->isChecked() ? z.uebungen.constFirst()->schluessel : z.uebungen.constFirst()->datei;
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
@@ -457,6 +509,8 @@ void ErgebnisseSeite::aktionenPruefen() {
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
     gruppenAktion_->setEnabled(gruppe().art >= 0);
+    klassenordnerAktion_->setEnabled(!ui::klassenordner(ui::Klassenordner::Protokolle).isEmpty());
+    aktualisierenAktion_->setEnabled(!ordner_.isEmpty());
 }
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {
@@ -496,7 +550,7 @@ void ErgebnisseSeite::tabelleExportieren() {
                                        einstellungen::vorschlag(Ort::Tabellen, u"Ergebnisse.csv"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    const QString ziel = mitEndung(wahl->dateiname, u"csv"_s);
+    const QString ziel = ui::mitEndung(wahl->dateiname, u"csv"_s);
     if (const ui::Schreibergebnis geschrieben =
             ui::dienste().schreiben(ziel, protocol::tabelleCsv(sichtbareZeilen()));
         !geschrieben)
@@ -536,7 +590,7 @@ void ErgebnisseSeite::alsPdfSpeichern() {
                                        einstellungen::vorschlag(Ort::Pdf, u"Ergebnisse.pdf"_s), true});
     if (!wahl || wahl->dateiname.isEmpty())
         return;
-    const QString ziel = mitEndung(wahl->dateiname, u"pdf"_s);
+    const QString ziel = ui::mitEndung(wahl->dateiname, u"pdf"_s);
     const std::optional<QByteArray> pdf =
         ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
                         [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });

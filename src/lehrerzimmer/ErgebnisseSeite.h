@@ -16,6 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QListWidget;
 class QPagedPaintDevice;
 class QStandardItemModel;
@@ -30,9 +31,9 @@ class ErgebnisseSeite : public QWidget {
 public:
     explicit ErgebnisseSeite(QWidget* parent = nullptr);
 
-    // Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren, Drucken, Als PDF
-    // speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen, Übungen für jedes Kind
-    // erstellen…, Übung für diese Gruppe.
+    // Ordner öffnen…, Klassenordner öffnen, Dateien hinzufügen…, Aktualisieren, Liste leeren, Tabelle
+    // exportieren, Drucken, Als PDF speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen,
+    // Übungen für jedes Kind erstellen…, Übung für diese Gruppe.
     QList<QAction*> aktionen() const;
     // Drucken: the main window's print shortcut follows whether it is enabled.
     QAction* druckAktion() const { return druckAktion_; }
@@ -58,6 +59,13 @@ public:
 
     // The handlers of the actions.
     void ordnerOeffnen();
+    // Reads the class's protocol folder (ui::Klassenordner), when one is set.
+    void klassenordnerOeffnen();
+    // Reads the folder last opened again, with what changed in it, keeping the search and, where
+    // the rows are still there, the selection.
+    void aktualisieren();
+    // Enables "Klassenordner öffnen" when a protocol folder is set.
+    void klassenordnerPruefen() { aktionenPruefen(); }
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();
@@ -86,6 +94,8 @@ private:
     bool einKindGewaehlt(const protocol::Auswahl& auswahl) const;
     // Prints the child sheet when the selection is one child's, else the class overview.
     int seitenZeichnen(QPagedPaintDevice& geraet) const;
+    // What names the rows across a new reading: the child, or the practice's file.
+    QString zeilenschluessel(const QModelIndex& zeile) const;
 
     protocol::Klassenauswertung auswertung_;
     ErgebnisModell* modell_;
@@ -117,4 +127,6 @@ private:
     QAction* uebungAktion_;
     QAction* jedesKindAktion_;
     QAction* gruppenAktion_;
+    QAction* klassenordnerAktion_;
+    QAction* aktualisierenAktion_;
 };

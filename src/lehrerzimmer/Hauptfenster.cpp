@@ -1,6 +1,8 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
+#include "lehrerzimmer/Aktion.h"
 #include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
@@ -39,19 +41,7 @@ const QString geometrieSchluessel = QStringLiteral("fenster/geometrie");
 const QString zustandSchluessel = QStringLiteral("fenster/zustand");
 const QString teilungSchluessel = QStringLiteral("fenster/teilung/");
 
-QAction* aktion(QObject* besitzer, const QString& text, QKeySequence::StandardKey taste,
-                const QKeySequence& ersatz, const QIcon& bild = {}) {
-    auto* a = new QAction(bild, text, besitzer);
-    a->setShortcuts(Hauptfenster::tasten(taste, ersatz));
-    return a;
-}
-
 } // namespace
-
-QList<QKeySequence> Hauptfenster::tasten(QKeySequence::StandardKey taste, const QKeySequence& ersatz) {
-    const QList<QKeySequence> plattform = QKeySequence::keyBindings(taste);
-    return plattform.isEmpty() ? QList<QKeySequence>{ersatz} : plattform;
-}
 
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), seiten(new QTabWidget(this)),
@@ -65,28 +55,37 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     const auto symbol = [this](const char* name, QStyle::StandardPixmap ersatz) {
         return QIcon::fromTheme(QLatin1String(name), style()->standardIcon(ersatz));
     };
-    aktNeu = aktion(this, QStringLiteral("&Neu"), QKeySequence::New, Qt::CTRL | Qt::Key_N,
+    aktNeu = aktion(this, QStringLiteral("&Neu"), {}, tasten(QKeySequence::New, Qt::CTRL | Qt::Key_N),
                     symbol("document-new", QStyle::SP_FileIcon));
     aktWortschatz = new QAction(QStringLiteral("Neue Übung &aus dem Wortschatz …"), this);
-    aktOeffnen = aktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, Qt::CTRL | Qt::Key_O,
-                        symbol("document-open", QStyle::SP_DialogOpenButton));
-    aktSpeichern = aktion(this, QStringLiteral("&Speichern"), QKeySequence::Save, Qt::CTRL | Qt::Key_S,
-                          symbol("document-save", QStyle::SP_DialogSaveButton));
-    aktSpeichernUnter =
-        aktion(this, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs,
-               Qt::CTRL | Qt::SHIFT | Qt::Key_S, QIcon::fromTheme(QStringLiteral("document-save-as")));
+    aktOeffnen =
+        aktion(this, QStringLiteral("Ö&ffnen …"), {}, tasten(QKeySequence::Open, Qt::CTRL | Qt::Key_O),
+               symbol("document-open", QStyle::SP_DialogOpenButton));
+    aktSpeichern =
+        aktion(this, QStringLiteral("&Speichern"), {}, tasten(QKeySequence::Save, Qt::CTRL | Qt::Key_S),
+               symbol("document-save", QStyle::SP_DialogSaveButton));
+    aktSpeichernUnter = aktion(this, QStringLiteral("Speichern &unter …"), {},
+                               tasten(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                               QIcon::fromTheme(QStringLiteral("document-save-as")));
     aktExportieren = new QAction(QStringLiteral("Als &Wortliste exportieren …"), this);
-    aktPdf = new QAction(QIcon::fromTheme(QStringLiteral("application-pdf")),
-                         QStringLiteral("Als P&DF speichern …"), this);
-    aktPdf->setStatusTip(QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker"));
-    aktDrucken = aktion(this, QStringLiteral("&Drucken …"), QKeySequence::Print, Qt::CTRL | Qt::Key_P,
-                        QIcon::fromTheme(QStringLiteral("document-print")));
-    aktBeenden = aktion(this, QStringLiteral("&Beenden"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
-    aktRueckgaengig = aktion(this, QStringLiteral("&Rückgängig"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z,
-                             symbol("edit-undo", QStyle::SP_ArrowBack));
-    aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), QKeySequence::Redo,
-                            Qt::CTRL | Qt::SHIFT | Qt::Key_Z, symbol("edit-redo", QStyle::SP_ArrowForward));
-    aktHilfe = aktion(this, QStringLiteral("&Hilfe"), QKeySequence::HelpContents, Qt::Key_F1);
+    aktPdf = aktion(this, QStringLiteral("Als P&DF speichern …"),
+                    QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker"), {},
+                    QIcon::fromTheme(QStringLiteral("application-pdf")));
+    aktDrucken =
+        aktion(this, QStringLiteral("&Drucken …"), {}, tasten(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
+               QIcon::fromTheme(QStringLiteral("document-print")));
+    aktBeenden =
+        aktion(this, QStringLiteral("&Beenden"), {}, tasten(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    aktRueckgaengig =
+        aktion(this, QStringLiteral("&Rückgängig"), {}, tasten(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z),
+               symbol("edit-undo", QStyle::SP_ArrowBack));
+    aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), {},
+                            tasten(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                            symbol("edit-redo", QStyle::SP_ArrowForward));
+    aktEinstellungen = aktion(this, QStringLiteral("&Einstellungen …"), {},
+                              tasten(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma),
+                              QIcon::fromTheme(QStringLiteral("configure")));
+    aktHilfe = aktion(this, QStringLiteral("&Hilfe"), {}, tasten(QKeySequence::HelpContents, Qt::Key_F1));
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(aktNeu);
@@ -106,6 +105,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->addAction(aktRueckgaengig);
     bearbeiten->addAction(aktWiederholen);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(aktEinstellungen);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     auswerten->addActions(ergebnisse->aktionen());
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
@@ -144,6 +145,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
+    connect(aktEinstellungen, &QAction::triggered, this, &Hauptfenster::aktEinstellungen_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
@@ -200,6 +202,13 @@ void Hauptfenster::aktionenPruefen() {
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
     statusSetzen();
+}
+
+void Hauptfenster::aktEinstellungen_Triggered() {
+    EinstellungenDialog dialog(this);
+    ui::dienste().modalZeigen(dialog);
+    if (dialog.result() == QDialog::Accepted)
+        ergebnisse->klassenordnerPruefen();
 }
 
 // The unsaved-changes question comes first, so that the teacher decides before choosing words.

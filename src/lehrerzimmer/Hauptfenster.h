@@ -40,6 +40,7 @@ public:
     QAction* aktBeenden;
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
+    QAction* aktEinstellungen;
     QAction* aktHilfe;
     QMenu* mnuZuletzt;
     QMenu* mnuBeispiele;
@@ -56,10 +57,6 @@ public:
     // How many recently opened files the menu keeps.
     static constexpr int zuletztHoechstens = 8;
 
-    // The keys of a standard action: the platform's, or the usual one where the platform has
-    // none (Save As on a desktop without a GNOME or KDE theme).
-    static QList<QKeySequence> tasten(QKeySequence::StandardKey taste, const QKeySequence& ersatz);
-
 public slots:
     // A new, unsaved list of exactly these lines on the page "Übungen", after the
     // unsaved-changes question.
@@ -72,6 +69,7 @@ private:
     void aktDrucken_Triggered();
     void aktionenPruefen();
     void aktWortschatz_Triggered();
+    void aktEinstellungen_Triggered();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);

@@ -53,11 +53,6 @@ bool istWortliste(const QString& pfad) {
     return QFileInfo(pfad).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
 }
 
-// A name typed without an ending gets the one of its file type.
-QString mitEndung(const QString& pfad, const QString& endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + endung : pfad;
-}
-
 // Word lists are written in UTF-8 by most editors; an older one in the Windows code page is
 // taken as that rather than refused.
 QString wortlisteDekodieren(const QByteArray& bytes) {
@@ -267,7 +262,7 @@ bool Uebungsdokument::speichernUnter() {
         ui::dienste().speichern(fenster_, {mvlFilter, QStringLiteral("Übung speichern unter"), start});
     if (!wahl)
         return false;
-    const QString ziel = mitEndung(wahl->dateiname, QStringLiteral("mvl"));
+    const QString ziel = ui::mitEndung(wahl->dateiname, QStringLiteral("mvl"));
     if (istBeispiel(ziel)) {
         melden(QStringLiteral("Die mitgelieferten Beispiele bleiben, wie sie sind.\n"
                               "Bitte speichern Sie die Übung in einem eigenen Ordner."));
@@ -306,7 +301,7 @@ void Uebungsdokument::exportieren() {
                                             QFileInfo(name_).completeBaseName() + QStringLiteral(".txt"))});
     if (!wahl)
         return;
-    const QString ziel = mitEndung(wahl->dateiname, QStringLiteral("txt"));
+    const QString ziel = ui::mitEndung(wahl->dateiname, QStringLiteral("txt"));
     QString text = text_->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
@@ -352,7 +347,7 @@ void Uebungsdokument::alsPdfSpeichern() {
          einstellungen::vorschlag(Ort::Pdf, QFileInfo(name_).completeBaseName() + QStringLiteral(".pdf"))});
     if (!wahl)
         return;
-    const QString ziel = mitEndung(wahl->dateiname, QStringLiteral("pdf"));
+    const QString ziel = ui::mitEndung(wahl->dateiname, QStringLiteral("pdf"));
     // The sheet keeps its own margins: the PDF page is the whole A4 sheet.
     const std::optional<QByteArray> pdf = ui::pdfDokument(blatttitel, {}, [&](QPagedPaintDevice& geraet) {
         ui::QtDrucker drucker(geraet);

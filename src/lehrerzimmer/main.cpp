@@ -9,14 +9,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTranslator>
 #include <csignal>
-
-// Where the program found its data; QT_LOGGING_RULES="morvilo.daten.debug=true" shows it, which
-// is how an installation is checked.
-Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
 
 // morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
 // one is named, as the file manager does on a double-click.
@@ -47,8 +42,7 @@ int main(int argc, char* argv[]) {
         aufruf << ui::pfadAusBytes(argv[i]);
     parser.process(aufruf);
 
-    qCDebug(lcDaten) << "Hilfedatei:" << Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath());
-    qCDebug(lcDaten) << "Beispiele:" << ui::datenpfad(QStringLiteral("examples"));
+    ui::datenMelden(Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath()));
 
     Hauptfenster fenster;
     fenster.show();

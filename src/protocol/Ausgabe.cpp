@@ -1,7 +1,9 @@
 #include "protocol/Ausgabe.h"
 
+#include "protocol/Kinder.h"
 #include "ui/Drucker.h"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
@@ -31,6 +33,18 @@ constexpr double seitenende = 270;
 constexpr double schriftgroesse = 11;
 
 } // namespace
+
+QString Protokolldateiname(const QString& name, const QString& klasse, const QDateTime& zeitpunkt) {
+    return protocol::kindDateiname(
+        name, klasse, zeitpunkt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".txt"));
+}
+
+QString ProtokollVorschlag(const QString& zuletzt, const QString& protokollordner, const QString& name,
+                           const QString& klasse, const QDateTime& zeitpunkt) {
+    if (!zuletzt.isEmpty() || protokollordner.isEmpty())
+        return zuletzt;
+    return QDir(protokollordner).filePath(Protokolldateiname(name, klasse, zeitpunkt));
+}
 
 bool passtInWindows1252(const QString& text) {
     // A surrogate is never one of the code page's characters, so pairs need no care of their own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace ui {
@@ -16,6 +17,14 @@ bool passtInWindows1252(const QString& text);
 // when every character fits; otherwise UTF-8 with a byte-order mark, so that a name such as
 // "Ayşe" is not lost.
 QByteArray Protokolldatei(const QString& inhalt);
+
+// "<Name> <Klasse> <JJJJ-MM-TT HH-MM>.txt", safe as a file name.
+QString Protokolldateiname(const QString& name, const QString& klasse, const QDateTime& zeitpunkt);
+
+// Where the save dialog starts: at the file saved last from the window; else, when the class has
+// a protocol folder, at the protocol's name in it; else nowhere, so the dialog chooses.
+QString ProtokollVorschlag(const QString& zuletzt, const QString& protokollordner, const QString& name,
+                           const QString& klasse, const QDateTime& zeitpunkt);
 
 // Prints the text box's content as the box shows it, character by character (a letter with
 // its accents is one character) on a page of 210 × 297 units in

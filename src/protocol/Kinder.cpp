@@ -21,6 +21,24 @@ const QCollator& deutsch() {
 
 } // namespace
 
+QString kindDateiname(const QString& name, const QString& klasse, const QString& rest) {
+    // Room for the class and the rest within the 255 bytes most file systems allow.
+    constexpr qsizetype hoechstzeichen = 80;
+    QString teil = name.left(hoechstzeichen);
+    if (!klasse.isEmpty())
+        teil += (teil.isEmpty() ? u""_s : u" "_s) + klasse.left(hoechstzeichen);
+    static const QString verboten = u"/\\:*?\"<>|"_s;
+    for (QChar& c : teil)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || verboten.contains(c))
+            c = u'_';
+    for (QChar& c : teil) {
+        if (c != u'.')
+            break;
+        c = u'_';
+    }
+    return (teil.isEmpty() ? QString() : teil + u' ') + rest;
+}
+
 Kopf kopfTeilen(QStringView kopf) {
     static const QRegularExpression muster(u"^(.*?)\\s+(?:Klasse\\s*|Kl\\.\\s*)?(\\d{1,2}\\s?\\p{L}?)$"_s,
                                            QRegularExpression::CaseInsensitiveOption);

@@ -39,6 +39,11 @@ private:
     QHash<QString, int> anzahl_;
 };
 
+// "<Name> <Klasse> <rest>" safe as a file name on every system a school uses: in name and class,
+// separators, characters Windows forbids, control characters and leading dots become "_", and a
+// very long one is cut; a part left empty is left out with its blank.
+QString kindDateiname(const QString& name, const QString& klasse, const QString& rest);
+
 // German order as readers expect it: "Ärger" beside "Apfel", "10a" after "2b".
 int deutschVergleichen(QStringView a, QStringView b);
 inline bool deutschVor(QStringView a, QStringView b) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -177,9 +178,54 @@ bool uebungVor(const Uebung& a, const Uebung& b) {
     return a.datum < b.datum;
 }
 
+namespace {
+
+// Each distinct text's place in German order, texts that compare equal sharing one: a school year
+// holds few classes and names among many practices, and comparing numbers is what sorts them fast.
+QHash<QString, int> raenge(QStringList texte) {
+    texte.removeDuplicates();
+    deutschSortieren(texte);
+    QHash<QString, int> rang;
+    rang.reserve(texte.size());
+    int r = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (i > 0 && deutschVergleichen(texte.at(i - 1), texte.at(i)) != 0)
+            ++r;
+        rang.insert(texte.at(i), r);
+    }
+    return rang;
+}
+
+} // namespace
+
+// The order of uebungVor.
 Auswahl nachKind(Auswahl auswahl) {
-    std::stable_sort(auswahl.begin(), auswahl.end(),
-                     [](const Uebung* a, const Uebung* b) { return uebungVor(*a, *b); });
+    QStringList klassen, namen;
+    for (const Uebung* u : std::as_const(auswahl)) {
+        klassen << u->klasse;
+        namen << u->name;
+    }
+    const QHash<QString, int> klasse = raenge(klassen), name = raenge(namen);
+    struct Platz {
+        int klasse;
+        int name;
+        const Uebung* uebung;
+    };
+    std::vector<Platz> plaetze;
+    plaetze.reserve(static_cast<std::size_t>(auswahl.size()));
+    for (const Uebung* u : std::as_const(auswahl))
+        plaetze.push_back({klasse.value(u->klasse), name.value(u->name), u});
+    std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) {
+        if (a.klasse != b.klasse)
+            return a.klasse < b.klasse;
+        if (a.name != b.name)
+            return a.name < b.name;
+        if (a.uebung->schluessel != b.uebung->schluessel)
+            return a.uebung->schluessel < b.uebung->schluessel;
+        return a.uebung->datum < b.uebung->datum;
+    });
+    for (std::size_t i = 0; i < plaetze.size(); ++i)
+        auswahl[static_cast<qsizetype>(i)] = plaetze[i].uebung;
     return auswahl;
 }
 
@@ -245,23 +291,37 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
 }
 
 QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
+    // The children as jeKind groups and orders them; one practice each is enough to order them,
+    // as a child's practices share its class and name.
+    QHash<QString, Auswahl> vonKind;
+    Auswahl vertreter;
+    for (const Uebung* u : auswahl) {
+        Auswahl& uebungen = vonKind[u->schluessel];
+        if (uebungen.isEmpty())
+            vertreter << u;
+        uebungen << u;
+    }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
-    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+    for (const Uebung* kind : nachKind(vertreter)) {
         QHash<QString, qint64> fehler;
-        for (const Uebung* u : kind.uebungen)
+        for (const Uebung* u : std::as_const(vonKind[kind->schluessel]))
             for (const Eintrag& e : u->eintraege)
-                if (e.stelle && !e.stelle->wort.isEmpty() && !exercise::aufgabePruefen(e.stelle->wort))
+                if (e.stelle && !e.stelle->wort.isEmpty())
                     ++fehler[e.stelle->wort];
+        // Each word is checked once, however often the child got it wrong.
+        fehler.removeIf([](QHash<QString, qint64>::iterator wort) {
+            return exercise::aufgabePruefen(wort.key()).has_value();
+        });
         if (fehler.isEmpty())
             continue;
-        QString datei = fehlerwortdatei(kind.name, kind.klasse);
+        QString datei = fehlerwortdatei(kind->name, kind->klasse);
         const QString stamm = datei.chopped(4);
         for (int n = 2; vergeben.contains(datei.toLower()); ++n)
             datei = u"%1 (%2).mvl"_s.arg(stamm).arg(n);
         vergeben.insert(datei.toLower());
         liste << Kinduebung{
-            kind.name, kind.klasse,
+            kind->name, kind->klasse,
             nachHaeufigkeit(fehler).mid(0, std::min<qsizetype>(hoechstens, hoechsteKinduebung)), datei};
     }
     return liste;
@@ -272,21 +332,7 @@ QByteArray kinduebungDatei(const Kinduebung& uebung) {
 }
 
 QString fehlerwortdatei(const QString& name, const QString& klasse) {
-    // Room for the class and the rest within the 255 bytes most file systems allow.
-    constexpr qsizetype hoechstzeichen = 80;
-    QString teil = name.left(hoechstzeichen);
-    if (!klasse.isEmpty())
-        teil += (teil.isEmpty() ? u""_s : u" "_s) + klasse.left(hoechstzeichen);
-    static const QString verboten = u"/\\:*?\"<>|"_s;
-    for (QChar& c : teil)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || verboten.contains(c))
-            c = u'_';
-    for (QChar& c : teil) {
-        if (c != u'.')
-            break;
-        c = u'_';
-    }
-    return (teil.isEmpty() ? QString() : teil + u' ') + u"Fehlerwörter.mvl"_s;
+    return kindDateiname(name, klasse, u"Fehlerwörter.mvl"_s);
 }
 
 Tabellenzeile zeile(const Uebung& uebung) {

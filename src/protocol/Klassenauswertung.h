@@ -114,9 +114,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vo
 // The exercise file of a child, encoded as every word list is.
 QByteArray kinduebungDatei(const Kinduebung& uebung);
 
-// "<Name> <Klasse> Fehlerwörter.mvl", safe as a file name on every system a school uses:
-// separators, characters Windows forbids, control characters and leading dots become "_",
-// and a very long name is cut.
+// "<Name> <Klasse> Fehlerwörter.mvl", safe as kindDateiname makes it.
 QString fehlerwortdatei(const QString& name, const QString& klasse);
 
 // One row of the table: a practice, or one child's practices summed up.

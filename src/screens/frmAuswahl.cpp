@@ -4,6 +4,7 @@
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
 #include "state/Variablen.h"
+#include "ui/Klassenordner.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -85,7 +86,7 @@ void frmAuswahl::Form_Load() {
     ui::setzeFarbe(cmdWeiter, farbe::orange);
     ui::setzeFarbe(Command1, farbe::orange);
     ui::setzeFarbe(fraInfos, farbe::hellgelb);
-    dlgPfad.startordner = EigeneDateienPfad();
+    dlgPfad.startordner = ui::klassenordnerOder(ui::Klassenordner::Uebungen, EigeneDateienPfad());
 }
 
 void frmAuswahl::Command1_Click() {

@@ -6,6 +6,7 @@
 #include "screens/Farben.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Klassenordner.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -115,7 +116,10 @@ void frmAuswertung::cmdSpeichern_Click() {
     ui::Dateidialog dlgAusgabe;
     dlgAusgabe.filter = QStringLiteral("*.txt (Text)|*.txt");
     dlgAusgabe.titel = QStringLiteral("Protokoll speichern");
-    dlgAusgabe.startordner = letzteDatei_;
+    const Variablen& v = variablen();
+    dlgAusgabe.startordner =
+        ProtokollVorschlag(letzteDatei_, ui::klassenordner(ui::Klassenordner::Protokolle), v.strName,
+                           v.strKlasse, QDateTime::currentDateTime());
     // Another child's protocol under the same name is not replaced without a question.
     dlgAusgabe.ueberschreibenFragen = true;
     const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(this, dlgAusgabe);

@@ -278,6 +278,10 @@ QString gewaehlterPfad(const QString& pfad) {
     return schnitt < 0 ? gefunden : ordner + u'/' + gefunden;
 }
 
+QString mitEndung(const QString& pfad, const QString& endung) {
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
+}
+
 Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     if (pfad.isEmpty())
         return {QStringLiteral("Es ist kein Dateiname angegeben.")};

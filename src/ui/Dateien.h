@@ -64,6 +64,9 @@ QByteArray pfadBytes(const QString& pfad);
 // as it is.
 QString gewaehlterPfad(const QString& pfad);
 
+// A name typed in a save dialog without an ending gets the one of its file type ("pdf").
+QString mitEndung(const QString& pfad, const QString& endung);
+
 // Whether a file was written; when not, why, in words a teacher understands ("Den Ordner … gibt
 // es nicht.").
 struct Schreibergebnis {

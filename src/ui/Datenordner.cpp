@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+Q_LOGGING_CATEGORY(lcDaten, "morvilo.daten", QtWarningMsg)
+
 namespace ui {
 
 QString datenpfad(const QString& name) {
@@ -21,6 +23,11 @@ QString datenpfad(const QString& name, const QString& programmordner) {
             return QFileInfo(ort).canonicalFilePath();
     }
     return {};
+}
+
+void datenMelden(const QString& hilfedatei) {
+    qCDebug(lcDaten) << "Hilfedatei:" << hilfedatei;
+    qCDebug(lcDaten) << "Beispiele:" << datenpfad(QStringLiteral("examples"));
 }
 
 } // namespace ui

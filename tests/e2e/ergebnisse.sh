@@ -58,11 +58,12 @@ sleep 0.5
 bild gelesen
 
 # Without a window manager the main window is active again only after a click (here on the
-# empty part of the table). Ordner öffnen…, Dateien hinzufügen…, Liste leeren, Tabelle exportieren.
+# empty part of the table). Ordner öffnen…, (Klassenordner öffnen, disabled without a setting, is
+# passed over), Dateien hinzufügen…, Aktualisieren, Liste leeren, Tabelle exportieren.
 xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
 xdotool key alt+e
 sleep 0.3
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 speichern=$(titelfenster '^Tabelle exportieren$')
 xdotool type --delay 20 "$arbeit/klasse"
 xdotool key Return

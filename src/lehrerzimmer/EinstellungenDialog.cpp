@@ -1,0 +1,102 @@
+#include "lehrerzimmer/EinstellungenDialog.h"
+
+#include "ui/Fensterdienste.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using ui::Klassenordner;
+
+namespace {
+
+constexpr std::array arten = {Klassenordner::Uebungen, Klassenordner::Protokolle};
+
+std::size_t stelle(Klassenordner welcher) {
+    return welcher == Klassenordner::Uebungen ? 0 : 1;
+}
+
+QString bezeichnung(Klassenordner welcher) {
+    return welcher == Klassenordner::Uebungen ? u"Übungsordner"_s : u"Protokollordner"_s;
+}
+
+} // namespace
+
+EinstellungenDialog::EinstellungenDialog(QWidget* parent)
+    : QDialog(parent), knoepfe(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(u"EinstellungenDialog"_s);
+    setWindowTitle(u"Einstellungen"_s);
+
+    auto* erklaerung = new QLabel(
+        u"Die Ordner Ihrer Klasse, zum Beispiel auf dem Schulserver: Morvilo öffnet Übungen aus dem "
+        u"Übungsordner und speichert die Protokolle der Kinder im Protokollordner. Auf der Seite "
+        u"„Ergebnisse“ liest „Klassenordner öffnen“ den Protokollordner.\n"
+        u"Ein leeres Feld übernimmt, was die Schule für alle eingestellt hat."_s,
+        this);
+    erklaerung->setWordWrap(true);
+
+    auto* formular = new QFormLayout;
+    for (const Klassenordner welcher : arten) {
+        auto* feld = new QLineEdit(QDir::toNativeSeparators(ui::eigenerKlassenordner(welcher)), this);
+        feld->setObjectName(ui::klassenordnerSchluessel(welcher));
+        feld->setClearButtonEnabled(true);
+        const QString schule = ui::schulKlassenordner(welcher);
+        feld->setPlaceholderText(schule.isEmpty()
+                                     ? u"nicht festgelegt"_s
+                                     : u"von der Schule: %1"_s.arg(QDir::toNativeSeparators(schule)));
+        feld->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+        auto* knopf = new QPushButton(u"Auswählen …"_s, this);
+        connect(knopf, &QPushButton::clicked, this, [this, welcher] { waehlen(welcher); });
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(feld, 1);
+        zeile->addWidget(knopf);
+        formular->addRow(bezeichnung(welcher) + u':', zeile);
+        txtOrdner.at(stelle(welcher)) = feld;
+        cmdWaehlen.at(stelle(welcher)) = knopf;
+    }
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(erklaerung);
+    layout->addLayout(formular);
+    layout->addWidget(knoepfe);
+}
+
+void EinstellungenDialog::waehlen(Klassenordner welcher) {
+    QLineEdit* feld = txtOrdner.at(stelle(welcher));
+    const QString bisher = feld->text().trimmed();
+    const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
+        this, bezeichnung(welcher) + u" wählen"_s,
+        bisher.isEmpty() ? ui::klassenordnerOder(welcher, QDir::homePath()) : bisher);
+    if (ordner)
+        feld->setText(QDir::toNativeSeparators(*ordner));
+}
+
+void EinstellungenDialog::accept() {
+    for (const Klassenordner welcher : arten) {
+        const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
+        if (!pfad.isEmpty() && !QFileInfo(pfad).isDir()) {
+            ui::dienste().hinweis(this,
+                                  u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen "
+                                  u"Ordner, oder lassen Sie das Feld leer."_s.arg(pfad),
+                                  windowTitle());
+            txtOrdner.at(stelle(welcher))->setFocus();
+            return;
+        }
+    }
+    for (const Klassenordner welcher : arten) {
+        const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
+        ui::setzeEigenenKlassenordner(welcher,
+                                      pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath());
+    }
+    QDialog::accept();
+}

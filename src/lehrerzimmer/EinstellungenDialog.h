@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/Klassenordner.h"
+
+#include <QDialog>
+#include <array>
+
+class QDialogButtonBox;
+class QLineEdit;
+class QPushButton;
+
+// "Einstellungen": the teacher's own class folders, where the children's program opens exercises
+// and saves protocols, and where "Klassenordner öffnen" reads them. A field left empty takes what
+// the school set for every user.
+class EinstellungenDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit EinstellungenDialog(QWidget* parent = nullptr);
+
+    // By ui::Klassenordner: the exercise folder, then the protocol folder.
+    std::array<QLineEdit*, 2> txtOrdner;
+    std::array<QPushButton*, 2> cmdWaehlen;
+    QDialogButtonBox* knoepfe;
+
+    // Keeps the folders, once each field is empty or names a folder.
+    void accept() override;
+
+private:
+    void waehlen(ui::Klassenordner welcher);
+};

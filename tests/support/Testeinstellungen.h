@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/Klassenordner.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+// The settings files of a test, the user's and the school's, in a folder of their own, so that no
+// test reads or changes the real configuration. The paths stay with the process.
+class Testeinstellungen {
+public:
+    Testeinstellungen() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           ordner_.filePath(QStringLiteral("benutzer")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           ordner_.filePath(QStringLiteral("schule")));
+    }
+
+    // What an administrator writes for every user; an empty value removes it.
+    static void schule(ui::Klassenordner welcher, const QString& wert) {
+        QSettings datei(QSettings::NativeFormat, QSettings::SystemScope, ui::klassenordnerOrganisation,
+                        ui::klassenordnerProgramm);
+        if (wert.isEmpty())
+            datei.remove(ui::klassenordnerSchluessel(welcher));
+        else
+            datei.setValue(ui::klassenordnerSchluessel(welcher), wert);
+    }
+    static void eigen(ui::Klassenordner welcher, const QString& wert) {
+        ui::setzeEigenenKlassenordner(welcher, wert);
+    }
+    // No class folder at all.
+    static void leeren() {
+        for (const auto welcher : {ui::Klassenordner::Uebungen, ui::Klassenordner::Protokolle}) {
+            schule(welcher, {});
+            eigen(welcher, {});
+        }
+    }
+    // Where the school's file lies.
+    QString schuldatei() const {
+        return ordner_.filePath(QStringLiteral("schule/Morvilo/Klassenordner.conf"));
+    }
+
+private:
+    QTemporaryDir ordner_;
+};
