@@ -106,8 +106,8 @@ Anzeige Uebungslauf::anzeige() const {
 }
 
 Uebungsergebnis Uebungslauf::ergebnis() const {
-    return {v_.strProtokoll, zeitanzeige_,       v_.intAufgabenNr,     v_.intFehlerfrei,
-            v_.intMitFehler, v_.intGesamtfehler, v_.intZusatzanzeigen, lstFehler_};
+    return {v_.strProtokoll,    zeitanzeige_,         v_.intAufgabenNr, v_.intFehlerfrei, v_.intMitFehler,
+            v_.intGesamtfehler, v_.intZusatzanzeigen, lstFehler_,       v_.strName,       v_.strKlasse};
 }
 
 void Uebungslauf::darstellen() {

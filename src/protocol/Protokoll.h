@@ -13,6 +13,8 @@ struct Uebungsergebnis {
     qint16 gesamtfehler = 0;
     qint16 zusatzanzeigen = 0;
     QStringList fehlerliste; // one entry per wrong letter
+    QString name{};          // the learner, as typed: the protocol's file name in a class folder
+    QString klasse{};
 };
 
 // The protocol's header: the learner's name, a blank, the class label and CR LF.

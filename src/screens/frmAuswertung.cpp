@@ -31,7 +31,8 @@ constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, S
 
 } // namespace
 
-frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis) {
+frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis)
+    : name_(ergebnis.name), klasse_(ergebnis.klasse) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     // A sizable border, never smaller than designed.
     setMinimumSize(size());
@@ -116,10 +117,9 @@ void frmAuswertung::cmdSpeichern_Click() {
     ui::Dateidialog dlgAusgabe;
     dlgAusgabe.filter = QStringLiteral("*.txt (Text)|*.txt");
     dlgAusgabe.titel = QStringLiteral("Protokoll speichern");
-    const Variablen& v = variablen();
     dlgAusgabe.startordner =
-        ProtokollVorschlag(letzteDatei_, ui::klassenordner(ui::Klassenordner::Protokolle), v.strName,
-                           v.strKlasse, QDateTime::currentDateTime());
+        ProtokollVorschlag(letzteDatei_, ui::klassenordner(ui::Klassenordner::Protokolle), name_, klasse_,
+                           QDateTime::currentDateTime());
     // Another child's protocol under the same name is not replaced without a question.
     dlgAusgabe.ueberschreibenFragen = true;
     const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(this, dlgAusgabe);

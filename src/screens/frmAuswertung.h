@@ -43,4 +43,7 @@ private:
 
     // The save dialog starts at the file chosen last while the window is open.
     QString letzteDatei_;
+    // Whose protocol it is: the save dialog suggests a file name of them in a class folder.
+    QString name_;
+    QString klasse_;
 };
