@@ -552,12 +552,12 @@ using namespace Qt::Literals::StringLiterals;
 
 // The practices of a whole school year, one child each, made in memory: the files' reading is
 // measured elsewhere.
-QList<protocol::Uebung> schuljahr(int kinder) {
+QList<protocol::Uebungsprotokoll> schuljahr(int kinder) {
     const QStringList vornamen{u"Ärne"_s, u"Anna"_s, u"Ömer"_s, u"Zoe"_s,
                                u"Lisa"_s, u"Noah"_s, u"Ayşe"_s, u"Ben"_s};
     const QStringList fehler{u"Hx (Haus)"_s, u"Zuk (Zucker)"_s, u"Lid (Lied)"_s, u"Hunt (Hund)"_s,
                              u"Sone (Sonne)"_s};
-    QList<protocol::Uebung> uebungen;
+    QList<protocol::Uebungsprotokoll> uebungen;
     uebungen.reserve(kinder);
     const QDateTime anfang(QDate(2026, 9, 1), QTime(8, 0));
     for (int i = 0; i < kinder; ++i) {
@@ -582,7 +582,7 @@ QList<protocol::Uebung> schuljahr(int kinder) {
 // QSortFilterProxyModel over the same rows' texts.
 void sortierenUndFiltern(std::vector<Zeile>& zeilen) {
     constexpr int kinder = 30000;
-    const QList<protocol::Uebung> uebungen = schuljahr(kinder);
+    const QList<protocol::Uebungsprotokoll> uebungen = schuljahr(kinder);
     ErgebnisModell tabelle;
     tabelle.setzen(uebungen, true);
     ErgebnisFilter tabellenFilter;

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const exercise::Kodierergebnis kodiert = exercise::wortlisteKodieren(liste);
     if (!kodiert.gelungen())
         return 0;
-    const exercise::Leseergebnis gelesen = exercise::aufgabenLesen(kodiert.datei);
+    const exercise::Uebungsdateiergebnis gelesen = exercise::aufgabenLesen(kodiert.datei);
     if (!gelesen.gelesen() || !gelesen.ausgelassen.isEmpty() ||
         gelesen.aufgaben.size() != kodiert.aufgabenzahl)
         std::abort();

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArray datei(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei);
+    const exercise::Uebungsdateiergebnis ergebnis = exercise::aufgabenLesen(datei);
     if (!ergebnis.gelesen())
         return 0;
     if (ergebnis.gespeicherteZeichen > exercise::hoechstzeichen || ergebnis.aufgaben.isEmpty())

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArray datei(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
-    const protocol::Leseergebnis ergebnis = protocol::protokollLesen(datei);
+    const protocol::Protokollergebnis ergebnis = protocol::protokollLesen(datei);
     if (ergebnis.gelesen() == ergebnis.fehler.has_value() ||
         (!ergebnis.gelesen() && protocol::grund(ergebnis).isEmpty()))
         std::abort();
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
     if (z.sekunden < 0 || z.sekunden > protocol::hoechstzahl * 60 + 59)
         std::abort();
-    const protocol::Uebung uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);
+    const protocol::Uebungsprotokoll uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);
     const protocol::Profil profil = protocol::profil({&uebung});
     qsizetype summe = 0;
     for (qint64 n : profil.anzahl) {

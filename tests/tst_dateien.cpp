@@ -60,10 +60,10 @@ private slots:
     void liestNurDateien_data() {
         QTest::addColumn<QString>("name"); // in the test folder; absolute when it begins with /
         QTest::addColumn<qint64>("grenze");
-        QTest::addColumn<std::optional<ui::Lesefehler>>("fehler");
+        QTest::addColumn<std::optional<ui::Dateifehler>>("fehler");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("groesse");
-        using F = ui::Lesefehler;
+        using F = ui::Dateifehler;
         const std::optional<F> gelesen;
         QTest::newRow("a plain file") << u"haus.txt"_s << qint64(10) << gelesen << QByteArray("Haus") << 4LL;
         QTest::newRow("a link to it")
@@ -95,7 +95,7 @@ private slots:
     void liestNurDateien() {
         QFETCH(QString, name);
         QFETCH(qint64, grenze);
-        QFETCH(std::optional<ui::Lesefehler>, fehler);
+        QFETCH(std::optional<ui::Dateifehler>, fehler);
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, groesse);
         const QString ziel = name.isEmpty() || name.startsWith(u'/') ? name : pfad(name);
@@ -114,12 +114,12 @@ private slots:
             QSKIP("root reads every file");
         QVERIFY(ablegen(pfad(u"geheim.txt"_s), "x"));
         QVERIFY(QFile::setPermissions(pfad(u"geheim.txt"_s), {}));
-        QCOMPARE(ui::dateiLesen(pfad(u"geheim.txt"_s), 10).fehler, ui::Lesefehler::Unlesbar);
+        QCOMPARE(ui::dateiLesen(pfad(u"geheim.txt"_s), 10).fehler, ui::Dateifehler::Unlesbar);
     }
 
     // Every reason has its own text; the size is worded by each reader with its limit.
     void gruendeSindVerschieden() {
-        using F = ui::Lesefehler;
+        using F = ui::Dateifehler;
         QStringList texte;
         for (F f : {F::Fehlt, F::Ordner, F::Pipe, F::Geraet, F::Socket, F::Unlesbar})
             texte << ui::lesefehlerText(f);

@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QList<qint64>, zahlen);
         QFETCH(QStringList, eintraege);
-        const protocol::Leseergebnis e = protocol::protokollLesen(bytes);
+        const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
         QVERIFY2(e.gelesen(), qPrintable(protocol::grund(e)));
         const protocol::Protokoll& p = *e.protokoll;
         QCOMPARE(p.kind, kind);
@@ -177,7 +177,7 @@ private slots:
     void nichtGelesen() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, grund);
-        const protocol::Leseergebnis e = protocol::protokollLesen(bytes);
+        const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
         QVERIFY(!e.gelesen());
         QCOMPARE(protocol::grund(e), grund);
     }
@@ -189,8 +189,8 @@ private slots:
         QFile datei(ordner.filePath(u"riesig.txt"_s));
         QVERIFY(datei.open(QIODevice::WriteOnly) && datei.resize(qint64(1) << 30));
         datei.close();
-        const protocol::Leseergebnis e = protocol::protokolldateiLesen(datei.fileName());
-        QCOMPARE(e.fehler, protocol::Lesefehler::ZuGross);
+        const protocol::Protokollergebnis e = protocol::protokolldateiLesen(datei.fileName());
+        QCOMPARE(e.fehler, protocol::Protokollfehler::ZuGross);
         QCOMPARE(e.groesse, qint64(1) << 30);
         QCOMPARE(protocol::grund(protocol::protokolldateiLesen(ordner.filePath(u"fehlt.txt"_s))),
                  u"Die Datei gibt es nicht."_s);
@@ -493,7 +493,7 @@ private slots:
         protocol::Protokoll p;
         p.kind = u"Lisa 3 b"_s;
         p.eintraege = {zeile};
-        const protocol::Uebung u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, p);
         QCOMPARE(u.eintraege.size(), eintrag ? 1 : 0);
         QCOMPARE(u.notizen, eintrag ? QStringList() : QStringList{zeile});
         const protocol::Profil profil = protocol::profil({&u});
@@ -506,7 +506,7 @@ private slots:
         protocol::Protokoll p;
         p.eintraege = {u"Zx (Zug)"_s, u"Uhx (Uhr)"_s, u"Üx (Überraschung)"_s, u"Ax (Apfel)"_s,
                        u"Äx (Ärger)"_s};
-        QList<protocol::Uebung> uebungen;
+        QList<protocol::Uebungsprotokoll> uebungen;
         for (const QString& kind :
              {u"Zoe 2b"_s, u"Ömer 2b"_s, u"Olga 2b"_s, u"Anna 10a"_s, u"Ben 2a"_s, u"Ärne 2b"_s}) {
             p.kind = kind;
@@ -627,7 +627,7 @@ private slots:
         QFETCH(QStringList, kinder);
         QFETCH(QList<QDate>, tage);
         QFETCH(QString, titel);
-        QList<protocol::Uebung> uebungen;
+        QList<protocol::Uebungsprotokoll> uebungen;
         for (qsizetype i = 0; i < kinder.size(); ++i) {
             protocol::Protokoll p;
             p.kind = kinder.at(i);
@@ -693,7 +693,7 @@ private slots:
         protocol::Protokoll p;
         p.kind = u"Lisa 3 b"_s;
         p.zahlen = {32767 * 60 + 59, 32767, 32767, 0, 32767, 32767};
-        const protocol::Uebung u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, p);
         const protocol::Auswahl viele(70000, &u);
         const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(viele);
         QCOMPARE(kinder.size(), 1);
@@ -851,10 +851,10 @@ private slots:
     void orderByChild() {
         QFETCH(QStringList, eingang);
         QFETCH(QStringList, erwartet);
-        QList<protocol::Uebung> uebungen;
+        QList<protocol::Uebungsprotokoll> uebungen;
         for (const QString& e : eingang) {
             const QStringList teil = e.split(u'|');
-            protocol::Uebung u;
+            protocol::Uebungsprotokoll u;
             u.datei = e;
             u.klasse = teil.at(0);
             u.name = teil.at(1);
@@ -865,14 +865,15 @@ private slots:
         const protocol::Auswahl auswahl = protocol::alle(uebungen);
         const protocol::Auswahl geordnet = protocol::nachKind(auswahl);
         QStringList gelesen;
-        for (const protocol::Uebung* u : geordnet)
+        for (const protocol::Uebungsprotokoll* u : geordnet)
             gelesen << u->datei;
         QCOMPARE(gelesen, erwartet);
         // The same order as comparing two practices at a time.
         protocol::Auswahl paarweise = auswahl;
-        std::stable_sort(
-            paarweise.begin(), paarweise.end(),
-            [](const protocol::Uebung* a, const protocol::Uebung* b) { return uebungVor(*a, *b); });
+        std::stable_sort(paarweise.begin(), paarweise.end(),
+                         [](const protocol::Uebungsprotokoll* a, const protocol::Uebungsprotokoll* b) {
+                             return uebungVor(*a, *b);
+                         });
         QCOMPARE(geordnet, paarweise);
     }
 };

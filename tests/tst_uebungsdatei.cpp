@@ -104,7 +104,7 @@ private slots:
         QFETCH(QStringList, aufgaben);
         QFETCH(QList<int>, ausgelassen);
 
-        const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei);
+        const exercise::Uebungsdateiergebnis ergebnis = exercise::aufgabenLesen(datei);
         QList<int> zeilen;
         for (const exercise::Auslassung& a : ergebnis.ausgelassen)
             zeilen << a.zeile;
@@ -131,25 +131,26 @@ private slots:
 
     void namesTheFailure_data() {
         QTest::addColumn<QByteArray>("datei");
-        QTest::addColumn<exercise::Lesefehler>("fehler");
+        QTest::addColumn<exercise::Uebungsdateifehler>("fehler");
         QTest::addColumn<qsizetype>("stelle");
-        QTest::newRow("too long") << s(langerText(32767)) << exercise::Lesefehler::ZuLang << qsizetype(-1);
+        QTest::newRow("too long") << s(langerText(32767)) << exercise::Uebungsdateifehler::ZuLang
+                                  << qsizetype(-1);
         QTest::newRow("below the offset, counted in the file")
             << s(u"Ha") + QByteArray("\r\n") + s(u"us") + QByteArray(1, 0)
-            << exercise::Lesefehler::UnterVerschiebung << qsizetype(6);
-        QTest::newRow("no task") << s(u"\r\n") << exercise::Lesefehler::KeineAufgabe << qsizetype(-1);
+            << exercise::Uebungsdateifehler::UnterVerschiebung << qsizetype(6);
+        QTest::newRow("no task") << s(u"\r\n") << exercise::Uebungsdateifehler::KeineAufgabe << qsizetype(-1);
     }
     void namesTheFailure() {
         QFETCH(QByteArray, datei);
-        QFETCH(exercise::Lesefehler, fehler);
+        QFETCH(exercise::Uebungsdateifehler, fehler);
         QFETCH(qsizetype, stelle);
-        const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei);
+        const exercise::Uebungsdateiergebnis ergebnis = exercise::aufgabenLesen(datei);
         QCOMPARE(ergebnis.fehler, std::optional(fehler));
         QCOMPARE(ergebnis.fehlerstelle, stelle);
     }
 
     void skippedLinesSayWhy() {
-        const exercise::Leseergebnis ergebnis =
+        const exercise::Uebungsdateiergebnis ergebnis =
             exercise::aufgabenLesen(s(u"Haus\r\n€uro\r\n Igel\r\nEichhörnchenschwänze!"));
         QCOMPARE(ergebnis.ausgelassen.size(), 3);
         QCOMPARE(ergebnis.ausgelassen.at(0).text, QStringLiteral(u"€uro")); // Windows-1252, not Latin-1
@@ -183,7 +184,7 @@ private slots:
         });
         QVERIFY(ergebnis);
         QCOMPARE(anfragen, QList<qint64>{exercise::hoechstbytes});
-        QCOMPARE(ergebnis->fehler == exercise::Lesefehler::ZuGross, !gelesen);
+        QCOMPARE(ergebnis->fehler == exercise::Uebungsdateifehler::ZuGross, !gelesen);
         if (!gelesen)
             QCOMPARE(ergebnis->dateibytes, groesse);
 

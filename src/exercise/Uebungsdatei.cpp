@@ -70,19 +70,19 @@ std::optional<Befund> aufgabePruefen(QStringView aufgabe) {
     return std::nullopt;
 }
 
-Leseergebnis aufgabenLesen(const QByteArray& datei) {
-    Leseergebnis ergebnis;
+Uebungsdateiergebnis aufgabenLesen(const QByteArray& datei) {
+    Uebungsdateiergebnis ergebnis;
     QByteArray text = zeilenLesen(datei);
     ergebnis.gespeicherteZeichen = text.size();
     if (text.size() > hoechstzeichen) {
-        ergebnis.fehler = Lesefehler::ZuLang;
+        ergebnis.fehler = Uebungsdateifehler::ZuLang;
         return ergebnis;
     }
     char* zeichen = text.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(zeichen[i]) - Verschiebung;
         if (code < 0) {
-            ergebnis.fehler = Lesefehler::UnterVerschiebung;
+            ergebnis.fehler = Uebungsdateifehler::UnterVerschiebung;
             ergebnis.fehlerstelle = dateistelle(datei, i);
             return ergebnis;
         }
@@ -106,15 +106,15 @@ Leseergebnis aufgabenLesen(const QByteArray& datei) {
             ergebnis.aufgaben.append(aufgabe);
     }
     if (ergebnis.aufgaben.isEmpty())
-        ergebnis.fehler = Lesefehler::KeineAufgabe;
+        ergebnis.fehler = Uebungsdateifehler::KeineAufgabe;
     return ergebnis;
 }
 
-std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen) {
+std::optional<Uebungsdateiergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen) {
     const ui::Dateiinhalt datei = lesen(pfad, hoechstbytes);
-    if (datei.fehler == ui::Lesefehler::ZuGross) {
-        Leseergebnis zuGross;
-        zuGross.fehler = Lesefehler::ZuGross;
+    if (datei.fehler == ui::Dateifehler::ZuGross) {
+        Uebungsdateiergebnis zuGross;
+        zuGross.fehler = Uebungsdateifehler::ZuGross;
         zuGross.dateibytes = datei.groesse;
         return zuGross;
     }
@@ -123,18 +123,18 @@ std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& 
     return aufgabenLesen(datei.bytes);
 }
 
-std::optional<Ablehnung> ablehnung(const std::optional<Leseergebnis>& ergebnis) {
+std::optional<Ablehnung> ablehnung(const std::optional<Uebungsdateiergebnis>& ergebnis) {
     if (!ergebnis)
         return Ablehnung::NichtLesbar;
     if (!ergebnis->fehler)
         return std::nullopt;
     switch (*ergebnis->fehler) {
-    case Lesefehler::ZuGross:
-    case Lesefehler::ZuLang:
+    case Uebungsdateifehler::ZuGross:
+    case Uebungsdateifehler::ZuLang:
         return Ablehnung::ZuGross;
-    case Lesefehler::UnterVerschiebung:
+    case Uebungsdateifehler::UnterVerschiebung:
         return Ablehnung::KeineUebungsdatei;
-    case Lesefehler::KeineAufgabe:
+    case Uebungsdateifehler::KeineAufgabe:
         return Ablehnung::KeinWort;
     }
     return Ablehnung::NichtLesbar;
@@ -161,7 +161,7 @@ QString ablehnungstext(Ablehnung grund) {
 } // namespace exercise
 
 bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund) {
-    std::optional<exercise::Leseergebnis> ergebnis = exercise::uebungsdateiLesen(
+    std::optional<exercise::Uebungsdateiergebnis> ergebnis = exercise::uebungsdateiLesen(
         pfad, [](const QString& datei, qint64 hoechstens) { return ui::dienste().lesen(datei, hoechstens); });
     if (const std::optional<exercise::Ablehnung> abgelehnt = exercise::ablehnung(ergebnis)) {
         if (grund)

@@ -53,15 +53,15 @@ struct Auslassung {
     Befund befund;
 };
 
-enum class Lesefehler {
+enum class Uebungsdateifehler {
     ZuGross,           // more than hoechstbytes bytes in the file
     ZuLang,            // more than hoechstzeichen stored characters
     UnterVerschiebung, // a stored byte below the scrambling offset
     KeineAufgabe,      // not one practisable task
 };
 
-struct Leseergebnis {
-    std::optional<Lesefehler> fehler;
+struct Uebungsdateiergebnis {
+    std::optional<Uebungsdateifehler> fehler;
     qint64 dateibytes = 0;             // ZuGross: the size of the file, or the bytes read of it
     qsizetype gespeicherteZeichen = 0; // length of the stored text after the line reader
     qsizetype fehlerstelle = -1;       // UnterVerschiebung: position of the byte in the file, from 0
@@ -75,14 +75,14 @@ struct Leseergebnis {
 // after it are removed, the rest is unscrambled and split at carriage returns; line feeds are
 // dropped, nothing is trimmed, empty lines are no tasks, and lines that cannot be practised are
 // skipped.
-Leseergebnis aufgabenLesen(const QByteArray& datei);
+Uebungsdateiergebnis aufgabenLesen(const QByteArray& datei);
 
 // Reads a plain file of at most hoechstens bytes, as ui::dateiLesen does.
 using Leser = std::function<ui::Dateiinhalt(const QString& pfad, qint64 hoechstens)>;
 
 // Reads an exercise file from disk as aufgabenLesen does, through a reader limited to
 // hoechstbytes. Empty when the file cannot be read (missing, no plain file, unreadable).
-std::optional<Leseergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen);
+std::optional<Uebungsdateiergebnis> uebungsdateiLesen(const QString& pfad, const Leser& lesen);
 
 // Why a file is refused as an exercise, in the words a child can act on.
 enum class Ablehnung {
@@ -93,7 +93,7 @@ enum class Ablehnung {
 };
 
 // The reason a result of uebungsdateiLesen is refused for; empty when it was read.
-std::optional<Ablehnung> ablehnung(const std::optional<Leseergebnis>& ergebnis);
+std::optional<Ablehnung> ablehnung(const std::optional<Uebungsdateiergebnis>& ergebnis);
 
 // What the selection window tells the child about a refused file: why, and what to do.
 QString ablehnungstext(Ablehnung grund);

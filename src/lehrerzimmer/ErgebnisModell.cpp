@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-void ErgebnisModell::setzen(const QList<protocol::Uebung>& uebungen, bool jeKind) {
+void ErgebnisModell::setzen(const QList<protocol::Uebungsprotokoll>& uebungen, bool jeKind) {
     beginResetModel();
     jeKind_ = jeKind;
     const protocol::Auswahl alle = protocol::alle(uebungen);

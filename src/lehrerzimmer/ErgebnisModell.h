@@ -13,7 +13,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows point into the list: set it anew whenever the list changes.
-    void setzen(const QList<protocol::Uebung>& uebungen, bool jeKind);
+    void setzen(const QList<protocol::Uebungsprotokoll>& uebungen, bool jeKind);
     bool jeKind() const { return jeKind_; }
 
     const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }

@@ -341,7 +341,7 @@ void ErgebnisseSeite::aktualisieren() {
     const auto ausserhalb = [&ordner](const QString& datei) {
         return ordner.relativeFilePath(datei).startsWith(u"../"_s);
     };
-    for (const protocol::Uebung& u : auswertung_.uebungen())
+    for (const protocol::Uebungsprotokoll& u : auswertung_.uebungen())
         if (ausserhalb(u.datei))
             dateien << u.datei;
     for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
@@ -539,7 +539,7 @@ void ErgebnisseSeite::gruppeGeaendert() {
 bool ErgebnisseSeite::einKindGewaehlt(const protocol::Auswahl& auswahl) const {
     if (!tabelle_->selectionModel()->hasSelection() || auswahl.isEmpty())
         return false;
-    return std::all_of(auswahl.cbegin(), auswahl.cend(), [&](const protocol::Uebung* u) {
+    return std::all_of(auswahl.cbegin(), auswahl.cend(), [&](const protocol::Uebungsprotokoll* u) {
         return u->schluessel == auswahl.constFirst()->schluessel;
     });
 }

@@ -65,19 +65,19 @@ QString wortlisteDekodieren(const QByteArray& bytes) {
     return text;
 }
 
-QString lesefehlerText(const exercise::Leseergebnis& ergebnis) {
+QString lesefehlerText(const exercise::Uebungsdateiergebnis& ergebnis) {
     switch (*ergebnis.fehler) {
-    case exercise::Lesefehler::ZuGross:
+    case exercise::Uebungsdateifehler::ZuGross:
         return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Bytes, höchstens %2.")
             .arg(ergebnis.dateibytes)
             .arg(exercise::hoechstbytes);
-    case exercise::Lesefehler::ZuLang:
+    case exercise::Uebungsdateifehler::ZuLang:
         return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Zeichen, höchstens %2.")
             .arg(ergebnis.gespeicherteZeichen)
             .arg(exercise::hoechstzeichen);
-    case exercise::Lesefehler::UnterVerschiebung:
+    case exercise::Uebungsdateifehler::UnterVerschiebung:
         return QStringLiteral("Die Datei ist keine Übungsdatei.");
-    case exercise::Lesefehler::KeineAufgabe:
+    case exercise::Uebungsdateifehler::KeineAufgabe:
         return QStringLiteral("Die Datei enthält keine Aufgabe, die geübt werden kann.");
     }
     return {};
@@ -179,7 +179,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         return false;
     };
     const ui::Dateiinhalt datei = ui::dienste().lesen(pfad, exercise::hoechsteWortliste);
-    if (datei.fehler == ui::Lesefehler::ZuGross)
+    if (datei.fehler == ui::Dateifehler::ZuGross)
         return nichtGeoeffnet(QStringLiteral("Die Datei ist zu groß für eine Übung."));
     if (!datei.gelesen())
         return nichtGeoeffnet(ui::lesefehlerText(*datei.fehler));
@@ -191,7 +191,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         emit dateiBenutzt(info.absoluteFilePath());
         return true;
     }
-    const exercise::Leseergebnis ergebnis = exercise::aufgabenLesen(datei.bytes);
+    const exercise::Uebungsdateiergebnis ergebnis = exercise::aufgabenLesen(datei.bytes);
     if (!ergebnis.gelesen())
         return nichtGeoeffnet(lesefehlerText(ergebnis));
     const QString text = ergebnis.aufgaben.join(QLatin1Char('\n'));

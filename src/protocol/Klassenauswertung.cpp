@@ -17,9 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace protocol {
 
-Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
+Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
     const Kopf kopf = kopfTeilen(protokoll.kind);
-    Uebung u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
+    Uebungsprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     u.eintraege.reserve(protokoll.eintraege.size());
     // A child gets the same words wrong again and again: each is kept once, so that memory
     // grows with the different words rather than with the lines.
@@ -50,12 +50,12 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
         bekannteNamen_.insert(name);
     }
     const ui::Dateiinhalt datei = ui::dateiLesen(pfad, hoechstgroesse);
-    Leseergebnis ergebnis = protokollLesen(datei);
+    Protokollergebnis ergebnis = protokollLesen(datei);
     if (!ergebnis.gelesen()) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    Uebung u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll);
+    Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll);
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     QList<qsizetype>& desKindes = uebungenVon_[u.schluessel];
@@ -160,15 +160,15 @@ QStringList protokolldateien(const QString& ordner) {
     return dateien;
 }
 
-Auswahl alle(const QList<Uebung>& uebungen) {
+Auswahl alle(const QList<Uebungsprotokoll>& uebungen) {
     Auswahl auswahl;
     auswahl.reserve(uebungen.size());
-    for (const Uebung& u : uebungen)
+    for (const Uebungsprotokoll& u : uebungen)
         auswahl << &u;
     return auswahl;
 }
 
-bool uebungVor(const Uebung& a, const Uebung& b) {
+bool uebungVor(const Uebungsprotokoll& a, const Uebungsprotokoll& b) {
     if (const int k = deutschVergleichen(a.klasse, b.klasse))
         return k < 0;
     if (const int n = deutschVergleichen(a.name, b.name))
@@ -201,7 +201,7 @@ QHash<QString, int> raenge(QStringList texte) {
 // The order of uebungVor.
 Auswahl nachKind(Auswahl auswahl) {
     QStringList klassen, namen;
-    for (const Uebung* u : std::as_const(auswahl)) {
+    for (const Uebungsprotokoll* u : std::as_const(auswahl)) {
         klassen << u->klasse;
         namen << u->name;
     }
@@ -209,11 +209,11 @@ Auswahl nachKind(Auswahl auswahl) {
     struct Platz {
         int klasse;
         int name;
-        const Uebung* uebung;
+        const Uebungsprotokoll* uebung;
     };
     std::vector<Platz> plaetze;
     plaetze.reserve(static_cast<std::size_t>(auswahl.size()));
-    for (const Uebung* u : std::as_const(auswahl))
+    for (const Uebungsprotokoll* u : std::as_const(auswahl))
         plaetze.push_back({klasse.value(u->klasse), name.value(u->name), u});
     std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) {
         if (a.klasse != b.klasse)
@@ -252,7 +252,7 @@ Profil profil(const Auswahl& auswahl) {
     Profil p;
     p.anzahl.fill(0, arten);
     QList<QHash<QString, qint64>> woerter(arten);
-    for (const Uebung* u : auswahl) {
+    for (const Uebungsprotokoll* u : auswahl) {
         for (const Eintrag& e : u->eintraege) {
             ++p.anzahl[e.art];
             ++p.eintraege;
@@ -268,7 +268,7 @@ Profil profil(const Auswahl& auswahl) {
 QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
     QHash<QString, qint64> fehler;
     QHash<QString, QSet<QString>> kinder;
-    for (const Uebung* u : auswahl) {
+    for (const Uebungsprotokoll* u : auswahl) {
         for (const Eintrag& e : u->eintraege) {
             if (!e.stelle)
                 continue;
@@ -295,7 +295,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     // as a child's practices share its class and name.
     QHash<QString, Auswahl> vonKind;
     Auswahl vertreter;
-    for (const Uebung* u : auswahl) {
+    for (const Uebungsprotokoll* u : auswahl) {
         Auswahl& uebungen = vonKind[u->schluessel];
         if (uebungen.isEmpty())
             vertreter << u;
@@ -303,9 +303,9 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
-    for (const Uebung* kind : nachKind(vertreter)) {
+    for (const Uebungsprotokoll* kind : nachKind(vertreter)) {
         QHash<QString, qint64> fehler;
-        for (const Uebung* u : std::as_const(vonKind[kind->schluessel]))
+        for (const Uebungsprotokoll* u : std::as_const(vonKind[kind->schluessel]))
             for (const Eintrag& e : u->eintraege)
                 if (e.stelle && !e.stelle->wort.isEmpty())
                     ++fehler[e.stelle->wort];
@@ -335,22 +335,22 @@ QString fehlerwortdatei(const QString& name, const QString& klasse) {
     return kindDateiname(name, klasse, u"Fehlerwörter.mvl"_s);
 }
 
-Tabellenzeile zeile(const Uebung& uebung) {
+Tabellenzeile zeile(const Uebungsprotokoll& uebung) {
     return {uebung.name, uebung.klasse, uebung.datum, uebung.protokoll.zahlen, {&uebung}, uebung.notizen};
 }
 
 QList<Tabellenzeile> jeUebung(const Auswahl& auswahl) {
     QList<Tabellenzeile> zeilen;
     zeilen.reserve(auswahl.size());
-    for (const Uebung* u : nachKind(auswahl))
+    for (const Uebungsprotokoll* u : nachKind(auswahl))
         zeilen << zeile(*u);
     return zeilen;
 }
 
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
     QList<Tabellenzeile> zeilen;
-    const Uebung* vorige = nullptr;
-    for (const Uebung* u : nachKind(auswahl)) {
+    const Uebungsprotokoll* vorige = nullptr;
+    for (const Uebungsprotokoll* u : nachKind(auswahl)) {
         if (!vorige || vorige->schluessel != u->schluessel) {
             zeilen << zeile(*u);
         } else {
@@ -368,7 +368,7 @@ QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
 QString klassenUndZeitraum(const Auswahl& auswahl) {
     QStringList klassen;
     QDate erster, letzter;
-    for (const Uebung* u : auswahl) {
+    for (const Uebungsprotokoll* u : auswahl) {
         if (!u->klasse.isEmpty() && !klassen.contains(u->klasse))
             klassen << u->klasse;
         const QDate tag = u->datum.date();
@@ -612,12 +612,12 @@ private:
 } // namespace
 
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
-                 const std::function<QString(const Leseergebnis&)>& grundText) {
+                 const std::function<QString(const Protokollergebnis&)>& grundText) {
     JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
     const Auswahl auswahl = alle(auswertung.uebungen());
-    for (const Uebung* uebung : nachKind(auswahl)) {
-        const Uebung& u = *uebung;
+    for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {
+        const Uebungsprotokoll& u = *uebung;
         const Protokoll& p = u.protokoll;
         json.anfang('{').text(u"file"_s, u.datei).text(u"child"_s, u.name).text(u"class"_s, u.klasse);
         if (u.datum.isValid())

@@ -25,7 +25,7 @@ struct Eintrag {
     qsizetype art = 0;                  // index into fehlerarten(); its size for nicht auswertbar
 };
 
-struct Uebung {
+struct Uebungsprotokoll {
     QString datei;
     QDateTime datum; // the file's modification time: the protocol holds no date
     Protokoll protokoll;
@@ -36,11 +36,11 @@ struct Uebung {
     QString schluessel;       // the same for every practice of one child
 };
 
-Uebung uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
+Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
 
 struct NichtGelesen {
     QString datei;
-    Leseergebnis ergebnis; // grund() tells why
+    Protokollergebnis ergebnis; // grund() tells why
 };
 
 class Klassenauswertung {
@@ -51,11 +51,11 @@ public:
     bool hinzufuegen(const QString& pfad);
     void leeren();
 
-    const QList<Uebung>& uebungen() const { return uebungen_; }
+    const QList<Uebungsprotokoll>& uebungen() const { return uebungen_; }
     const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
 
 private:
-    QList<Uebung> uebungen_;
+    QList<Uebungsprotokoll> uebungen_;
     QList<NichtGelesen> nichtGelesen_;
     QSet<ui::Dateikennung> bekannt_;
     QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
@@ -70,11 +70,11 @@ private:
 // ui::pfadAusBytes).
 QStringList protokolldateien(const QString& ordner);
 
-using Auswahl = QList<const Uebung*>;
-Auswahl alle(const QList<Uebung>& uebungen);
+using Auswahl = QList<const Uebungsprotokoll*>;
+Auswahl alle(const QList<Uebungsprotokoll>& uebungen);
 
 // Class, then child, then date, in German order.
-bool uebungVor(const Uebung& a, const Uebung& b);
+bool uebungVor(const Uebungsprotokoll& a, const Uebungsprotokoll& b);
 Auswahl nachKind(Auswahl auswahl);
 
 // Words with their counts, most first, then in German order.
@@ -129,7 +129,7 @@ struct Tabellenzeile {
         return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
     }
 };
-Tabellenzeile zeile(const Uebung& uebung);
+Tabellenzeile zeile(const Uebungsprotokoll& uebung);
 // One row per practice, by class, child and date.
 QList<Tabellenzeile> jeUebung(const Auswahl& auswahl);
 // One summary row per child, by class and child.
@@ -176,6 +176,6 @@ QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen);
 // piece by piece, so that no copy of the whole report is held in memory; the reason of a file
 // not read is told by grundText. False when the device took not all of it.
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
-                 const std::function<QString(const Leseergebnis&)>& grundText);
+                 const std::function<QString(const Protokollergebnis&)>& grundText);
 
 } // namespace protocol

@@ -205,7 +205,7 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     for (const qsizetype k : g.kinder) {
         const Tabellenzeile& kind = matrix.at(k).kind;
         klassen << kind.klasse;
-        for (const Uebung* u : kind.uebungen)
+        for (const Uebungsprotokoll* u : kind.uebungen)
             for (const Eintrag& e : u->eintraege)
                 if (e.art == g.art && e.stelle && !exercise::aufgabePruefen(e.stelle->wort))
                     ++fehler[e.stelle->wort];
@@ -223,10 +223,11 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
 
 QList<Verlaufspunkt> verlauf(const Auswahl& uebungen) {
     Auswahl geordnet = uebungen;
-    std::stable_sort(geordnet.begin(), geordnet.end(),
-                     [](const Uebung* a, const Uebung* b) { return a->datum < b->datum; });
+    std::stable_sort(
+        geordnet.begin(), geordnet.end(),
+        [](const Uebungsprotokoll* a, const Uebungsprotokoll* b) { return a->datum < b->datum; });
     QList<Verlaufspunkt> punkte;
-    for (const Uebung* u : std::as_const(geordnet)) {
+    for (const Uebungsprotokoll* u : std::as_const(geordnet)) {
         const Zahlen& z = u->protokoll.zahlen;
         if (z.aufgaben > 0)
             punkte << Verlaufspunkt{u->datum,

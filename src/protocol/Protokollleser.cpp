@@ -8,8 +8,8 @@ namespace protocol {
 
 namespace {
 
-Leseergebnis abgelehnt(Lesefehler fehler, int zeile = 0, const QString& erwartet = {}) {
-    Leseergebnis ergebnis;
+Protokollergebnis abgelehnt(Protokollfehler fehler, int zeile = 0, const QString& erwartet = {}) {
+    Protokollergebnis ergebnis;
     ergebnis.fehler = fehler;
     ergebnis.zeile = zeile;
     ergebnis.erwartet = erwartet;
@@ -73,9 +73,9 @@ Zahlen& Zahlen::operator+=(const Zahlen& z) {
     return *this;
 }
 
-Leseergebnis protokollLesen(const QByteArray& bytes) {
+Protokollergebnis protokollLesen(const QByteArray& bytes) {
     if (bytes.size() > hoechstgroesse) {
-        Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
+        Protokollergebnis ergebnis = abgelehnt(Protokollfehler::ZuGross);
         ergebnis.groesse = bytes.size();
         return ergebnis;
     }
@@ -84,7 +84,7 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(QByteArrayView(bytes).sliced(3));
         if (utf8.hasError())
-            return abgelehnt(Lesefehler::KeinUtf8);
+            return abgelehnt(Protokollfehler::KeinUtf8);
     } else {
         // Every protocol the program writes in Windows-1252 holds "Ü" followed by "b", which is no
         // UTF-8; so bytes that are valid UTF-8 are a protocol a text editor saved again.
@@ -96,9 +96,9 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         }
     }
     if (binaer(text))
-        return abgelehnt(Lesefehler::Binaer);
+        return abgelehnt(Protokollfehler::Binaer);
     if (text.trimmed().isEmpty())
-        return abgelehnt(Lesefehler::Leer);
+        return abgelehnt(Protokollfehler::Leer);
 
     if (text.endsWith(u'\n'))
         text.chop(1);
@@ -118,7 +118,7 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
     p.kind = naechste();
     for (const char16_t* beschriftung : kopfzeilen) {
         if (p.kind.startsWith(QString::fromUtf16(beschriftung) + u':'))
-            return abgelehnt(Lesefehler::OhneKopfzeile, static_cast<int>(nr));
+            return abgelehnt(Protokollfehler::OhneKopfzeile, static_cast<int>(nr));
     }
     qint64* zaehler[] = {nullptr,          &p.zahlen.aufgaben,      &p.zahlen.fehlerfrei, &p.zahlen.mitFehler,
                          &p.zahlen.fehler, &p.zahlen.zusatzanzeigen};
@@ -127,13 +127,14 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
         const QString zeile = naechste();
         const int zeilennr = static_cast<int>(nr);
         if (!zeile.startsWith(beschriftung + u':'))
-            return abgelehnt(Lesefehler::ZeileFehlt, zeile.isEmpty() ? zeilennr + 1 : zeilennr, beschriftung);
+            return abgelehnt(Protokollfehler::ZeileFehlt, zeile.isEmpty() ? zeilennr + 1 : zeilennr,
+                             beschriftung);
         const QString wert = zeile.sliced(beschriftung.size() + 1).trimmed();
         const std::optional<qint64> gelesen = zaehler[i] ? zahl(wert) : sekunden(wert);
         if (!gelesen)
-            return abgelehnt(Lesefehler::KeineZahl, zeilennr, beschriftung);
+            return abgelehnt(Protokollfehler::KeineZahl, zeilennr, beschriftung);
         if (*gelesen == zuGross)
-            return abgelehnt(Lesefehler::ZuGrosseZahl, zeilennr, beschriftung);
+            return abgelehnt(Protokollfehler::ZuGrosseZahl, zeilennr, beschriftung);
         if (zaehler[i]) {
             *zaehler[i] = *gelesen;
         } else {
@@ -144,58 +145,58 @@ Leseergebnis protokollLesen(const QByteArray& bytes) {
     for (QString zeile = naechste(); !zeile.isEmpty(); zeile = naechste())
         p.eintraege << zeile;
 
-    Leseergebnis ergebnis;
+    Protokollergebnis ergebnis;
     ergebnis.protokoll = std::move(p);
     ergebnis.groesse = bytes.size();
     return ergebnis;
 }
 
-Leseergebnis protokollLesen(const ui::Dateiinhalt& datei) {
-    if (datei.fehler == ui::Lesefehler::ZuGross) {
-        Leseergebnis ergebnis = abgelehnt(Lesefehler::ZuGross);
+Protokollergebnis protokollLesen(const ui::Dateiinhalt& datei) {
+    if (datei.fehler == ui::Dateifehler::ZuGross) {
+        Protokollergebnis ergebnis = abgelehnt(Protokollfehler::ZuGross);
         ergebnis.groesse = datei.groesse;
         return ergebnis;
     }
     if (datei.fehler) {
-        Leseergebnis ergebnis = abgelehnt(Lesefehler::NichtLesbar);
+        Protokollergebnis ergebnis = abgelehnt(Protokollfehler::NichtLesbar);
         ergebnis.datei = *datei.fehler;
         return ergebnis;
     }
     return protokollLesen(datei.bytes);
 }
 
-Leseergebnis protokolldateiLesen(const QString& pfad) {
+Protokollergebnis protokolldateiLesen(const QString& pfad) {
     return protokollLesen(ui::dateiLesen(pfad, hoechstgroesse));
 }
 
-QString grund(const Leseergebnis& ergebnis) {
+QString grund(const Protokollergebnis& ergebnis) {
     if (!ergebnis.fehler)
         return {};
     const QString keinProtokoll = QStringLiteral("Diese Datei ist kein Morvilo-Protokoll.");
     const QString verbessern = QStringLiteral(
         " Berichtigen Sie die Zeile in einem Texteditor oder lassen Sie die Übung wiederholen.");
     switch (*ergebnis.fehler) {
-    case Lesefehler::NichtLesbar:
+    case Protokollfehler::NichtLesbar:
         // A plain file the teacher may not read can be mended; any other reason says what it is.
-        if (ergebnis.datei == ui::Lesefehler::Unlesbar)
+        if (ergebnis.datei == ui::Dateifehler::Unlesbar)
             return QStringLiteral("Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, "
                                   "oder kopieren Sie sie in einen eigenen Ordner.");
         return ui::lesefehlerText(ergebnis.datei);
-    case Lesefehler::Leer:
+    case Protokollfehler::Leer:
         return QStringLiteral("Die Datei ist leer. Sie kann gelöscht werden.");
-    case Lesefehler::ZuGross:
+    case Protokollfehler::ZuGross:
         return QStringLiteral("%1 Sie ist größer, als ein Protokoll sein kann (%2 MB).")
             .arg(keinProtokoll, QLocale(QLocale::German)
                                     .toString(static_cast<double>(ergebnis.groesse) / (1024 * 1024), 'f', 1));
-    case Lesefehler::Binaer:
+    case Protokollfehler::Binaer:
         return QStringLiteral("%1 Sie enthält keinen Text.").arg(keinProtokoll);
-    case Lesefehler::KeinUtf8:
+    case Protokollfehler::KeinUtf8:
         return QStringLiteral("Die Datei ist beschädigt: Einige Zeichen lassen sich nicht lesen. Öffnen Sie "
                               "sie in einem Texteditor und speichern Sie sie neu.");
-    case Lesefehler::OhneKopfzeile:
+    case Protokollfehler::OhneKopfzeile:
         return QStringLiteral("Im Protokoll fehlen Name und Klasse des Kindes. Tragen Sie sie in einem "
                               "Texteditor als erste Zeile ein.");
-    case Lesefehler::ZeileFehlt:
+    case Protokollfehler::ZeileFehlt:
         // Without its first labelled line a file has nothing of a protocol.
         if (ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0]))
             return keinProtokoll;
@@ -203,7 +204,7 @@ QString grund(const Leseergebnis& ergebnis) {
                    .arg(ergebnis.zeile)
                    .arg(ergebnis.erwartet) +
                verbessern;
-    case Lesefehler::KeineZahl:
+    case Protokollfehler::KeineZahl:
         return (ergebnis.erwartet == QString::fromUtf16(kopfzeilen[0])
                     ? QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt keine Übungszeit (mm:ss).")
                           .arg(ergebnis.zeile)
@@ -211,7 +212,7 @@ QString grund(const Leseergebnis& ergebnis) {
                           .arg(ergebnis.zeile)
                           .arg(ergebnis.erwartet)) +
                verbessern;
-    case Lesefehler::ZuGrosseZahl:
+    case Protokollfehler::ZuGrosseZahl:
         return QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt nach „%2:“ mehr als %3%4.")
                    .arg(ergebnis.zeile)
                    .arg(ergebnis.erwartet)

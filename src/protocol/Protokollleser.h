@@ -42,7 +42,7 @@ struct Protokoll {
     QStringList eintraege; // one per error line, in file order
 };
 
-enum class Lesefehler {
+enum class Protokollfehler {
     NichtLesbar, // not opened: `datei` tells why
     Leer,
     ZuGross,
@@ -54,25 +54,25 @@ enum class Lesefehler {
     ZuGrosseZahl,  // its value passes hoechstzahl (of minutes for the time)
 };
 
-struct Leseergebnis {
+struct Protokollergebnis {
     std::optional<Protokoll> protokoll;
-    std::optional<Lesefehler> fehler;
+    std::optional<Protokollfehler> fehler;
     int zeile = 0;    // the line of the file the reader stopped at, counted from 1
     QString erwartet; // ZeileFehlt, KeineZahl: the label of that line
     qint64 groesse = 0;
-    ui::Lesefehler datei = ui::Lesefehler::Unlesbar; // NichtLesbar: why
+    ui::Dateifehler datei = ui::Dateifehler::Unlesbar; // NichtLesbar: why
     bool gelesen() const { return protokoll.has_value(); }
 };
 
-Leseergebnis protokollLesen(const QByteArray& bytes);
+Protokollergebnis protokollLesen(const QByteArray& bytes);
 // A file as ui::dateiLesen read it with the limit hoechstgroesse.
-Leseergebnis protokollLesen(const ui::Dateiinhalt& datei);
+Protokollergebnis protokollLesen(const ui::Dateiinhalt& datei);
 
 // Reads a plain file, refusing one larger than hoechstgroesse before reading it.
-Leseergebnis protokolldateiLesen(const QString& pfad);
+Protokollergebnis protokolldateiLesen(const QString& pfad);
 
 // Why a file was not read and what to do about it, in a teacher's words, for the "nicht
 // gelesen" list.
-QString grund(const Leseergebnis& ergebnis);
+QString grund(const Protokollergebnis& ergebnis);
 
 } // namespace protocol

@@ -117,7 +117,7 @@ Wortschatz wortschatzLaden(const QString& ordner) {
             continue;
         }
         const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
-        if (inhalt.fehler == ui::Lesefehler::ZuGross) {
+        if (inhalt.fehler == ui::Dateifehler::ZuGross) {
             bank.maengel << QStringLiteral("%1: zu groß für einen Wortschatz").arg(datei);
             continue;
         }

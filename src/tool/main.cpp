@@ -99,21 +99,21 @@ QString zeilenbericht(const exercise::Auslassung& a) {
 }
 
 // Why a file was not opened; empty for one too large, which each command words itself.
-QString dateiGrund(ui::Lesefehler f) {
+QString dateiGrund(ui::Dateifehler f) {
     switch (f) {
-    case ui::Lesefehler::Fehlt:
+    case ui::Dateifehler::Fehlt:
         return QStringLiteral("does not exist");
-    case ui::Lesefehler::Ordner:
+    case ui::Dateifehler::Ordner:
         return QStringLiteral("is a folder, not a file");
-    case ui::Lesefehler::Pipe:
+    case ui::Dateifehler::Pipe:
         return QStringLiteral("is a named pipe (FIFO), not a file");
-    case ui::Lesefehler::Geraet:
+    case ui::Dateifehler::Geraet:
         return QStringLiteral("is a device, not a file");
-    case ui::Lesefehler::Socket:
+    case ui::Dateifehler::Socket:
         return QStringLiteral("is a socket, not a file");
-    case ui::Lesefehler::Unlesbar:
+    case ui::Dateifehler::Unlesbar:
         return QStringLiteral("cannot be read");
-    case ui::Lesefehler::ZuGross:
+    case ui::Dateifehler::ZuGross:
         break;
     }
     return {};
@@ -122,9 +122,9 @@ QString dateiGrund(ui::Lesefehler f) {
 // Tells why a file was not read.
 void unlesbar(const QString& pfad, const ui::Dateiinhalt& datei, qint64 hoechstens) {
     fehler() << sicher(pfad) << ": "
-             << (datei.fehler == ui::Lesefehler::ZuGross
+             << (datei.fehler == ui::Dateifehler::ZuGross
                      ? QStringLiteral("too large: %1 bytes, at most %2").arg(datei.groesse).arg(hoechstens)
-                     : dateiGrund(datei.fehler.value_or(ui::Lesefehler::Unlesbar)))
+                     : dateiGrund(datei.fehler.value_or(ui::Dateifehler::Unlesbar)))
              << Qt::endl;
 }
 
@@ -164,7 +164,7 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
 int zeigen(const QString& pfad, bool json) {
     // Kept for the report of a byte below the offset, or of why the file was not read.
     ui::Dateiinhalt datei;
-    const std::optional<exercise::Leseergebnis> gelesen =
+    const std::optional<exercise::Uebungsdateiergebnis> gelesen =
         exercise::uebungsdateiLesen(pfad, [&](const QString& p, qint64 hoechstens) {
             datei = ui::dateiLesen(p, hoechstens);
             return datei;
@@ -173,23 +173,23 @@ int zeigen(const QString& pfad, bool json) {
         unlesbar(pfad, datei, exercise::hoechstbytes);
         return Abgelehnt;
     }
-    const exercise::Leseergebnis& ergebnis = *gelesen;
+    const exercise::Uebungsdateiergebnis& ergebnis = *gelesen;
     if (!ergebnis.gelesen()) {
         switch (*ergebnis.fehler) {
-        case exercise::Lesefehler::ZuGross:
+        case exercise::Uebungsdateifehler::ZuGross:
             fehler() << sicher(pfad) << ": too large: " << ergebnis.dateibytes << " bytes, at most "
                      << exercise::hoechstbytes << Qt::endl;
             break;
-        case exercise::Lesefehler::ZuLang:
+        case exercise::Uebungsdateifehler::ZuLang:
             fehler() << sicher(pfad) << ": too long: " << ergebnis.gespeicherteZeichen
                      << " stored characters, at most " << exercise::hoechstzeichen << Qt::endl;
             break;
-        case exercise::Lesefehler::UnterVerschiebung:
+        case exercise::Uebungsdateifehler::UnterVerschiebung:
             fehler() << sicher(pfad) << ": byte " << ergebnis.fehlerstelle << " has the value "
                      << static_cast<unsigned char>(datei.bytes.at(ergebnis.fehlerstelle))
                      << ", below the scrambling offset " << exercise::Verschiebung << Qt::endl;
             break;
-        case exercise::Lesefehler::KeineAufgabe:
+        case exercise::Uebungsdateifehler::KeineAufgabe:
             fehler() << sicher(pfad) << ": holds no practisable task" << Qt::endl;
             for (const exercise::Auslassung& a : ergebnis.ausgelassen)
                 fehler() << sicher(pfad) << ": skipped " << zeilenbericht(a) << Qt::endl;
@@ -222,33 +222,33 @@ int zeigen(const QString& pfad, bool json) {
     return Erfolg;
 }
 
-QString protokollGrund(const protocol::Leseergebnis& e) {
+QString protokollGrund(const protocol::Protokollergebnis& e) {
     if (!e.fehler)
         return {};
     switch (*e.fehler) {
-    case protocol::Lesefehler::NichtLesbar:
+    case protocol::Protokollfehler::NichtLesbar:
         return dateiGrund(e.datei);
-    case protocol::Lesefehler::Leer:
+    case protocol::Protokollfehler::Leer:
         return QStringLiteral("empty");
-    case protocol::Lesefehler::ZuGross:
+    case protocol::Protokollfehler::ZuGross:
         return QStringLiteral("%1 bytes, larger than any protocol (at most %2)")
             .arg(e.groesse)
             .arg(protocol::hoechstgroesse);
-    case protocol::Lesefehler::Binaer:
+    case protocol::Protokollfehler::Binaer:
         return QStringLiteral("not a text file");
-    case protocol::Lesefehler::KeinUtf8:
+    case protocol::Protokollfehler::KeinUtf8:
         return QStringLiteral("marked as UTF-8 but not valid UTF-8");
-    case protocol::Lesefehler::OhneKopfzeile:
+    case protocol::Protokollfehler::OhneKopfzeile:
         return QStringLiteral("not a protocol: no name and class before line %1").arg(e.zeile);
-    case protocol::Lesefehler::ZeileFehlt:
+    case protocol::Protokollfehler::ZeileFehlt:
         return QStringLiteral("not a protocol: line %1 should begin with \"%2:\"")
             .arg(e.zeile)
             .arg(e.erwartet);
-    case protocol::Lesefehler::KeineZahl:
+    case protocol::Protokollfehler::KeineZahl:
         return QStringLiteral("not a protocol: line %1 has no valid value after \"%2:\"")
             .arg(e.zeile)
             .arg(e.erwartet);
-    case protocol::Lesefehler::ZuGrosseZahl:
+    case protocol::Protokollfehler::ZuGrosseZahl:
         return QStringLiteral("not a protocol: line %1 states more than %2%3 after \"%4:\"")
             .arg(e.zeile)
             .arg(protocol::hoechstzahl)

@@ -24,29 +24,29 @@ bool istRohstelle(char16_t c) {
 }
 
 // What stat() tells of a thing that is no plain file.
-std::optional<Lesefehler> keineDatei(mode_t art) {
+std::optional<Dateifehler> keineDatei(mode_t art) {
     if (S_ISREG(art))
         return std::nullopt;
     if (S_ISDIR(art))
-        return Lesefehler::Ordner;
+        return Dateifehler::Ordner;
     if (S_ISFIFO(art))
-        return Lesefehler::Pipe;
+        return Dateifehler::Pipe;
     if (S_ISCHR(art) || S_ISBLK(art))
-        return Lesefehler::Geraet;
+        return Dateifehler::Geraet;
     if (S_ISSOCK(art))
-        return Lesefehler::Socket;
-    return Lesefehler::Unlesbar;
+        return Dateifehler::Socket;
+    return Dateifehler::Unlesbar;
 }
 
-Lesefehler nachErrno() {
-    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Lesefehler::Fehlt : Lesefehler::Unlesbar;
+Dateifehler nachErrno() {
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Dateifehler::Fehlt : Dateifehler::Unlesbar;
 }
 
 Dateikennung kennungAus(const struct stat& s) {
     return {static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)};
 }
 
-Dateiinhalt abgelehnt(Lesefehler fehler, std::optional<Dateikennung> kennung = std::nullopt,
+Dateiinhalt abgelehnt(Dateifehler fehler, std::optional<Dateikennung> kennung = std::nullopt,
                       qint64 groesse = 0) {
     Dateiinhalt inhalt;
     inhalt.fehler = fehler;
@@ -127,14 +127,14 @@ size_t qHash(const Dateikennung& kennung, size_t seed) noexcept {
 Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
     const QByteArray name = pfadBytes(pfad);
     if (name.isEmpty())
-        return abgelehnt(Lesefehler::Fehlt);
+        return abgelehnt(Dateifehler::Fehlt);
     struct stat vorher {};
     if (::stat(name.constData(), &vorher) != 0)
         return abgelehnt(nachErrno());
-    if (const std::optional<Lesefehler> art = keineDatei(vorher.st_mode))
+    if (const std::optional<Dateifehler> art = keineDatei(vorher.st_mode))
         return abgelehnt(*art, kennungAus(vorher));
     if (vorher.st_size > hoechstens)
-        return abgelehnt(Lesefehler::ZuGross, kennungAus(vorher), vorher.st_size);
+        return abgelehnt(Dateifehler::ZuGross, kennungAus(vorher), vorher.st_size);
 
     // Without waiting: should a pipe have taken the file's place since, open() returns at once.
     const Deskriptor datei(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -142,11 +142,11 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
         return abgelehnt(nachErrno(), kennungAus(vorher));
     struct stat offen {};
     if (::fstat(datei.fd(), &offen) != 0)
-        return abgelehnt(Lesefehler::Unlesbar, kennungAus(vorher));
-    if (const std::optional<Lesefehler> art = keineDatei(offen.st_mode))
+        return abgelehnt(Dateifehler::Unlesbar, kennungAus(vorher));
+    if (const std::optional<Dateifehler> art = keineDatei(offen.st_mode))
         return abgelehnt(*art, kennungAus(offen));
     if (offen.st_size > hoechstens)
-        return abgelehnt(Lesefehler::ZuGross, kennungAus(offen), offen.st_size);
+        return abgelehnt(Dateifehler::ZuGross, kennungAus(offen), offen.st_size);
 
     // Room for the size it reports and the one byte that tells a file that has grown since.
     const qint64 hoechstensLesen = hoechstens + 1;
@@ -160,13 +160,13 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return abgelehnt(Lesefehler::Unlesbar, kennungAus(offen));
+            return abgelehnt(Dateifehler::Unlesbar, kennungAus(offen));
         if (n == 0)
             break;
         gelesen += n;
     }
     if (gelesen > hoechstens)
-        return abgelehnt(Lesefehler::ZuGross, kennungAus(offen), gelesen);
+        return abgelehnt(Dateifehler::ZuGross, kennungAus(offen), gelesen);
     bytes.truncate(gelesen);
     Dateiinhalt inhalt;
     inhalt.bytes = std::move(bytes);
@@ -177,21 +177,21 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
     return inhalt;
 }
 
-QString lesefehlerText(Lesefehler fehler) {
+QString lesefehlerText(Dateifehler fehler) {
     switch (fehler) {
-    case Lesefehler::Fehlt:
+    case Dateifehler::Fehlt:
         return QStringLiteral("Die Datei gibt es nicht.");
-    case Lesefehler::Ordner:
+    case Dateifehler::Ordner:
         return QStringLiteral("Das ist keine Datei, sondern ein Ordner.");
-    case Lesefehler::Pipe:
+    case Dateifehler::Pipe:
         return QStringLiteral("Das ist keine Datei, sondern eine benannte Pipe (FIFO).");
-    case Lesefehler::Geraet:
+    case Dateifehler::Geraet:
         return QStringLiteral("Das ist keine Datei, sondern ein Gerät.");
-    case Lesefehler::Socket:
+    case Dateifehler::Socket:
         return QStringLiteral("Das ist keine Datei, sondern ein Socket.");
-    case Lesefehler::Unlesbar:
+    case Dateifehler::Unlesbar:
         return QStringLiteral("Die Datei kann nicht gelesen werden.");
-    case Lesefehler::ZuGross:
+    case Dateifehler::ZuGross:
         break;
     }
     return {};

@@ -18,7 +18,7 @@ struct Dateikennung {
 size_t qHash(const Dateikennung& kennung, size_t seed = 0) noexcept;
 
 // Why a file was not read.
-enum class Lesefehler {
+enum class Dateifehler {
     Fehlt,    // no such file, or a link that leads nowhere
     Ordner,   // a folder
     Pipe,     // a named pipe (FIFO): opening it would wait for a writer
@@ -30,7 +30,7 @@ enum class Lesefehler {
 
 struct Dateiinhalt {
     QByteArray bytes;
-    std::optional<Lesefehler> fehler;
+    std::optional<Dateifehler> fehler;
     qint64 groesse = 0;                  // ZuGross: the size the file reports, or the bytes found in it
     std::optional<Dateikennung> kennung; // whenever the name leads somewhere
     QDateTime geaendert;                 // the last change of a file that was read
@@ -45,7 +45,7 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
 
 // Why a file was not read, in German for the pages; empty for ZuGross, which each reader
 // words with its own limit.
-QString lesefehlerText(Lesefehler fehler);
+QString lesefehlerText(Dateifehler fehler);
 
 // Whether the path leads to a folder, a link followed.
 bool istOrdner(const QString& pfad);

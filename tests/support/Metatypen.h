@@ -12,4 +12,4 @@
 
 Q_DECLARE_METATYPE(exercise::Ablehnung)
 Q_DECLARE_METATYPE(practice::Urteil)
-Q_DECLARE_METATYPE(std::optional<ui::Lesefehler>)
+Q_DECLARE_METATYPE(std::optional<ui::Dateifehler>)
