@@ -630,6 +630,20 @@ int sortierenAllein() {
     return 0;
 }
 
+// The rows of a whole school's year.
+void schule(const QString& ordner, std::vector<Zeile>& zeilen) {
+    const QStringList dateien = schuljahrProtokolle(ordner);
+    schuljahrLesen(dateien, zeilen);
+    jedesKindUebung(protokolleLesen(dateien), zeilen);
+}
+
+int schuleAllein(const QString& ordner) {
+    std::vector<Zeile> zeilen;
+    schule(ordner, zeilen);
+    drucken(zeilen);
+    return 0;
+}
+
 int alles(const QString& ordner, int ruhesekunden) {
     TestDienste dienste;
     std::vector<Zeile> zeilen;
@@ -816,12 +830,7 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"read and profile 1000 protocols of 40 errors", klasseAuswerten, klasseBytes, "us",
                       "<=5x", klasseAuswerten <= 5 * klasseBytes});
 
-    // A school year of the whole school.
-    {
-        const QStringList schule = schuljahrProtokolle(ordner);
-        schuljahrLesen(schule, zeilen);
-        jedesKindUebung(protokolleLesen(schule), zeilen);
-    }
+    schule(ordner, zeilen);
 
     // A class's hostile worst case: 40 MB of protocols in short lines, read by the tool's JSON
     // report and by the results page, each against its own floor plus 20 times the bytes read.
@@ -934,6 +943,8 @@ int main(int argc, char* argv[]) {
         return ergebnisse(argumente.value(1));
     if (argumente.value(0) == QLatin1String("sortieren"))
         return sortierenAllein();
+    if (argumente.value(0) == QLatin1String("schule"))
+        return schuleAllein(ordner.path());
     if (argumente.value(0) == QLatin1String("ruhe"))
         return ruhe(ordner.path(), argumente.value(1).toInt());
     return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());

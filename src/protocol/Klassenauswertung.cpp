@@ -56,9 +56,18 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
         return true;
     }
     Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll);
+    // A class misspells the same few words all year: each is kept once, which saves memory and
+    // keeps counting them over a school year in the cache.
+    for (Eintrag& e : u.eintraege)
+        if (e.stelle)
+            e.stelle->wort = *woerter_.insert(e.stelle->wort);
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
-    QList<qsizetype>& desKindes = uebungenVon_[u.schluessel];
+    auto kind = uebungenVon_.find(u.schluessel);
+    if (kind == uebungenVon_.end())
+        kind = uebungenVon_.insert(u.schluessel, {});
+    u.schluessel = kind.key(); // one text for all of the child's practices, as with the words
+    QList<qsizetype>& desKindes = kind.value();
     desKindes << uebungen_.size();
     uebungen_ << std::move(u);
     // Every practice of the child shows the spelling used most so far; the others change only
@@ -80,6 +89,7 @@ void Klassenauswertung::leeren() {
     schreibweisen_.clear();
     uebungenVon_.clear();
     bekannteNamen_.clear();
+    woerter_.clear();
 }
 
 namespace {
@@ -291,24 +301,26 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
 }
 
 QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
+    // Each child's words are counted in one pass in the order the practices lie in memory: a
+    // school year is too large to be walked child by child without waiting on the memory.
+    QHash<QString, QHash<QString, qint64>> vonKind;
     // The children as jeKind groups and orders them; one practice each is enough to order them,
     // as a child's practices share its class and name.
-    QHash<QString, Auswahl> vonKind;
     Auswahl vertreter;
     for (const Uebungsprotokoll* u : auswahl) {
-        Auswahl& uebungen = vonKind[u->schluessel];
-        if (uebungen.isEmpty())
+        auto kind = vonKind.find(u->schluessel);
+        if (kind == vonKind.end()) {
+            kind = vonKind.insert(u->schluessel, {});
             vertreter << u;
-        uebungen << u;
+        }
+        for (const Eintrag& e : u->eintraege)
+            if (e.stelle && !e.stelle->wort.isEmpty())
+                ++(*kind)[e.stelle->wort];
     }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
     for (const Uebungsprotokoll* kind : nachKind(vertreter)) {
-        QHash<QString, qint64> fehler;
-        for (const Uebungsprotokoll* u : std::as_const(vonKind[kind->schluessel]))
-            for (const Eintrag& e : u->eintraege)
-                if (e.stelle && !e.stelle->wort.isEmpty())
-                    ++fehler[e.stelle->wort];
+        QHash<QString, qint64> fehler = vonKind.take(kind->schluessel);
         // Each word is checked once, however often the child got it wrong.
         fehler.removeIf([](QHash<QString, qint64>::iterator wort) {
             return exercise::aufgabePruefen(wort.key()).has_value();

@@ -61,6 +61,7 @@ private:
     QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
     QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key
     QHash<QString, QList<qsizetype>> uebungenVon_; // by the child's key
+    QSet<QString> woerter_;                        // the misspelled words, each once
 };
 
 // The .txt names in a folder and its subfolders, sorted by path, whatever they name: the reader
