@@ -55,6 +55,25 @@ private slots:
         QVERIFY(QFile::link(pfad(u"haus.txt"_s), pfad(u"verweis-haus.txt"_s)));
     }
 
+    // Text files from editors and older programs: UTF-8 when the bytes are, else Windows-1252.
+    void utf8OderWindows1252_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8") << QByteArray("Br\xC3\xBC"
+                                             "cke")
+                               << u"Brücke"_s;
+        QTest::newRow("Windows-1252") << QByteArray("Br\xFC"
+                                                    "cke \x80")
+                                      << u"Brücke €"_s;
+        QTest::newRow("UTF-8 cut off in a letter") << QByteArray("Br\xC3") << u"BrÃ"_s;
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void utf8OderWindows1252() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(ui::utf8OderWindows1252(bytes), text);
+    }
+
     // Only plain files are opened; everything else is refused with its own reason, and no read
     // goes past its limit.
     void liestNurDateien_data() {
@@ -122,12 +141,12 @@ private slots:
         using F = ui::Dateifehler;
         QStringList texte;
         for (F f : {F::Fehlt, F::Ordner, F::Pipe, F::Geraet, F::Socket, F::Unlesbar})
-            texte << ui::lesefehlerText(f);
+            texte << ui::dateifehlerText(f);
         QCOMPARE(texte.at(0), u"Die Datei gibt es nicht."_s);
         QCOMPARE(texte.at(5), u"Die Datei kann nicht gelesen werden."_s);
         texte.removeDuplicates();
         QCOMPARE(texte.size(), 6);
-        QVERIFY(ui::lesefehlerText(F::ZuGross).isEmpty());
+        QVERIFY(ui::dateifehlerText(F::ZuGross).isEmpty());
     }
 
     // The same file under two names is one; a copy is another.

@@ -158,6 +158,24 @@ QString ablehnungstext(Ablehnung grund) {
     return {};
 }
 
+QString uebungsdateifehlerText(const Uebungsdateiergebnis& ergebnis) {
+    switch (*ergebnis.fehler) {
+    case Uebungsdateifehler::ZuGross:
+        return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Bytes, höchstens %2.")
+            .arg(ergebnis.dateibytes)
+            .arg(hoechstbytes);
+    case Uebungsdateifehler::ZuLang:
+        return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Zeichen, höchstens %2.")
+            .arg(ergebnis.gespeicherteZeichen)
+            .arg(hoechstzeichen);
+    case Uebungsdateifehler::UnterVerschiebung:
+        return QStringLiteral("Die Datei ist keine Übungsdatei.");
+    case Uebungsdateifehler::KeineAufgabe:
+        return QStringLiteral("Die Datei enthält keine Aufgabe, die geübt werden kann.");
+    }
+    return {};
+}
+
 } // namespace exercise
 
 bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund) {

@@ -98,6 +98,9 @@ std::optional<Ablehnung> ablehnung(const std::optional<Uebungsdateiergebnis>& er
 // What the selection window tells the child about a refused file: why, and what to do.
 QString ablehnungstext(Ablehnung grund);
 
+// Why a file that was read is no exercise, in a teacher's words; the read must have failed.
+QString uebungsdateifehlerText(const Uebungsdateiergebnis& ergebnis);
+
 } // namespace exercise
 
 // Reads an exercise file into the task list of `v`. On success strDatei, intAufgabenzahl,

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -56,31 +55,10 @@ bool istWortliste(const QString& pfad) {
 // Word lists are written in UTF-8 by most editors; an older one in the Windows code page is
 // taken as that rather than refused.
 QString wortlisteDekodieren(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("windows-1252").decode(bytes);
+    QString text = ui::utf8OderWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-QString lesefehlerText(const exercise::Uebungsdateiergebnis& ergebnis) {
-    switch (*ergebnis.fehler) {
-    case exercise::Uebungsdateifehler::ZuGross:
-        return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Bytes, höchstens %2.")
-            .arg(ergebnis.dateibytes)
-            .arg(exercise::hoechstbytes);
-    case exercise::Uebungsdateifehler::ZuLang:
-        return QStringLiteral("Die Datei ist zu groß für eine Übungsdatei: %1 Zeichen, höchstens %2.")
-            .arg(ergebnis.gespeicherteZeichen)
-            .arg(exercise::hoechstzeichen);
-    case exercise::Uebungsdateifehler::UnterVerschiebung:
-        return QStringLiteral("Die Datei ist keine Übungsdatei.");
-    case exercise::Uebungsdateifehler::KeineAufgabe:
-        return QStringLiteral("Die Datei enthält keine Aufgabe, die geübt werden kann.");
-    }
-    return {};
 }
 
 // Whether a file lies among the installed examples, which are never written.
@@ -182,7 +160,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
     if (datei.fehler == ui::Dateifehler::ZuGross)
         return nichtGeoeffnet(QStringLiteral("Die Datei ist zu groß für eine Übung."));
     if (!datei.gelesen())
-        return nichtGeoeffnet(ui::lesefehlerText(*datei.fehler));
+        return nichtGeoeffnet(ui::dateifehlerText(*datei.fehler));
 
     if (istWortliste(pfad)) {
         einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
@@ -193,7 +171,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
     }
     const exercise::Uebungsdateiergebnis ergebnis = exercise::aufgabenLesen(datei.bytes);
     if (!ergebnis.gelesen())
-        return nichtGeoeffnet(lesefehlerText(ergebnis));
+        return nichtGeoeffnet(exercise::uebungsdateifehlerText(ergebnis));
     const QString text = ergebnis.aufgaben.join(QLatin1Char('\n'));
     if (istBeispiel(pfad)) {
         // The installed file stays as it is: the copy has no file until it is saved.

@@ -88,12 +88,7 @@ Protokollergebnis protokollLesen(const QByteArray& bytes) {
     } else {
         // Every protocol the program writes in Windows-1252 holds "Ü" followed by "b", which is no
         // UTF-8; so bytes that are valid UTF-8 are a protocol a text editor saved again.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            QStringDecoder cp1252("windows-1252");
-            text = cp1252.decode(bytes);
-        }
+        text = ui::utf8OderWindows1252(bytes);
     }
     if (binaer(text))
         return abgelehnt(Protokollfehler::Binaer);
@@ -181,7 +176,7 @@ QString grund(const Protokollergebnis& ergebnis) {
         if (ergebnis.datei == ui::Dateifehler::Unlesbar)
             return QStringLiteral("Die Datei lässt sich nicht öffnen. Prüfen Sie, ob Sie sie lesen dürfen, "
                                   "oder kopieren Sie sie in einen eigenen Ordner.");
-        return ui::lesefehlerText(ergebnis.datei);
+        return ui::dateifehlerText(ergebnis.datei);
     case Protokollfehler::Leer:
         return QStringLiteral("Die Datei ist leer. Sie kann gelöscht werden.");
     case Protokollfehler::ZuGross:

@@ -177,7 +177,7 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
     return inhalt;
 }
 
-QString lesefehlerText(Dateifehler fehler) {
+QString dateifehlerText(Dateifehler fehler) {
     switch (fehler) {
     case Dateifehler::Fehlt:
         return QStringLiteral("Die Datei gibt es nicht.");
@@ -209,6 +209,14 @@ std::optional<Dateikennung> kennung(const QString& pfad) {
     if (name.isEmpty() || ::stat(name.constData(), &s) != 0)
         return std::nullopt;
     return kennungAus(s);
+}
+
+QString utf8OderWindows1252(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QStringDecoder("windows-1252").decode(bytes);
+    return text;
 }
 
 QString pfadAusBytes(const QByteArray& bytes) {

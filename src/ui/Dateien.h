@@ -45,7 +45,11 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
 
 // Why a file was not read, in German for the pages; empty for ZuGross, which each reader
 // words with its own limit.
-QString lesefehlerText(Dateifehler fehler);
+QString dateifehlerText(Dateifehler fehler);
+
+// A file's text: UTF-8 when its bytes are valid UTF-8, else Windows-1252, the code page of older
+// files (such a text with a letter beyond ASCII is hardly ever valid UTF-8).
+QString utf8OderWindows1252(QByteArrayView bytes);
 
 // Whether the path leads to a folder, a link followed.
 bool istOrdner(const QString& pfad);
