@@ -29,18 +29,8 @@ printf 'Milch\r\nBrot\r\n' >"$klasse/woche 1/einkauf.txt"
 
 xvfb_starten
 
-cd "$arbeit"
-HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
-    QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
-
-haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
-xdotool windowmove "$haupt" 0 0
-bild gestartet
-
-# The tab "Ergebnisse" is the second of the tab bar below the menu and the tool bar.
-xdotool mousemove --window "$haupt" 105 80 click 1
-sleep 0.3
+starten
+ergebnisse_zeigen
 bild ergebnisse
 
 xdotool key alt+e Return
@@ -71,9 +61,7 @@ weg "$speichern" "the save dialog"
 geschrieben "$arbeit/klasse.csv" "no table was exported"
 bild exportiert
 
-kill "$programm_pid"
-wait "$programm_pid" 2>/dev/null || true
-programm_pid=""
+beenden
 
 # Name and class apart, one child in one class, its practices in date order.
 gelesen="$(tail -n +2 "$arbeit/klasse.csv" | cut -d';' -f1-3 | tr -d '\r')"

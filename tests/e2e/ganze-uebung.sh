@@ -94,10 +94,7 @@ printf '%s\r\n' 'Lena M'$'\xfc''ller 3 b' '' $'\xdc''bungszeit: MM:SS' '' 'Aufga
 
 xvfb_starten
 
-cd "$arbeit"
-HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
-    QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
+starten
 
 # Start-up window; it closes itself after 3 s and the selection window comes up.
 begruessung=$(fenster '^Morvilo$' 482x262)

@@ -80,6 +80,32 @@ titelfenster() {
 }
 
 # A free display of our own; Xvfb writes its number once it listens. Exports DISPLAY.
+# Starts the program under test from the work folder, with a home of its own and the extra
+# variables given as NAME=VALUE.
+starten() {
+    cd "$arbeit"
+    env HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+        QT_QPA_PLATFORM=xcb "$@" "$programm" >"$arbeit/programm.log" 2>&1 &
+    programm_pid=$!
+}
+
+# Ends the program without asking it.
+beenden() {
+    kill "$programm_pid"
+    wait "$programm_pid" 2>/dev/null || true
+    programm_pid=""
+}
+
+# The teachers' room at the top left of the screen, on its page "Ergebnisse"; sets haupt.
+ergebnisse_zeigen() {
+    haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
+    xdotool windowmove "$haupt" 0 0
+    bild gestartet
+    # The tab "Ergebnisse" is the second of the tab bar below the menu and the tool bar.
+    xdotool mousemove --window "$haupt" 105 80 click 1
+    sleep 0.3
+}
+
 xvfb_starten() {
     mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
     rm -f "$bilder"/*.png

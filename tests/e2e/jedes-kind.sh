@@ -36,18 +36,8 @@ printf '[General]\nProtokollordner=%s\n' "$klasse" >"$arbeit/home/.config/Morvil
 
 xvfb_starten
 
-cd "$arbeit"
-HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
-    QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
-
-haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
-xdotool windowmove "$haupt" 0 0
-bild gestartet
-
-# The tab "Ergebnisse" is the second of the tab bar below the menu and the tool bar.
-xdotool mousemove --window "$haupt" 105 80 click 1
-sleep 0.3
+starten
+ergebnisse_zeigen
 # Ordner öffnen…, then Klassenordner öffnen.
 xdotool key alt+e Down Return
 sleep 1
@@ -82,9 +72,7 @@ bild bericht
 xdotool key Return
 weg "$bericht" "the report"
 
-kill "$programm_pid"
-wait "$programm_pid" 2>/dev/null || true
-programm_pid=""
+beenden
 
 dateien="$(cd "$arbeit/uebungen" && ls)"
 [ "$dateien" = $'Lisa 3b Fehlerwörter.mvl\nTom 3b Fehlerwörter.mvl' ] ||

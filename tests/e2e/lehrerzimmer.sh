@@ -29,11 +29,7 @@ status() {
 
 xvfb_starten
 
-cd "$arbeit"
-HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
-    QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="morvilo.status.debug=true" QT_MESSAGE_PATTERN='%{category}: %{message}' \
-    "$programm" >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
+starten QT_LOGGING_RULES="morvilo.status.debug=true" QT_MESSAGE_PATTERN='%{category}: %{message}'
 
 haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
 # Without a window manager the pointer decides where keys go.
