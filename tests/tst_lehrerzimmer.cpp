@@ -1007,6 +1007,29 @@ private slots:
         }
     }
 
+    // On a school network the first dialog of a kind starts in the class folder; the folder the
+    // teacher used last still comes first.
+    void dialogsStartInTheClassFolder() {
+        Testeinstellungen::leeren();
+        QVERIFY(QDir(ordner->path()).mkpath(u"schule/uebungen"_s));
+        QVERIFY(QDir(ordner->path()).mkpath(u"schule/protokolle"_s));
+        Testeinstellungen::schule(ui::Klassenordner::Uebungen, pfad(u"schule/uebungen"_s));
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, pfad(u"schule/protokolle"_s));
+        const auto letzter = [this] { return dienste->dateidialoge.constLast().startordner; };
+
+        fenster->aktOeffnen->trigger();
+        QCOMPARE(letzter(), pfad(u"schule/uebungen"_s));
+        fenster->ergebnisse->dateienHinzufuegen();
+        QCOMPARE(letzter(), pfad(u"schule/protokolle"_s));
+
+        dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"haus.mvl"_s), u"haus.mvl"_s}};
+        tippen(u"Haus"_s);
+        fenster->aktSpeichernUnter->trigger();
+        fenster->aktOeffnen->trigger();
+        QCOMPARE(letzter(), ordner->path());
+        Testeinstellungen::leeren();
+    }
+
     // Size, position and splitters come back the next time the program runs.
     void windowRemembersItself() {
         fenster->show();

@@ -1,5 +1,7 @@
 #include "lehrerzimmer/Einstellungen.h"
 
+#include "ui/Klassenordner.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -25,12 +27,29 @@ QString schluessel(Ort ort) {
     return {};
 }
 
+// The class folder a kind of file belongs in, on a school network.
+QString klassenordner(Ort ort) {
+    switch (ort) {
+    case Ort::Uebungen:
+        return ui::klassenordner(ui::Klassenordner::Uebungen);
+    case Ort::Protokolle:
+        return ui::klassenordner(ui::Klassenordner::Protokolle);
+    case Ort::Wortlisten: // the teacher's own texts, not the children's
+    case Ort::Tabellen:
+    case Ort::Pdf:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString startordner(Ort ort) {
     const QString zuletzt = QSettings(organisation, programm).value(schluessel(ort)).toString();
     if (!zuletzt.isEmpty() && QFileInfo(zuletzt).isDir())
         return zuletzt;
+    if (const QString klasse = klassenordner(ort); !klasse.isEmpty())
+        return klasse;
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (QFileInfo(dokumente).isDir())
         return dokumente;

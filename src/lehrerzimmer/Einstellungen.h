@@ -13,8 +13,9 @@ inline const QString programm = QStringLiteral("Lehrerzimmer");
 // The kinds of file whose dialogs each start where the last one of their kind ended.
 enum class Ort { Uebungen, Wortlisten, Protokolle, Tabellen, Pdf };
 
-// The folder last used for the kind, when it still exists; else the documents folder, else the
-// home folder, so a dialog never starts at a folder that is not there.
+// The folder last used for the kind, when it still exists; else, for exercises and protocols, the
+// class folder of their kind; else the documents folder, else the home folder, so a dialog never
+// starts at a folder that is not there.
 QString startordner(Ort ort);
 // A save dialog's start: the file name in the start folder of its kind.
 QString vorschlag(Ort ort, const QString& dateiname);
