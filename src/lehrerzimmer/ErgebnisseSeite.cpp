@@ -309,6 +309,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     layout->addWidget(stand_);
 
     neuAufbauen();
+    klassenordnerPruefen();
 }
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
@@ -325,7 +326,7 @@ void ErgebnisseSeite::klassenordnerOeffnen() {
                               u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
                               u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
                               u"Klassenordner öffnen"_s);
-        aktionenPruefen();
+        klassenordnerPruefen();
         return;
     }
     ordner_ = ordner;
@@ -509,8 +510,11 @@ void ErgebnisseSeite::aktionenPruefen() {
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
     gruppenAktion_->setEnabled(gruppe().art >= 0);
-    klassenordnerAktion_->setEnabled(!ui::klassenordner(ui::Klassenordner::Protokolle).isEmpty());
     aktualisierenAktion_->setEnabled(!ordner_.isEmpty());
+}
+
+void ErgebnisseSeite::klassenordnerPruefen() {
+    klassenordnerAktion_->setEnabled(!ui::klassenordner(ui::Klassenordner::Protokolle).isEmpty());
 }
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {

@@ -65,7 +65,7 @@ public:
     // the rows are still there, the selection.
     void aktualisieren();
     // Enables "Klassenordner öffnen" when a protocol folder is set.
-    void klassenordnerPruefen() { aktionenPruefen(); }
+    void klassenordnerPruefen();
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();

@@ -18,12 +18,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace protocol {
 
 Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
+    QSet<QString> woerter;
+    return uebungAus(datei, datum, protokoll, woerter);
+}
+
+Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
+                           QSet<QString>& woerter) {
     const Kopf kopf = kopfTeilen(protokoll.kind);
     Uebungsprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     u.eintraege.reserve(protokoll.eintraege.size());
-    // A child gets the same words wrong again and again: each is kept once, so that memory
-    // grows with the different words rather than with the lines.
-    QSet<QString> woerter;
     for (const QString& text : protokoll.eintraege) {
         if (!eintragsform(text)) {
             u.notizen << text;
@@ -55,12 +58,7 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll);
-    // A class misspells the same few words all year: each is kept once, which saves memory and
-    // keeps counting them over a school year in the cache.
-    for (Eintrag& e : u.eintraege)
-        if (e.stelle)
-            e.stelle->wort = *woerter_.insert(e.stelle->wort);
+    Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_);
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     auto kind = uebungenVon_.find(u.schluessel);

@@ -37,6 +37,11 @@ struct Uebungsprotokoll {
 };
 
 Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
+// The same, each misspelled word taken from `woerter` when it is there and kept there when not:
+// a class gets the same few words wrong all year, so that memory grows with the different words
+// rather than with the lines, and counting them over a school year stays in the cache.
+Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
+                           QSet<QString>& woerter);
 
 struct NichtGelesen {
     QString datei;
