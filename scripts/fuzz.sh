@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MORVILO_FUZZ_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
-CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMORVILO_FUZZ=ON -DMORVILO_TESTS=OFF -DMORVILO_WERROR=ON >/dev/null
 cmake --build "$build" --target fuzz_leser fuzz_kodierer fuzz_protokoll
 for pair in fuzz_leser:leser fuzz_kodierer:kodierer fuzz_protokoll:protokoll; do

@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, fokus);
         TestDienste dienste;
         ui::Formular* f = zeigen(fenster);
-        QApplication::setActiveWindow(f);
+        f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         const auto* knopf = qobject_cast<const QPushButton*>(f->focusWidget());
         QCOMPARE(knopf ? knopf->text() : QString(), fokus);

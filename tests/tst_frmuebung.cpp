@@ -297,7 +297,7 @@ private slots:
         dateiGelesen({QStringLiteral("Haus")});
         frmUebung& f = laden();
         f.startbereitZeigen();
-        QApplication::setActiveWindow(&f);
+        f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(f.fraMeldungen->isVisible());

@@ -161,7 +161,7 @@ private slots:
         variablen().strName = gespeicherterName;
         frmName& f = formulare().Name.laden();
         f.show();
-        QApplication::setActiveWindow(&f);
+        f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.focusWidget(), weiterHatFokus ? static_cast<QWidget*>(f.cmdWeiter) : f.txtName);
     }
