@@ -157,6 +157,100 @@ private slots:
             QVERIFY(!kodiert.fehler.contains(c));
     }
 
+    // Names from the protocols reach another program's JSON with every character a terminal acts
+    // on escaped, not only C0: DEL, C1 controls, the line separators and the bidi overrides.
+    void jsonEscapesWhatATerminalActsOn() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral(u"Li\u202Esa\u2066Ben 3b");
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(QStringLiteral(u"a\u0085\u2029.txt")), protokolle::utf8(w))
+                 .isEmpty());
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral(u"b\u007f\u009b\u2028.txt")), {}));
+        QProcess prozess;
+        prozess.start(QStringLiteral(MORVILO_MVL),
+                      {QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 0);
+        const QByteArray bytes = prozess.readAllStandardOutput();
+        for (const char* roh :
+             {"\x7f", "\xc2\x85", "\xc2\x9b", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa6"})
+            QVERIFY2(!bytes.contains(roh), bytes.constData());
+        QVERIFY2(bytes.contains("\"child\": \"Li\\u202esa\\u2066Ben\""), bytes.constData());
+        QVERIFY2(bytes.contains("/b\\u007f\\u009b\\u2028.txt\""), bytes.constData());
+        const QJsonObject wurzel = QJsonDocument::fromJson(bytes).object();
+        const QJsonObject erstes = wurzel.value(QStringLiteral("protocols")).toArray().at(0).toObject();
+        QCOMPARE(erstes.value(QStringLiteral("child")).toString(), QStringLiteral(u"Li\u202Esa\u2066Ben"));
+        QVERIFY(
+            erstes.value(QStringLiteral("file")).toString().endsWith(QStringLiteral(u"/a\u0085\u2029.txt")));
+
+        // A skipped line of an exercise file: DEL and a C1 control, stored as their codes plus 2.
+        const QString mvlDatei = ordner.filePath(QStringLiteral("liste.mvl"));
+        QVERIFY(ablegen(mvlDatei, "Jcwu\x0f\x0c\x81\x83"));
+        const Lauf gezeigt = mvl({QStringLiteral("show"), mvlDatei, QStringLiteral("--json")});
+        QCOMPARE(gezeigt.status, 0);
+        QVERIFY2(gezeigt.aus.contains(QStringLiteral("\"text\": \"\\u007f\\u0081\"")),
+                 qPrintable(gezeigt.aus));
+    }
+
+    // Output lost on a full disk is a failed command with its message, whatever the command;
+    // each writes in full to a file that takes it. "@" stands for a folder with a protocol, a
+    // word list and an exercise file, "%" for an empty output folder.
+    void failedOutputIsAnError_data() {
+        QTest::addColumn<QStringList>("argumente");
+        const QString report = QStringLiteral("report"), protokolle = QStringLiteral("@/protokolle");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("encode") << QStringList{QStringLiteral("encode"), QStringLiteral("@/woerter.txt"),
+                                               QStringLiteral("%/aus.mvl")};
+        QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("@/liste.mvl")};
+        QTest::newRow("show as JSON")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@/liste.mvl"), QStringLiteral("--json")};
+        QTest::newRow("report") << QStringList{report, protokolle};
+        QTest::newRow("report as CSV") << QStringList{report, protokolle, QStringLiteral("--csv")};
+        QTest::newRow("report as JSON") << QStringList{report, protokolle, QStringLiteral("--json")};
+        QTest::newRow("exercises") << QStringList{QStringLiteral("exercises"), protokolle,
+                                                  QStringLiteral("%")};
+        QTest::newRow("words") << QStringList{QStringLiteral("words")};
+        QTest::newRow("words as JSON") << QStringList{QStringLiteral("words"), QStringLiteral("--json")};
+    }
+    void failedOutputIsAnError() {
+        QFETCH(QStringList, argumente);
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+            QSKIP("no /dev/full");
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle")));
+        protokolle::Werte w;
+        w.fehler = 1;
+        w.eintraege = {QStringLiteral("Hunt (Hund)")};
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/lisa.txt")),
+                                     protokolle::windows1252(w))
+                     .isEmpty());
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("woerter.txt")), "Haus\nMaus\n"));
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("liste.mvl")), "Jcwu\x0f\x0cOcwu"));
+        for (const QString& ausgabe :
+             {ordner.filePath(QStringLiteral("ausgabe.txt")), QStringLiteral("/dev/full")}) {
+            QTemporaryDir ziel;
+            QStringList aufruf = argumente;
+            for (QString& a : aufruf)
+                a.replace(QLatin1Char('@'), ordner.path()).replace(QLatin1Char('%'), ziel.path());
+            QProcess prozess;
+            prozess.setStandardOutputFile(ausgabe);
+            prozess.start(QStringLiteral(MORVILO_MVL), aufruf);
+            QVERIFY(prozess.waitForFinished(30000));
+            QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+            const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+            if (ausgabe == QLatin1String("/dev/full")) {
+                QCOMPARE(prozess.exitCode(), 1);
+                QVERIFY2(fehler.contains(QStringLiteral("morvilo-mvl: the output could not be written")),
+                         qPrintable(fehler));
+            } else {
+                QCOMPARE(prozess.exitCode(), 0);
+                QVERIFY2(!fehler.contains(QStringLiteral("could not be written")), qPrintable(fehler));
+                QVERIFY(QFileInfo(ausgabe).size() > 0);
+            }
+        }
+    }
+
     // A name that is no UTF-8 is read by its bytes and shown with them escaped.
     void namesThatAreNoUtf8() {
         Rohordner ordner;

@@ -5,6 +5,7 @@
 #include "protocol/Wortschatz.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
+#include "ui/Steuerzeichen.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +17,10 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
 // reports the protocols of a class, makes each child an exercise of its own words and lists the
@@ -39,10 +43,6 @@ QTextStream& fehler() {
 // move the cursor or clear the screen, and the bytes of a name that are no UTF-8 are written
 // as escapes ("\x1b").
 QString sicher(const QString& text) {
-    const auto steuerzeichen = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7f && c < 0xa0) || (c >= 0x202a && c <= 0x202e) ||
-               (c >= 0x2066 && c <= 0x2069);
-    };
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -53,13 +53,28 @@ QString sicher(const QString& text) {
             ++i;
         } else if (c >= 0xdc80 && c <= 0xdcff) {
             ergebnis += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
-        } else if (c < 0x100 && steuerzeichen(c)) {
+        } else if (c < 0x100 && ui::steuerzeichen(c)) {
             ergebnis += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        } else if (steuerzeichen(c) || QChar::isSurrogate(c)) {
+        } else if (ui::steuerzeichen(c) || QChar::isSurrogate(c)) {
             ergebnis += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
         } else {
             ergebnis += QChar(c);
         }
+    }
+    return ergebnis;
+}
+
+// A document as JSON in UTF-8. QJsonDocument escapes C0 controls only; the other characters a
+// terminal acts on are escaped as well, as the report's JSON does.
+QString jsonText(const QJsonDocument& dokument) {
+    const QString text = QString::fromUtf8(dokument.toJson(QJsonDocument::Indented));
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x7f && ui::steuerzeichen(c.unicode()))
+            ergebnis += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            ergebnis += c;
     }
     return ergebnis;
 }
@@ -207,8 +222,7 @@ int zeigen(const QString& pfad, bool json) {
         const QJsonObject wurzel{{QStringLiteral("count"), ergebnis.aufgaben.size()},
                                  {QStringLiteral("tasks"), QJsonArray::fromStringList(ergebnis.aufgaben)},
                                  {QStringLiteral("skipped"), ausgelassen}};
-        aus() << QString::fromUtf8(QJsonDocument(wurzel).toJson(QJsonDocument::Indented));
-        aus().flush();
+        aus() << jsonText(QJsonDocument(wurzel));
         return Erfolg;
     }
     aus() << ergebnis.aufgaben.size() << (ergebnis.aufgaben.size() == 1 ? " task:" : " tasks:") << Qt::endl;
@@ -409,8 +423,7 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
             liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
                                      {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
                                      {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
-        aus() << QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Indented));
-        aus().flush();
+        aus() << jsonText(QJsonDocument(liste));
         return Erfolg;
     }
     QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
@@ -419,6 +432,20 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
     tabelleDrucken(tabelle, 3);
     aus() << Qt::endl << gewaehlt.size() << (gewaehlt.size() == 1 ? " word" : " words") << Qt::endl;
     return Erfolg;
+}
+
+// Whether all that was written to stdout arrived; tells when not. A full disk shows only when
+// the last buffer is flushed, and stdio keeps the error of every earlier write until then.
+bool ausgabeGeschrieben() {
+    aus().flush();
+    const bool geleert = std::fflush(stdout) == 0;
+    const int nummer = errno;
+    if (aus().status() == QTextStream::Ok && geleert && !std::ferror(stdout))
+        return true;
+    fehler() << "morvilo-mvl: the output could not be written"
+             << (geleert ? QString() : QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer)))
+             << Qt::endl;
+    return false;
 }
 
 const QString beschreibung = QStringLiteral(
@@ -548,8 +575,7 @@ int main(int argc, char* argv[]) {
     const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
-        aus().flush();
-        return Erfolg;
+        return ausgabeGeschrieben() ? Erfolg : Abgelehnt;
     }
     const QStringList argumente = parser.positionalArguments();
     QString meldung;
@@ -600,13 +626,16 @@ int main(int argc, char* argv[]) {
                  << Qt::endl;
         return FalscherAufruf;
     }
+    int ende = Erfolg;
     if (befehl == QLatin1String("encode"))
-        return kodieren(argumente.at(1), argumente.at(2));
-    if (befehl == QLatin1String("words"))
-        return woerter(arten, gewaehlteStufe, parser.isSet(json));
-    if (befehl == QLatin1String("exercises"))
-        return uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
-    if (befehl == QLatin1String("report"))
-        return bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
-    return zeigen(argumente.at(1), parser.isSet(json));
+        ende = kodieren(argumente.at(1), argumente.at(2));
+    else if (befehl == QLatin1String("words"))
+        ende = woerter(arten, gewaehlteStufe, parser.isSet(json));
+    else if (befehl == QLatin1String("exercises"))
+        ende = uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
+    else if (befehl == QLatin1String("report"))
+        ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
+    else
+        ende = zeigen(argumente.at(1), parser.isSet(json));
+    return ausgabeGeschrieben() ? ende : Abgelehnt;
 }
