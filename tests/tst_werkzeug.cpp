@@ -650,6 +650,51 @@ private slots:
         QVERIFY(prozess.readAllStandardError().contains("the word bank was not found"));
     }
 
+    // A bank edited by hand: a category's header given twice lists its words once, and lines with
+    // control characters are left out, told in English with the characters escaped.
+    void wordsFromAHandEditedBank() {
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath(QStringLiteral("morvilo-mvl"));
+        QVERIFY(QFile::copy(QStringLiteral(MORVILO_MVL), kopie));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("wortschatz")));
+        QVERIFY(
+            ablegen(ordner.filePath(QStringLiteral("wortschatz/klasse-1-2.txt")),
+                    QByteArray::fromRawData("[ie]\nBiene\nTier\n[Umlaute]\nB\xC3\xA4r\n[ie]\nBiene\nLied\n"
+                                            "Ti\x1b]0;x\x07"
+                                            "er\nBi\0ene\nLi\xC2\x9B"
+                                            "ed\nSi\x7F"
+                                            "eb\n[\x1b[31mie]\n",
+                                            88)));
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("wortschatz/klasse-3-4.txt")), "[ie]\nBiene\n"));
+        QProcess prozess;
+        prozess.start(kopie, {QStringLiteral("words"), QStringLiteral("--category"), QStringLiteral("ie")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 0);
+        const QByteArray aus = prozess.readAllStandardOutput(), fehler = prozess.readAllStandardError();
+        for (const char roh : {'\x1b', '\x07', '\0', '\x7f'})
+            QVERIFY2(!(aus + fehler).contains(roh), fehler.constData());
+        QVERIFY(!(aus + fehler).contains("\xC2\x9B"));
+        QStringList woerter;
+        for (const QByteArray& zeile : aus.split('\n').mid(1))
+            if (!zeile.isEmpty())
+                woerter << QString::fromUtf8(zeile).simplified();
+        QCOMPARE(woerter, (QStringList{QStringLiteral("Biene 1/2 ie"), QStringLiteral("Lied 1/2 ie"),
+                                       QStringLiteral("Tier 1/2 ie"), QStringLiteral("Biene 3/4 ie"),
+                                       QStringLiteral("4 words")}));
+        const QString text = QString::fromUtf8(fehler);
+        for (const QString& meldung :
+             {QStringLiteral(
+                  "word bank: klasse-1-2.txt:7: \"Biene\": stands above already under the same category"),
+              QStringLiteral("klasse-1-2.txt:9: \"Ti\\x1b]0;x\\x07er\": cannot be practised: the character "
+                             "U+001B has no key on the letter keyboard"),
+              QStringLiteral("klasse-1-2.txt:10: \"Bi\\x00ene\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:11: \"Li\\x9bed\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:12: \"Si\\x7feb\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:13: \"[\\x1b[31mie]\": names no category of the word bank")})
+            QVERIFY2(text.contains(meldung), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Zeile")), qPrintable(text));
+    }
+
     // One file per child, encoded as encode does; a name with a folder separator stays in the
     // output folder and a file already there is kept as it was.
     void exercises() {

@@ -113,6 +113,31 @@ QString zeilenbericht(const exercise::Auslassung& a) {
     return QStringLiteral("line %1 \"%2\": %3").arg(a.zeile).arg(sicher(a.text), grund(a));
 }
 
+// Why a file or a line of the word bank was left out, as encode tells it of a word list.
+QString bankmangel(const protocol::Wortschatzmangel& m) {
+    QString ort = sicher(m.datei) + QStringLiteral(": ");
+    if (m.zeile > 0)
+        ort = QStringLiteral("%1:%2: \"%3\": ").arg(sicher(m.datei)).arg(m.zeile).arg(sicher(m.text));
+    switch (m.art) {
+    case protocol::Bankmangel::NichtLesbar:
+        return ort + QStringLiteral("cannot be read");
+    case protocol::Bankmangel::ZuGross:
+        return ort + QStringLiteral("too large for a word bank");
+    case protocol::Bankmangel::KeinUtf8:
+        return ort + QStringLiteral("not valid UTF-8");
+    case protocol::Bankmangel::UnbekannteArt:
+        return ort + QStringLiteral("names no category of the word bank");
+    case protocol::Bankmangel::OhneArt:
+        return ort + QStringLiteral("stands under no category of the word bank");
+    case protocol::Bankmangel::NichtUebbar:
+        return ort + QStringLiteral("cannot be practised: ") +
+               (m.befund ? grund({m.zeile, m.text, *m.befund}) : QString());
+    case protocol::Bankmangel::Doppelt:
+        return ort + QStringLiteral("stands above already under the same category");
+    }
+    return ort;
+}
+
 // Why a file was not opened; empty for one too large, which each command words itself.
 QString dateiGrund(ui::Dateifehler f) {
     switch (f) {
@@ -409,8 +434,8 @@ QString artenListe() {
 
 int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe, bool json) {
     const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
-    for (const QString& m : bank.maengel)
-        fehler() << "word bank: " << m << Qt::endl;
+    for (const protocol::Wortschatzmangel& m : bank.maengel)
+        fehler() << "word bank: " << bankmangel(m) << Qt::endl;
     if (bank.woerter.isEmpty()) {
         fehler() << "morvilo-mvl: the word bank was not found beside the program or in its data folder"
                  << Qt::endl;
