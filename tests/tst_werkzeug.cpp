@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("encode a sparse gigabyte")
             << QStringList{encode, QStringLiteral("@/riesig.txt"), aus}
             << QStringLiteral("@/riesig.txt: too large: 1073741824 bytes, at most 1048576");
+        QTest::newRow("encode onto a pipe")
+            << QStringList{encode, QStringLiteral("@/woerter.txt"), QStringLiteral("@/rohr.txt")}
+            << QStringLiteral("@/rohr.txt: is not a plain file; refused, nothing written");
         QTest::newRow("show a pipe") << QStringList{QStringLiteral("show"), QStringLiteral("@/rohr.txt")}
                                      << QStringLiteral("@/rohr.txt: is a named pipe (FIFO), not a file");
         QTest::newRow("report a pipe")
@@ -278,7 +281,52 @@ private slots:
         QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
         QCOMPARE(prozess.exitCode(), 1);
         QVERIFY(QString::fromUtf8(prozess.readAllStandardError())
-                    .contains(QStringLiteral("aus.mvl: cannot be written")));
+                    .contains(QStringLiteral("aus.mvl: cannot be written: not enough space on the disk")));
+    }
+
+    // Why a file could not be written is told in English, as everything else the tool says; a
+    // folder that is there is never called missing. "@" stands for a folder with a word list and
+    // a protocol.
+    void writeFailuresAreToldInEnglish_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QString encode = QStringLiteral("encode"), woerter = QStringLiteral("@/woerter.txt");
+        QTest::newRow("encode into a missing folder")
+            << QStringList{encode, woerter, QStringLiteral("@/fehlt/aus.mvl")}
+            << QStringLiteral("@/fehlt/aus.mvl: cannot be written: the folder does not exist");
+        QTest::newRow("encode into /proc")
+            << QStringList{encode, woerter, QStringLiteral("/proc/aus.mvl")}
+            << QStringLiteral("/proc/aus.mvl: cannot be written: the folder takes no new files");
+        QTest::newRow("encode into /sys")
+            << QStringList{encode, woerter, QStringLiteral("/sys/aus.mvl")}
+            << QStringLiteral("/sys/aus.mvl: cannot be written: no permission to write in the folder");
+        QTest::newRow("exercises into /proc")
+            << QStringList{QStringLiteral("exercises"), QStringLiteral("@/protokolle"),
+                           QStringLiteral("/proc")}
+            << QStringLiteral(
+                   u"/proc/Lisa 3b Fehlerwörter.mvl: cannot be written: the folder takes no new files");
+    }
+    void writeFailuresAreToldInEnglish() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        if (!QFileInfo(QStringLiteral("/proc/self")).exists())
+            QSKIP("no /proc");
+        QTemporaryDir ordner;
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("woerter.txt")), "Haus\n"));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("protokolle")));
+        protokolle::Werte w;
+        w.fehler = 1;
+        w.eintraege = {QStringLiteral("Hunt (Hund)")};
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/lisa.txt")),
+                                     protokolle::windows1252(w))
+                     .isEmpty());
+        for (QString& a : argumente)
+            a.replace(QLatin1Char('@'), ordner.path());
+        meldung.replace(QLatin1Char('@'), ordner.path());
+        const Lauf lauf = mvl(argumente);
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY2(!lauf.fehler.contains(QStringLiteral("Ordner")), qPrintable(lauf.fehler));
     }
 
     // A child's name that a spreadsheet would run as a formula stays text in the CSV.
@@ -684,7 +732,7 @@ private slots:
         const QString text = QString::fromUtf8(fehler);
         for (const QString& meldung :
              {QStringLiteral(
-                  "word bank: klasse-1-2.txt:7: \"Biene\": stands above already under the same category"),
+                  "word bank: klasse-1-2.txt:7: \"Biene\": already listed above under this category"),
               QStringLiteral("klasse-1-2.txt:9: \"Ti\\x1b]0;x\\x07er\": cannot be practised: the character "
                              "U+001B has no key on the letter keyboard"),
               QStringLiteral("klasse-1-2.txt:10: \"Bi\\x00ene\": cannot be practised"),

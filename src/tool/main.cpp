@@ -133,7 +133,7 @@ QString bankmangel(const protocol::Wortschatzmangel& m) {
         return ort + QStringLiteral("cannot be practised: ") +
                (m.befund ? grund({m.zeile, m.text, *m.befund}) : QString());
     case protocol::Bankmangel::Doppelt:
-        return ort + QStringLiteral("stands above already under the same category");
+        return ort + QStringLiteral("already listed above under this category");
     }
     return ort;
 }
@@ -159,6 +159,23 @@ QString dateiGrund(ui::Dateifehler f) {
     return {};
 }
 
+// Why a file was not written.
+QString schreibgrund(const ui::Schreibergebnis& e) {
+    switch (e.grund) {
+    case ui::Schreibfehler::OrdnerFehlt:
+        return QStringLiteral("the folder does not exist");
+    case ui::Schreibfehler::NichtAnlegbar:
+        return QStringLiteral("the folder takes no new files");
+    case ui::Schreibfehler::KeinRecht:
+        return QStringLiteral("no permission to write in the folder");
+    case ui::Schreibfehler::KeinPlatz:
+        return QStringLiteral("not enough space on the disk");
+    case ui::Schreibfehler::Sonstiges:
+        break;
+    }
+    return e.systemtext;
+}
+
 // Tells why a file was not read.
 void unlesbar(const QString& pfad, const ui::Dateiinhalt& datei, qint64 hoechstens) {
     fehler() << sicher(pfad) << ": "
@@ -179,6 +196,14 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         fehler() << sicher(ausgabe) << ": is the word list itself; refused, nothing written" << Qt::endl;
         return Abgelehnt;
     }
+    // QSaveFile puts its file in the place of whatever has the name, a device or a pipe as well.
+    if (const QFileInfo ziel(ausgabe); ziel.exists() && !ziel.isFile()) {
+        fehler() << sicher(ausgabe) << ": "
+                 << (ziel.isDir() ? dateiGrund(ui::Dateifehler::Ordner)
+                                  : QStringLiteral("is not a plain file"))
+                 << "; refused, nothing written" << Qt::endl;
+        return Abgelehnt;
+    }
     const exercise::Kodierergebnis ergebnis = exercise::wortlisteKodieren(text.bytes);
     for (const exercise::Auslassung& a : ergebnis.abgelehnt)
         fehler() << sicher(eingabe) << ':' << a.zeile << ": \"" << sicher(a.text) << "\": " << grund(a)
@@ -192,8 +217,9 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         fehler() << sicher(eingabe) << ": refused, " << sicher(ausgabe) << " not written" << Qt::endl;
         return Abgelehnt;
     }
-    if (!ui::dateiSchreiben(ausgabe, ergebnis.datei)) {
-        fehler() << sicher(ausgabe) << ": cannot be written" << Qt::endl;
+    if (const ui::Schreibergebnis geschrieben = ui::dateiSchreiben(ausgabe, ergebnis.datei); !geschrieben) {
+        fehler() << sicher(ausgabe) << ": cannot be written: " << sicher(schreibgrund(geschrieben))
+                 << Qt::endl;
         return Abgelehnt;
     }
     aus() << sicher(ausgabe) << ": " << ergebnis.aufgabenzahl
@@ -413,7 +439,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
         }
         const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
         if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << ergebnis.fehler << Qt::endl;
+            fehler() << sicher(pfad) << ": cannot be written: " << sicher(schreibgrund(ergebnis)) << Qt::endl;
             continue;
         }
         aus() << sicher(pfad) << ": " << kind.woerter.size()
