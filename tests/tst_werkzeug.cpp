@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -327,6 +329,48 @@ private slots:
         QCOMPARE(lauf.status, 1);
         QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
         QVERIFY2(!lauf.fehler.contains(QStringLiteral("Ordner")), qPrintable(lauf.fehler));
+    }
+
+    // A folder that is there but cannot be read is named with its reason, never as missing nor
+    // passed over; run as nobody, since root reads every folder.
+    void unreadableFolderIsTold_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("aufStdout");
+        QTest::newRow("report") << QStringList{QStringLiteral("report")} << true;
+        QTest::newRow("report as JSON")
+            << QStringList{QStringLiteral("report"), QStringLiteral("--json")} << false;
+        QTest::newRow("exercises") << QStringList{QStringLiteral("exercises"), QStringLiteral("@/aus")}
+                                   << false;
+    }
+    void unreadableFolderIsTold() {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, aufStdout);
+        QTemporaryDir ordner;
+        const QString gesperrt = ordner.filePath(QStringLiteral("gesperrt"));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("gesperrt")) &&
+                QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        QVERIFY(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(gesperrt, {}));
+        for (QString& a : argumente)
+            a.replace(QLatin1Char('@'), ordner.path());
+        argumente.insert(1, gesperrt);
+        QProcess prozess;
+        if (::geteuid() == 0)
+            prozess.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+        prozess.start(QStringLiteral(MORVILO_MVL), argumente);
+        QVERIFY(prozess.waitForFinished(30000));
+        QFile::setPermissions(gesperrt,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(prozess.exitCode(), 1);
+        const QString aus = QString::fromUtf8(prozess.readAllStandardOutput()),
+                      fehler = QString::fromUtf8(prozess.readAllStandardError());
+        const QString meldung =
+            gesperrt + QStringLiteral(": not read: a folder without permission to read it");
+        QVERIFY2((aufStdout ? aus : fehler).contains(meldung), qPrintable(aus + fehler));
     }
 
     // A child's name that a spreadsheet would run as a formula stays text in the CSV.

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
 // reports the protocols of a class, makes each child an exercise of its own words and lists the
@@ -347,21 +348,37 @@ void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
     }
 }
 
-// The protocols of the folders (with their subfolders) and files named.
-void einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte) {
+// The protocols of the folders (with their subfolders) and files named. A folder that cannot
+// be opened would simply hold no protocol; it is told instead, on the stream the files not read
+// go to. The number of such folders.
+int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, QTextStream& meldungen) {
+    int ungelesen = 0;
     for (const QString& ort : orte) {
-        if (ui::istOrdner(ort)) {
-            for (const QString& datei : protocol::protokolldateien(ort))
-                auswertung.hinzufuegen(datei);
-        } else {
+        if (!ui::istOrdner(ort)) {
             auswertung.hinzufuegen(ort);
+            continue;
         }
+        if (DIR* ordner = ::opendir(ui::pfadBytes(ort).constData())) {
+            ::closedir(ordner);
+        } else {
+            const int nummer = errno;
+            meldungen << sicher(ort) << ": not read: "
+                      << (nummer == EACCES ? QStringLiteral("a folder without permission to read it")
+                                           : QStringLiteral("a folder that cannot be read: ") +
+                                                 QString::fromLocal8Bit(std::strerror(nummer)))
+                      << Qt::endl;
+            ++ungelesen;
+            continue;
+        }
+        for (const QString& datei : protocol::protokolldateien(ort))
+            auswertung.hinzufuegen(datei);
     }
+    return ungelesen;
 }
 
 int bericht(const QStringList& orte, bool csv, bool json) {
     protocol::Klassenauswertung auswertung;
-    einlesen(auswertung, orte);
+    const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
     const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
     const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
     const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
@@ -382,7 +399,7 @@ int bericht(const QStringList& orte, bool csv, bool json) {
             stdoutDatei.write(protocol::tabelleCsv(zeilen));
         return ende;
     }
-    if (!auswertung.nichtGelesen().isEmpty())
+    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
         aus() << Qt::endl;
     const qsizetype n = auswertung.uebungen().size();
     aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
@@ -425,7 +442,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
         return Abgelehnt;
     }
     protocol::Klassenauswertung auswertung;
-    einlesen(auswertung, orte);
+    einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
     int geschrieben = 0;
