@@ -516,21 +516,22 @@ bool ausgabeGeschrieben() {
     return false;
 }
 
-const QString beschreibung = QStringLiteral(
-    "Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
-    "and reports the protocols the children saved.\n"
-    "\n"
-    "Commands:\n"
-    "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
-    "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
-    "  report FOLDER|FILE... [--csv|--json]\n"
-    "                             the table, error profile and words of the protocols\n"
-    "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
-    "                             one exercise file per child with the words it misspelled\n"
-    "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
-    "                             the word bank by error category and class level\n"
-    "\n"
-    "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read), 2 wrong use.");
+const QString beschreibung =
+    QStringLiteral("Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
+                   "and reports the protocols the children saved.\n"
+                   "\n"
+                   "Commands:\n"
+                   "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
+                   "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
+                   "  report FOLDER|FILE... [--csv|--json]\n"
+                   "                             the table, error profile and words of the protocols\n"
+                   "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
+                   "                             one exercise file per child with the words it misspelled\n"
+                   "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
+                   "                             the word bank by error category and class level\n"
+                   "\n"
+                   "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read; or the\n"
+                   "output could not be written in full), 2 wrong use.");
 
 const QString regeln =
     QStringLiteral("\n"
