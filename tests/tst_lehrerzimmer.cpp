@@ -339,6 +339,9 @@ private slots:
         QTest::newRow("the folder is gone") << u"weg"_s << u"Den Ordner „%1/weg“ gibt es nicht."_s;
         // Nobody, not even the administrator, creates files there.
         QTest::newRow("no permission") << u"gesperrt"_s << u"Im Ordner „/sys“ dürfen Sie nicht speichern."_s;
+        // There, but a file system that makes its own names only.
+        QTest::newRow("a folder that takes no new file")
+            << u"proc"_s << u"Im Ordner „/proc“ können keine Dateien angelegt werden."_s;
     }
     void failedSaveSaysWhy() {
         QFETCH(QString, fall);
@@ -358,8 +361,10 @@ private slots:
             std::optional<Dateigrenze> grenze;
             if (fall == u"voll"_s)
                 grenze.emplace(1024);
-            if (fall == u"weg"_s || fall == u"gesperrt"_s) {
-                const QString anderswo = fall == u"weg"_s ? pfad(u"weg/liste.mvl"_s) : u"/sys/liste.mvl"_s;
+            if (fall == u"weg"_s || fall == u"gesperrt"_s || fall == u"proc"_s) {
+                const QString anderswo = fall == u"weg"_s        ? pfad(u"weg/liste.mvl"_s)
+                                         : fall == u"gesperrt"_s ? u"/sys/liste.mvl"_s
+                                                                 : u"/proc/liste.mvl"_s;
                 dienste->dateiwahlen = {ui::Dateiwahl{anderswo, u"liste.mvl"_s}};
                 fenster->aktSpeichernUnter->trigger();
             } else {

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +95,9 @@ private slots:
         QTest::newRow("encode a sparse gigabyte")
             << QStringList{encode, QStringLiteral("@/riesig.txt"), aus}
             << QStringLiteral("@/riesig.txt: too large: 1073741824 bytes, at most 1048576");
+        QTest::newRow("encode onto a pipe")
+            << QStringList{encode, QStringLiteral("@/woerter.txt"), QStringLiteral("@/rohr.txt")}
+            << QStringLiteral("@/rohr.txt: is not a plain file; refused, nothing written");
         QTest::newRow("show a pipe") << QStringList{QStringLiteral("show"), QStringLiteral("@/rohr.txt")}
                                      << QStringLiteral("@/rohr.txt: is a named pipe (FIFO), not a file");
         QTest::newRow("report a pipe")
@@ -157,6 +162,100 @@ private slots:
             QVERIFY(!kodiert.fehler.contains(c));
     }
 
+    // Names from the protocols reach another program's JSON with every character a terminal acts
+    // on escaped, not only C0: DEL, C1 controls, the line separators and the bidi overrides.
+    void jsonEscapesWhatATerminalActsOn() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral(u"Li\u202Esa\u2066Ben 3b");
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(QStringLiteral(u"a\u0085\u2029.txt")), protokolle::utf8(w))
+                 .isEmpty());
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral(u"b\u007f\u009b\u2028.txt")), {}));
+        QProcess prozess;
+        prozess.start(QStringLiteral(MORVILO_MVL),
+                      {QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 0);
+        const QByteArray bytes = prozess.readAllStandardOutput();
+        for (const char* roh :
+             {"\x7f", "\xc2\x85", "\xc2\x9b", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa6"})
+            QVERIFY2(!bytes.contains(roh), bytes.constData());
+        QVERIFY2(bytes.contains("\"child\": \"Li\\u202esa\\u2066Ben\""), bytes.constData());
+        QVERIFY2(bytes.contains("/b\\u007f\\u009b\\u2028.txt\""), bytes.constData());
+        const QJsonObject wurzel = QJsonDocument::fromJson(bytes).object();
+        const QJsonObject erstes = wurzel.value(QStringLiteral("protocols")).toArray().at(0).toObject();
+        QCOMPARE(erstes.value(QStringLiteral("child")).toString(), QStringLiteral(u"Li\u202Esa\u2066Ben"));
+        QVERIFY(
+            erstes.value(QStringLiteral("file")).toString().endsWith(QStringLiteral(u"/a\u0085\u2029.txt")));
+
+        // A skipped line of an exercise file: DEL and a C1 control, stored as their codes plus 2.
+        const QString mvlDatei = ordner.filePath(QStringLiteral("liste.mvl"));
+        QVERIFY(ablegen(mvlDatei, "Jcwu\x0f\x0c\x81\x83"));
+        const Lauf gezeigt = mvl({QStringLiteral("show"), mvlDatei, QStringLiteral("--json")});
+        QCOMPARE(gezeigt.status, 0);
+        QVERIFY2(gezeigt.aus.contains(QStringLiteral("\"text\": \"\\u007f\\u0081\"")),
+                 qPrintable(gezeigt.aus));
+    }
+
+    // Output lost on a full disk is a failed command with its message, whatever the command;
+    // each writes in full to a file that takes it. "@" stands for a folder with a protocol, a
+    // word list and an exercise file, "%" for an empty output folder.
+    void failedOutputIsAnError_data() {
+        QTest::addColumn<QStringList>("argumente");
+        const QString report = QStringLiteral("report"), protokolle = QStringLiteral("@/protokolle");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("encode") << QStringList{QStringLiteral("encode"), QStringLiteral("@/woerter.txt"),
+                                               QStringLiteral("%/aus.mvl")};
+        QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("@/liste.mvl")};
+        QTest::newRow("show as JSON")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@/liste.mvl"), QStringLiteral("--json")};
+        QTest::newRow("report") << QStringList{report, protokolle};
+        QTest::newRow("report as CSV") << QStringList{report, protokolle, QStringLiteral("--csv")};
+        QTest::newRow("report as JSON") << QStringList{report, protokolle, QStringLiteral("--json")};
+        QTest::newRow("exercises") << QStringList{QStringLiteral("exercises"), protokolle,
+                                                  QStringLiteral("%")};
+        QTest::newRow("words") << QStringList{QStringLiteral("words")};
+        QTest::newRow("words as JSON") << QStringList{QStringLiteral("words"), QStringLiteral("--json")};
+    }
+    void failedOutputIsAnError() {
+        QFETCH(QStringList, argumente);
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+            QSKIP("no /dev/full");
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle")));
+        protokolle::Werte w;
+        w.fehler = 1;
+        w.eintraege = {QStringLiteral("Hunt (Hund)")};
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/lisa.txt")),
+                                     protokolle::windows1252(w))
+                     .isEmpty());
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("woerter.txt")), "Haus\nMaus\n"));
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("liste.mvl")), "Jcwu\x0f\x0cOcwu"));
+        for (const QString& ausgabe :
+             {ordner.filePath(QStringLiteral("ausgabe.txt")), QStringLiteral("/dev/full")}) {
+            QTemporaryDir ziel;
+            QStringList aufruf = argumente;
+            for (QString& a : aufruf)
+                a.replace(QLatin1Char('@'), ordner.path()).replace(QLatin1Char('%'), ziel.path());
+            QProcess prozess;
+            prozess.setStandardOutputFile(ausgabe);
+            prozess.start(QStringLiteral(MORVILO_MVL), aufruf);
+            QVERIFY(prozess.waitForFinished(30000));
+            QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+            const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+            if (ausgabe == QLatin1String("/dev/full")) {
+                QCOMPARE(prozess.exitCode(), 1);
+                QVERIFY2(fehler.contains(QStringLiteral("morvilo-mvl: the output could not be written")),
+                         qPrintable(fehler));
+            } else {
+                QCOMPARE(prozess.exitCode(), 0);
+                QVERIFY2(!fehler.contains(QStringLiteral("could not be written")), qPrintable(fehler));
+                QVERIFY(QFileInfo(ausgabe).size() > 0);
+            }
+        }
+    }
+
     // A name that is no UTF-8 is read by its bytes and shown with them escaped.
     void namesThatAreNoUtf8() {
         Rohordner ordner;
@@ -184,7 +283,94 @@ private slots:
         QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
         QCOMPARE(prozess.exitCode(), 1);
         QVERIFY(QString::fromUtf8(prozess.readAllStandardError())
-                    .contains(QStringLiteral("aus.mvl: cannot be written")));
+                    .contains(QStringLiteral("aus.mvl: cannot be written: not enough space on the disk")));
+    }
+
+    // Why a file could not be written is told in English, as everything else the tool says; a
+    // folder that is there is never called missing. "@" stands for a folder with a word list and
+    // a protocol.
+    void writeFailuresAreToldInEnglish_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QString encode = QStringLiteral("encode"), woerter = QStringLiteral("@/woerter.txt");
+        QTest::newRow("encode into a missing folder")
+            << QStringList{encode, woerter, QStringLiteral("@/fehlt/aus.mvl")}
+            << QStringLiteral("@/fehlt/aus.mvl: cannot be written: the folder does not exist");
+        QTest::newRow("encode into /proc")
+            << QStringList{encode, woerter, QStringLiteral("/proc/aus.mvl")}
+            << QStringLiteral("/proc/aus.mvl: cannot be written: the folder takes no new files");
+        QTest::newRow("encode into /sys")
+            << QStringList{encode, woerter, QStringLiteral("/sys/aus.mvl")}
+            << QStringLiteral("/sys/aus.mvl: cannot be written: no permission to write in the folder");
+        QTest::newRow("exercises into /proc")
+            << QStringList{QStringLiteral("exercises"), QStringLiteral("@/protokolle"),
+                           QStringLiteral("/proc")}
+            << QStringLiteral(
+                   u"/proc/Lisa 3b Fehlerwörter.mvl: cannot be written: the folder takes no new files");
+    }
+    void writeFailuresAreToldInEnglish() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        if (!QFileInfo(QStringLiteral("/proc/self")).exists())
+            QSKIP("no /proc");
+        QTemporaryDir ordner;
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("woerter.txt")), "Haus\n"));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("protokolle")));
+        protokolle::Werte w;
+        w.fehler = 1;
+        w.eintraege = {QStringLiteral("Hunt (Hund)")};
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/lisa.txt")),
+                                     protokolle::windows1252(w))
+                     .isEmpty());
+        for (QString& a : argumente)
+            a.replace(QLatin1Char('@'), ordner.path());
+        meldung.replace(QLatin1Char('@'), ordner.path());
+        const Lauf lauf = mvl(argumente);
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY2(!lauf.fehler.contains(QStringLiteral("Ordner")), qPrintable(lauf.fehler));
+    }
+
+    // A folder that is there but cannot be read is named with its reason, never as missing nor
+    // passed over; run as nobody, since root reads every folder.
+    void unreadableFolderIsTold_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("aufStdout");
+        QTest::newRow("report") << QStringList{QStringLiteral("report")} << true;
+        QTest::newRow("report as JSON")
+            << QStringList{QStringLiteral("report"), QStringLiteral("--json")} << false;
+        QTest::newRow("exercises") << QStringList{QStringLiteral("exercises"), QStringLiteral("@/aus")}
+                                   << false;
+    }
+    void unreadableFolderIsTold() {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, aufStdout);
+        QTemporaryDir ordner;
+        const QString gesperrt = ordner.filePath(QStringLiteral("gesperrt"));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("gesperrt")) &&
+                QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        QVERIFY(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(gesperrt, {}));
+        for (QString& a : argumente)
+            a.replace(QLatin1Char('@'), ordner.path());
+        argumente.insert(1, gesperrt);
+        QProcess prozess;
+        if (::geteuid() == 0)
+            prozess.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+        prozess.start(QStringLiteral(MORVILO_MVL), argumente);
+        QVERIFY(prozess.waitForFinished(30000));
+        QFile::setPermissions(gesperrt,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(prozess.exitCode(), 1);
+        const QString aus = QString::fromUtf8(prozess.readAllStandardOutput()),
+                      fehler = QString::fromUtf8(prozess.readAllStandardError());
+        const QString meldung =
+            gesperrt + QStringLiteral(": not read: a folder without permission to read it");
+        QVERIFY2((aufStdout ? aus : fehler).contains(meldung), qPrintable(aus + fehler));
     }
 
     // A child's name that a spreadsheet would run as a formula stays text in the CSV.
@@ -554,6 +740,51 @@ private slots:
         QCOMPARE(prozess.exitCode(), 1);
         QVERIFY(prozess.readAllStandardOutput().isEmpty());
         QVERIFY(prozess.readAllStandardError().contains("the word bank was not found"));
+    }
+
+    // A bank edited by hand: a category's header given twice lists its words once, and lines with
+    // control characters are left out, told in English with the characters escaped.
+    void wordsFromAHandEditedBank() {
+        QTemporaryDir ordner;
+        const QString kopie = ordner.filePath(QStringLiteral("morvilo-mvl"));
+        QVERIFY(QFile::copy(QStringLiteral(MORVILO_MVL), kopie));
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("wortschatz")));
+        QVERIFY(
+            ablegen(ordner.filePath(QStringLiteral("wortschatz/klasse-1-2.txt")),
+                    QByteArray::fromRawData("[ie]\nBiene\nTier\n[Umlaute]\nB\xC3\xA4r\n[ie]\nBiene\nLied\n"
+                                            "Ti\x1b]0;x\x07"
+                                            "er\nBi\0ene\nLi\xC2\x9B"
+                                            "ed\nSi\x7F"
+                                            "eb\n[\x1b[31mie]\n",
+                                            88)));
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("wortschatz/klasse-3-4.txt")), "[ie]\nBiene\n"));
+        QProcess prozess;
+        prozess.start(kopie, {QStringLiteral("words"), QStringLiteral("--category"), QStringLiteral("ie")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 0);
+        const QByteArray aus = prozess.readAllStandardOutput(), fehler = prozess.readAllStandardError();
+        for (const char roh : {'\x1b', '\x07', '\0', '\x7f'})
+            QVERIFY2(!(aus + fehler).contains(roh), fehler.constData());
+        QVERIFY(!(aus + fehler).contains("\xC2\x9B"));
+        QStringList woerter;
+        for (const QByteArray& zeile : aus.split('\n').mid(1))
+            if (!zeile.isEmpty())
+                woerter << QString::fromUtf8(zeile).simplified();
+        QCOMPARE(woerter, (QStringList{QStringLiteral("Biene 1/2 ie"), QStringLiteral("Lied 1/2 ie"),
+                                       QStringLiteral("Tier 1/2 ie"), QStringLiteral("Biene 3/4 ie"),
+                                       QStringLiteral("4 words")}));
+        const QString text = QString::fromUtf8(fehler);
+        for (const QString& meldung :
+             {QStringLiteral(
+                  "word bank: klasse-1-2.txt:7: \"Biene\": already listed above under this category"),
+              QStringLiteral("klasse-1-2.txt:9: \"Ti\\x1b]0;x\\x07er\": cannot be practised: the character "
+                             "U+001B has no key on the letter keyboard"),
+              QStringLiteral("klasse-1-2.txt:10: \"Bi\\x00ene\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:11: \"Li\\x9bed\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:12: \"Si\\x7feb\": cannot be practised"),
+              QStringLiteral("klasse-1-2.txt:13: \"[\\x1b[31mie]\": names no category of the word bank")})
+            QVERIFY2(text.contains(meldung), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Zeile")), qPrintable(text));
     }
 
     // One file per child, encoded as encode does; a name with a folder separator stays in the

@@ -12,6 +12,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// What the reader left out, one "line|Mangel|text" each, or "file|Mangel" for a whole file.
+QStringList mangelzeilen(const protocol::Wortschatz& bank) {
+    static const QString namen[] = {u"NichtLesbar"_s, u"ZuGross"_s,     u"KeinUtf8"_s, u"UnbekannteArt"_s,
+                                    u"OhneArt"_s,     u"NichtUebbar"_s, u"Doppelt"_s};
+    QStringList zeilen;
+    for (const protocol::Wortschatzmangel& m : bank.maengel) {
+        const QString art = namen[static_cast<int>(m.art)];
+        zeilen << (m.zeile > 0 ? u"%1|%2|%3"_s.arg(m.zeile).arg(art, m.text) : m.datei + u'|' + art);
+    }
+    return zeilen;
+}
+
 bool vokal(QChar c) {
     return u"aeiouäöü"_s.contains(c.toLower());
 }
@@ -82,7 +94,7 @@ class TestWortschatz : public QObject {
 private slots:
     void initTestCase() {
         const protocol::Wortschatz bank = protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ));
-        QCOMPARE(bank.maengel, QStringList());
+        QCOMPARE(mangelzeilen(bank), QStringList());
         bankwoerter = bank.woerter;
 
         // The whole bank in one run of the dictionary: every word it does not know, one a line.
@@ -145,6 +157,7 @@ private slots:
         QCOMPARE_GE(protocol::auswahl(bankwoerter, {art}, stufe).size(), 40);
     }
 
+    // Each line left out, as "line|Mangel|text".
     void leserLaesstAus_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("woerter");
@@ -155,21 +168,31 @@ private slots:
         QTest::newRow("category named in other case")
             << QByteArray("[F, V UND W]\nVogel\n") << QStringList{u"Vogel"_s} << QStringList();
         QTest::newRow("word before any category")
-            << QByteArray("Haus\n[ie]\nTier\n") << QStringList{u"Tier"_s}
-            << QStringList{u"b.txt, Zeile 1: „Haus“ steht unter keiner bekannten Fehlerart"_s};
+            << QByteArray("Haus\n[ie]\nTier\n") << QStringList{u"Tier"_s} << QStringList{u"1|OhneArt|Haus"_s};
         QTest::newRow("unknown category and its words")
             << QByteArray("[Sch]\nSchule\n[ie]\nTier\n") << QStringList{u"Tier"_s}
-            << QStringList{u"b.txt, Zeile 1: unbekannte Fehlerart [Sch]"_s,
-                           u"b.txt, Zeile 2: „Schule“ steht unter keiner bekannten Fehlerart"_s};
+            << QStringList{u"1|UnbekannteArt|[Sch]"_s, u"2|OhneArt|Schule"_s};
         QTest::newRow("line that cannot be practised")
             << QByteArray("[ie]\nTier-Park\nein  Tier\nTier\n") << QStringList{u"Tier"_s}
-            << QStringList{u"b.txt, Zeile 2: „Tier-Park“ kann nicht geübt werden"_s,
-                           u"b.txt, Zeile 3: „ein  Tier“ kann nicht geübt werden"_s};
+            << QStringList{u"2|NichtUebbar|Tier-Park"_s, u"3|NichtUebbar|ein  Tier"_s};
+        QTest::newRow("control characters: ESC, OSC, BEL, NUL, C1, DEL")
+            << QByteArray::fromRawData("[ie]\n\x1b[2J\nTi\x1b]0;x\x07"
+                                       "er\nBi\0ene\nLi\xC2\x9B"
+                                       "ed\nSi\x7F"
+                                       "eb\nTier\n",
+                                       46)
+            << QStringList{u"Tier"_s}
+            << QStringList{u"2|NichtUebbar|\x1b[2J"_s, u"3|NichtUebbar|Ti\x1b]0;x\x07"_s + u"er"_s,
+                           u"4|NichtUebbar|Bi"_s + QChar(0) + u"ene"_s, u"5|NichtUebbar|Li\u009B"_s + u"ed"_s,
+                           u"6|NichtUebbar|Si\u007F"_s + u"eb"_s};
         QTest::newRow("repeat in the same category")
             << QByteArray("[ie]\nTier\nTier\n[Umlaute]\nTier\n") << QStringList{u"Tier"_s, u"Tier"_s}
-            << QStringList{u"b.txt, Zeile 3: „Tier“ steht schon weiter oben"_s};
+            << QStringList{u"3|Doppelt|Tier"_s};
+        QTest::newRow("category header given twice")
+            << QByteArray("[ie]\nBiene\nTier\n[Umlaute]\nBär\n[ie]\nBiene\nLied\n")
+            << QStringList{u"Bär"_s, u"Biene"_s, u"Lied"_s, u"Tier"_s} << QStringList{u"7|Doppelt|Biene"_s};
         QTest::newRow("not UTF-8") << QByteArray("[ie]\nTier\nS\xFC\xDF\n") << QStringList()
-                                   << QStringList{u"b.txt: kein gültiges UTF-8"_s};
+                                   << QStringList{u"b.txt|KeinUtf8"_s};
     }
     void leserLaesstAus() {
         QFETCH(QByteArray, datei);
@@ -183,14 +206,14 @@ private slots:
             QCOMPARE(w.stufe, protocol::Stufe::Klasse34);
         }
         QCOMPARE(gelesen, woerter);
-        QCOMPARE(bank.maengel, maengel);
+        QCOMPARE(mangelzeilen(bank), maengel);
     }
 
     void fehlendeDateien() {
         const protocol::Wortschatz bank = protocol::wortschatzLaden(QString());
         QVERIFY(bank.woerter.isEmpty());
-        QCOMPARE(bank.maengel,
-                 (QStringList{u"klasse-1-2.txt: nicht lesbar"_s, u"klasse-3-4.txt: nicht lesbar"_s}));
+        QCOMPARE(mangelzeilen(bank),
+                 (QStringList{u"klasse-1-2.txt|NichtLesbar"_s, u"klasse-3-4.txt|NichtLesbar"_s}));
     }
 
     void ziehenTeiltGleichmaessig_data() {

@@ -2,6 +2,7 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
+#include "ui/Steuerzeichen.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -577,8 +578,8 @@ private:
         puffer_ += '\n';
         puffer_ += QByteArray(4 * tiefe_, ' ');
     }
-    // Control characters and halves of characters (the kept bytes of file names that are no
-    // UTF-8) are escaped; everything else is UTF-8.
+    // Control characters, bidi overrides and halves of characters (the kept bytes of file names
+    // that are no UTF-8) are escaped; everything else is UTF-8.
     void zeichenkette(const QString& wert) {
         puffer_ += '"';
         qsizetype lauf = 0;
@@ -598,7 +599,7 @@ private:
                 bisher(i);
                 puffer_ += '\\';
                 puffer_ += static_cast<char>(c);
-            } else if (c < 0x20 || QChar::isSurrogate(c)) {
+            } else if (ui::steuerzeichen(c) || QChar::isSurrogate(c)) {
                 bisher(i);
                 puffer_ += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
             }

@@ -1,11 +1,11 @@
 #include "protocol/Wortschatz.h"
 
-#include "exercise/Uebungsdatei.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
 #include "ui/Dateien.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -68,19 +68,22 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
     QStringDecoder dekodierer(QStringDecoder::Utf8);
     const QString text = dekodierer.decode(utf8);
     if (dekodierer.hasError()) {
-        bank.maengel << QStringLiteral("%1: kein gültiges UTF-8").arg(quelle);
+        bank.maengel << Wortschatzmangel{quelle, Bankmangel::KeinUtf8};
         return bank;
     }
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     qsizetype art = -1;
-    QSet<QString> gesehen;
+    // By category, since a header may come twice.
+    QHash<qsizetype, QSet<QString>> gesehen;
     for (qsizetype n = 0; n < zeilen.size(); ++n) {
         QString zeile = zeilen.at(n);
         if (zeile.endsWith(QLatin1Char('\r')))
             zeile.chop(1);
         if (n == 0 && zeile.startsWith(QChar(0xFEFF)))
             zeile.remove(0, 1);
-        const QString mangel = QStringLiteral("%1, Zeile %2: ").arg(quelle).arg(n + 1);
+        const auto mangel = [&](Bankmangel m, std::optional<exercise::Befund> befund = {}) {
+            bank.maengel << Wortschatzmangel{quelle, m, static_cast<int>(n + 1), zeile, befund};
+        };
         if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
             continue;
         if (zeile.startsWith(QLatin1Char('[')) && zeile.endsWith(QLatin1Char(']'))) {
@@ -88,18 +91,17 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
             if (!wortschatzarten().contains(art))
                 art = -1;
             if (art < 0)
-                bank.maengel << mangel + QStringLiteral("unbekannte Fehlerart %1").arg(zeile);
-            gesehen.clear();
+                mangel(Bankmangel::UnbekannteArt);
             continue;
         }
         if (art < 0) {
-            bank.maengel << mangel + QStringLiteral("„%1“ steht unter keiner bekannten Fehlerart").arg(zeile);
-        } else if (exercise::aufgabePruefen(zeile)) {
-            bank.maengel << mangel + QStringLiteral("„%1“ kann nicht geübt werden").arg(zeile);
-        } else if (gesehen.contains(zeile)) {
-            bank.maengel << mangel + QStringLiteral("„%1“ steht schon weiter oben").arg(zeile);
+            mangel(Bankmangel::OhneArt);
+        } else if (const std::optional<exercise::Befund> befund = exercise::aufgabePruefen(zeile)) {
+            mangel(Bankmangel::NichtUebbar, befund);
+        } else if (gesehen[art].contains(zeile)) {
+            mangel(Bankmangel::Doppelt);
         } else {
-            gesehen.insert(zeile);
+            gesehen[art].insert(zeile);
             bank.woerter << Bankwort{zeile, art, stufe};
         }
     }
@@ -113,16 +115,16 @@ Wortschatz wortschatzLaden(const QString& ordner) {
     for (const Stufe s : stufen) {
         const QString datei = stufenDatei(s);
         if (ordner.isEmpty()) {
-            bank.maengel << QStringLiteral("%1: nicht lesbar").arg(datei);
+            bank.maengel << Wortschatzmangel{datei, Bankmangel::NichtLesbar};
             continue;
         }
         const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
         if (inhalt.fehler == ui::Dateifehler::ZuGross) {
-            bank.maengel << QStringLiteral("%1: zu groß für einen Wortschatz").arg(datei);
+            bank.maengel << Wortschatzmangel{datei, Bankmangel::ZuGross};
             continue;
         }
         if (!inhalt.gelesen()) {
-            bank.maengel << QStringLiteral("%1: nicht lesbar").arg(datei);
+            bank.maengel << Wortschatzmangel{datei, Bankmangel::NichtLesbar};
             continue;
         }
         const Wortschatz teil = wortschatzLesen(inhalt.bytes, s, datei);

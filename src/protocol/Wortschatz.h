@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/Uebungsdatei.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,9 +30,28 @@ struct Bankwort {
     Stufe stufe;
 };
 
+// Why a file of the bank or a line of it was left out.
+enum class Bankmangel {
+    NichtLesbar,   // the file is missing or cannot be read
+    ZuGross,       // far larger than any word bank
+    KeinUtf8,      // the file is not UTF-8
+    UnbekannteArt, // a header naming no category of the bank
+    OhneArt,       // a word under no known category
+    NichtUebbar,   // a line that is no practisable task, such as one with a control character
+    Doppelt,       // a word already read for the same category
+};
+
+struct Wortschatzmangel {
+    QString datei; // "klasse-1-2.txt"
+    Bankmangel art;
+    int zeile = 0;                            // from 1; 0 for the whole file
+    QString text{};                           // the line, as it stands in the file
+    std::optional<exercise::Befund> befund{}; // NichtUebbar: why
+};
+
 struct Wortschatz {
-    QList<Bankwort> woerter; // by category in the reports' order, then level, then German order
-    QStringList maengel;     // "klasse-1-2.txt, Zeile 7: …" for every line left out
+    QList<Bankwort> woerter;         // by category in the reports' order, then level, then German order
+    QList<Wortschatzmangel> maengel; // for every file and line left out
 };
 
 // The index into fehlerarten() of the category with that name, ignoring case; -1 for none.
@@ -41,7 +62,8 @@ qsizetype fehlerartNachName(QStringView name);
 QList<qsizetype> wortschatzarten();
 
 // Reads one level's file. Lines that are not practisable tasks, words outside a known category,
-// unknown categories and repeats are left out and told in maengel.
+// unknown categories and repeats (also under a category's header given twice) are left out and
+// told in maengel.
 Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle);
 
 // Reads both levels from a folder, such as ui::datenpfad("wortschatz"); a missing file is a

@@ -5,6 +5,7 @@
 #include "protocol/Wortschatz.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
+#include "ui/Steuerzeichen.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +17,11 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
 // reports the protocols of a class, makes each child an exercise of its own words and lists the
@@ -39,10 +44,6 @@ QTextStream& fehler() {
 // move the cursor or clear the screen, and the bytes of a name that are no UTF-8 are written
 // as escapes ("\x1b").
 QString sicher(const QString& text) {
-    const auto steuerzeichen = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7f && c < 0xa0) || (c >= 0x202a && c <= 0x202e) ||
-               (c >= 0x2066 && c <= 0x2069);
-    };
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -53,13 +54,28 @@ QString sicher(const QString& text) {
             ++i;
         } else if (c >= 0xdc80 && c <= 0xdcff) {
             ergebnis += QStringLiteral("\\x%1").arg(c - 0xdc00, 2, 16, QLatin1Char('0'));
-        } else if (c < 0x100 && steuerzeichen(c)) {
+        } else if (c < 0x100 && ui::steuerzeichen(c)) {
             ergebnis += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        } else if (steuerzeichen(c) || QChar::isSurrogate(c)) {
+        } else if (ui::steuerzeichen(c) || QChar::isSurrogate(c)) {
             ergebnis += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
         } else {
             ergebnis += QChar(c);
         }
+    }
+    return ergebnis;
+}
+
+// A document as JSON in UTF-8. QJsonDocument escapes C0 controls only; the other characters a
+// terminal acts on are escaped as well, as the report's JSON does.
+QString jsonText(const QJsonDocument& dokument) {
+    const QString text = QString::fromUtf8(dokument.toJson(QJsonDocument::Indented));
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x7f && ui::steuerzeichen(c.unicode()))
+            ergebnis += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            ergebnis += c;
     }
     return ergebnis;
 }
@@ -98,6 +114,31 @@ QString zeilenbericht(const exercise::Auslassung& a) {
     return QStringLiteral("line %1 \"%2\": %3").arg(a.zeile).arg(sicher(a.text), grund(a));
 }
 
+// Why a file or a line of the word bank was left out, as encode tells it of a word list.
+QString bankmangel(const protocol::Wortschatzmangel& m) {
+    QString ort = sicher(m.datei) + QStringLiteral(": ");
+    if (m.zeile > 0)
+        ort = QStringLiteral("%1:%2: \"%3\": ").arg(sicher(m.datei)).arg(m.zeile).arg(sicher(m.text));
+    switch (m.art) {
+    case protocol::Bankmangel::NichtLesbar:
+        return ort + QStringLiteral("cannot be read");
+    case protocol::Bankmangel::ZuGross:
+        return ort + QStringLiteral("too large for a word bank");
+    case protocol::Bankmangel::KeinUtf8:
+        return ort + QStringLiteral("not valid UTF-8");
+    case protocol::Bankmangel::UnbekannteArt:
+        return ort + QStringLiteral("names no category of the word bank");
+    case protocol::Bankmangel::OhneArt:
+        return ort + QStringLiteral("stands under no category of the word bank");
+    case protocol::Bankmangel::NichtUebbar:
+        return ort + QStringLiteral("cannot be practised: ") +
+               (m.befund ? grund({m.zeile, m.text, *m.befund}) : QString());
+    case protocol::Bankmangel::Doppelt:
+        return ort + QStringLiteral("already listed above under this category");
+    }
+    return ort;
+}
+
 // Why a file was not opened; empty for one too large, which each command words itself.
 QString dateiGrund(ui::Dateifehler f) {
     switch (f) {
@@ -117,6 +158,23 @@ QString dateiGrund(ui::Dateifehler f) {
         break;
     }
     return {};
+}
+
+// Why a file was not written.
+QString schreibgrund(const ui::Schreibergebnis& e) {
+    switch (e.grund) {
+    case ui::Schreibfehler::OrdnerFehlt:
+        return QStringLiteral("the folder does not exist");
+    case ui::Schreibfehler::NichtAnlegbar:
+        return QStringLiteral("the folder takes no new files");
+    case ui::Schreibfehler::KeinRecht:
+        return QStringLiteral("no permission to write in the folder");
+    case ui::Schreibfehler::KeinPlatz:
+        return QStringLiteral("not enough space on the disk");
+    case ui::Schreibfehler::Sonstiges:
+        break;
+    }
+    return e.systemtext;
 }
 
 // Tells why a file was not read.
@@ -139,6 +197,14 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         fehler() << sicher(ausgabe) << ": is the word list itself; refused, nothing written" << Qt::endl;
         return Abgelehnt;
     }
+    // QSaveFile puts its file in the place of whatever has the name, a device or a pipe as well.
+    if (const QFileInfo ziel(ausgabe); ziel.exists() && !ziel.isFile()) {
+        fehler() << sicher(ausgabe) << ": "
+                 << (ziel.isDir() ? dateiGrund(ui::Dateifehler::Ordner)
+                                  : QStringLiteral("is not a plain file"))
+                 << "; refused, nothing written" << Qt::endl;
+        return Abgelehnt;
+    }
     const exercise::Kodierergebnis ergebnis = exercise::wortlisteKodieren(text.bytes);
     for (const exercise::Auslassung& a : ergebnis.abgelehnt)
         fehler() << sicher(eingabe) << ':' << a.zeile << ": \"" << sicher(a.text) << "\": " << grund(a)
@@ -152,8 +218,9 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         fehler() << sicher(eingabe) << ": refused, " << sicher(ausgabe) << " not written" << Qt::endl;
         return Abgelehnt;
     }
-    if (!ui::dateiSchreiben(ausgabe, ergebnis.datei)) {
-        fehler() << sicher(ausgabe) << ": cannot be written" << Qt::endl;
+    if (const ui::Schreibergebnis geschrieben = ui::dateiSchreiben(ausgabe, ergebnis.datei); !geschrieben) {
+        fehler() << sicher(ausgabe) << ": cannot be written: " << sicher(schreibgrund(geschrieben))
+                 << Qt::endl;
         return Abgelehnt;
     }
     aus() << sicher(ausgabe) << ": " << ergebnis.aufgabenzahl
@@ -207,8 +274,7 @@ int zeigen(const QString& pfad, bool json) {
         const QJsonObject wurzel{{QStringLiteral("count"), ergebnis.aufgaben.size()},
                                  {QStringLiteral("tasks"), QJsonArray::fromStringList(ergebnis.aufgaben)},
                                  {QStringLiteral("skipped"), ausgelassen}};
-        aus() << QString::fromUtf8(QJsonDocument(wurzel).toJson(QJsonDocument::Indented));
-        aus().flush();
+        aus() << jsonText(QJsonDocument(wurzel));
         return Erfolg;
     }
     aus() << ergebnis.aufgaben.size() << (ergebnis.aufgaben.size() == 1 ? " task:" : " tasks:") << Qt::endl;
@@ -282,21 +348,37 @@ void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
     }
 }
 
-// The protocols of the folders (with their subfolders) and files named.
-void einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte) {
+// The protocols of the folders (with their subfolders) and files named. A folder that cannot
+// be opened would simply hold no protocol; it is told instead, on the stream the files not read
+// go to. The number of such folders.
+int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, QTextStream& meldungen) {
+    int ungelesen = 0;
     for (const QString& ort : orte) {
-        if (ui::istOrdner(ort)) {
-            for (const QString& datei : protocol::protokolldateien(ort))
-                auswertung.hinzufuegen(datei);
-        } else {
+        if (!ui::istOrdner(ort)) {
             auswertung.hinzufuegen(ort);
+            continue;
         }
+        if (DIR* ordner = ::opendir(ui::pfadBytes(ort).constData())) {
+            ::closedir(ordner);
+        } else {
+            const int nummer = errno;
+            meldungen << sicher(ort) << ": not read: "
+                      << (nummer == EACCES ? QStringLiteral("a folder without permission to read it")
+                                           : QStringLiteral("a folder that cannot be read: ") +
+                                                 QString::fromLocal8Bit(std::strerror(nummer)))
+                      << Qt::endl;
+            ++ungelesen;
+            continue;
+        }
+        for (const QString& datei : protocol::protokolldateien(ort))
+            auswertung.hinzufuegen(datei);
     }
+    return ungelesen;
 }
 
 int bericht(const QStringList& orte, bool csv, bool json) {
     protocol::Klassenauswertung auswertung;
-    einlesen(auswertung, orte);
+    const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
     const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
     const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
     const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
@@ -317,7 +399,7 @@ int bericht(const QStringList& orte, bool csv, bool json) {
             stdoutDatei.write(protocol::tabelleCsv(zeilen));
         return ende;
     }
-    if (!auswertung.nichtGelesen().isEmpty())
+    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
         aus() << Qt::endl;
     const qsizetype n = auswertung.uebungen().size();
     aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
@@ -360,7 +442,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
         return Abgelehnt;
     }
     protocol::Klassenauswertung auswertung;
-    einlesen(auswertung, orte);
+    einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
     int geschrieben = 0;
@@ -374,7 +456,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
         }
         const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
         if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << ergebnis.fehler << Qt::endl;
+            fehler() << sicher(pfad) << ": cannot be written: " << sicher(schreibgrund(ergebnis)) << Qt::endl;
             continue;
         }
         aus() << sicher(pfad) << ": " << kind.woerter.size()
@@ -395,8 +477,8 @@ QString artenListe() {
 
 int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe, bool json) {
     const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
-    for (const QString& m : bank.maengel)
-        fehler() << "word bank: " << m << Qt::endl;
+    for (const protocol::Wortschatzmangel& m : bank.maengel)
+        fehler() << "word bank: " << bankmangel(m) << Qt::endl;
     if (bank.woerter.isEmpty()) {
         fehler() << "morvilo-mvl: the word bank was not found beside the program or in its data folder"
                  << Qt::endl;
@@ -409,8 +491,7 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
             liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
                                      {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
                                      {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
-        aus() << QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Indented));
-        aus().flush();
+        aus() << jsonText(QJsonDocument(liste));
         return Erfolg;
     }
     QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
@@ -421,21 +502,36 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
     return Erfolg;
 }
 
-const QString beschreibung = QStringLiteral(
-    "Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
-    "and reports the protocols the children saved.\n"
-    "\n"
-    "Commands:\n"
-    "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
-    "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
-    "  report FOLDER|FILE... [--csv|--json]\n"
-    "                             the table, error profile and words of the protocols\n"
-    "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
-    "                             one exercise file per child with the words it misspelled\n"
-    "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
-    "                             the word bank by error category and class level\n"
-    "\n"
-    "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read), 2 wrong use.");
+// Whether all that was written to stdout arrived; tells when not. A full disk shows only when
+// the last buffer is flushed, and stdio keeps the error of every earlier write until then.
+bool ausgabeGeschrieben() {
+    aus().flush();
+    const bool geleert = std::fflush(stdout) == 0;
+    const int nummer = errno;
+    if (aus().status() == QTextStream::Ok && geleert && !std::ferror(stdout))
+        return true;
+    fehler() << "morvilo-mvl: the output could not be written"
+             << (geleert ? QString() : QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer)))
+             << Qt::endl;
+    return false;
+}
+
+const QString beschreibung =
+    QStringLiteral("Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
+                   "and reports the protocols the children saved.\n"
+                   "\n"
+                   "Commands:\n"
+                   "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
+                   "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
+                   "  report FOLDER|FILE... [--csv|--json]\n"
+                   "                             the table, error profile and words of the protocols\n"
+                   "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
+                   "                             one exercise file per child with the words it misspelled\n"
+                   "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
+                   "                             the word bank by error category and class level\n"
+                   "\n"
+                   "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read; or the\n"
+                   "output could not be written in full), 2 wrong use.");
 
 const QString regeln =
     QStringLiteral("\n"
@@ -548,8 +644,7 @@ int main(int argc, char* argv[]) {
     const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
-        aus().flush();
-        return Erfolg;
+        return ausgabeGeschrieben() ? Erfolg : Abgelehnt;
     }
     const QStringList argumente = parser.positionalArguments();
     QString meldung;
@@ -600,13 +695,16 @@ int main(int argc, char* argv[]) {
                  << Qt::endl;
         return FalscherAufruf;
     }
+    int ende = Erfolg;
     if (befehl == QLatin1String("encode"))
-        return kodieren(argumente.at(1), argumente.at(2));
-    if (befehl == QLatin1String("words"))
-        return woerter(arten, gewaehlteStufe, parser.isSet(json));
-    if (befehl == QLatin1String("exercises"))
-        return uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
-    if (befehl == QLatin1String("report"))
-        return bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
-    return zeigen(argumente.at(1), parser.isSet(json));
+        ende = kodieren(argumente.at(1), argumente.at(2));
+    else if (befehl == QLatin1String("words"))
+        ende = woerter(arten, gewaehlteStufe, parser.isSet(json));
+    else if (befehl == QLatin1String("exercises"))
+        ende = uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
+    else if (befehl == QLatin1String("report"))
+        ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
+    else
+        ende = zeigen(argumente.at(1), parser.isSet(json));
+    return ausgabeGeschrieben() ? ende : Abgelehnt;
 }

@@ -98,23 +98,30 @@ qsizetype utf8Folge(const unsigned char* b, qsizetype rest) {
 }
 
 // The system's error number is read right after the call that failed; the folder is looked at
-// as well, since a missing folder is the most common cause and the clearest to name.
+// as well, since a missing folder is the most common cause and the clearest to name. A folder
+// that is there but has no room for a new name (/proc) answers "no such file" as well.
 Schreibergebnis gescheitert(const QString& pfad, int fehlernummer, const QString& systemtext) {
     const QString ordner = QDir::toNativeSeparators(QFileInfo(pfad).absolutePath());
-    if (!QFileInfo(QFileInfo(pfad).absolutePath()).isDir() || fehlernummer == ENOENT ||
-        fehlernummer == ENOTDIR)
-        return {QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner)};
+    if (!QFileInfo(QFileInfo(pfad).absolutePath()).isDir() || fehlernummer == ENOTDIR)
+        return {QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner), Schreibfehler::OrdnerFehlt,
+                systemtext};
     switch (fehlernummer) {
+    case ENOENT:
+        return {QStringLiteral("Im Ordner „%1“ können keine Dateien angelegt werden.").arg(ordner),
+                Schreibfehler::NichtAnlegbar, systemtext};
     case EACCES:
     case EPERM:
     case EROFS:
-        return {QStringLiteral("Im Ordner „%1“ dürfen Sie nicht speichern.").arg(ordner)};
+        return {QStringLiteral("Im Ordner „%1“ dürfen Sie nicht speichern.").arg(ordner),
+                Schreibfehler::KeinRecht, systemtext};
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return {QStringLiteral("Auf dem Datenträger ist nicht genug Platz.")};
+        return {QStringLiteral("Auf dem Datenträger ist nicht genug Platz."), Schreibfehler::KeinPlatz,
+                systemtext};
     default:
-        return {QStringLiteral("Das System meldet: %1").arg(systemtext)};
+        return {QStringLiteral("Das System meldet: %1").arg(systemtext), Schreibfehler::Sonstiges,
+                systemtext};
     }
 }
 

@@ -71,10 +71,21 @@ QString gewaehlterPfad(const QString& pfad);
 // A name typed in a save dialog without an ending gets the one of its file type ("pdf").
 QString mitEndung(const QString& pfad, const QString& endung);
 
+// Why a file was not written.
+enum class Schreibfehler {
+    Sonstiges,     // as the system says in systemtext
+    OrdnerFehlt,   // the folder does not exist
+    NichtAnlegbar, // the folder exists, but takes no new file (a special file system such as /proc)
+    KeinRecht,     // no permission to write there, or a read-only medium
+    KeinPlatz,     // the disk, the quota or the size limit is full
+};
+
 // Whether a file was written; when not, why, in words a teacher understands ("Den Ordner … gibt
-// es nicht.").
+// es nicht."), and as a reason the tool words in English.
 struct Schreibergebnis {
     QString fehler;
+    Schreibfehler grund = Schreibfehler::Sonstiges;
+    QString systemtext{};
     explicit operator bool() const { return fehler.isEmpty(); }
 };
 
