@@ -3,7 +3,9 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-#include <QSettings>
+#include <memory>
+
+class QSettings;
 #include <QStringList>
 
 class QAction;
@@ -79,6 +81,7 @@ private:
     void fensterMerken();
 
     // The program's own settings: the window and the recently opened files. Kept open, so that
-    // opening a file only marks them changed and Qt writes them when the program is idle.
-    QSettings einstellungen_;
+    // opening a file only marks them changed and Qt writes them when the program is idle; none
+    // when the file may not be read.
+    std::unique_ptr<QSettings> einstellungen_;
 };

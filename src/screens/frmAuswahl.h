@@ -23,6 +23,7 @@ public:
 
     void Form_Load();
     void Command1_Click();
+    void startordnerWaehlen();
     void cmdWeiter_Click();
     // The chosen file was read: its title and number of tasks are shown, "Weiter" leads on.
     void dateiGelesen(const QString& titel, qint16 aufgabenzahl);
