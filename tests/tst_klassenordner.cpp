@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QSettings>
 #include <QTest>
 #include <atomic>
 
@@ -149,6 +150,23 @@ private slots:
         QCOMPARE(QFileInfo(ziel).isFile(), art == u"gross"_s);
         if (art == u"gross"_s)
             QVERIFY(QFileInfo(ziel).size() >= 2LL << 30);
+    }
+
+    // Qt's file dialog reads QtProject.conf through QSettings: a pipe there sends Qt's settings
+    // to an empty folder, so the dialog does not wait on it.
+    void qtsOwnSettingsFileAPipe() {
+        const QString rohr = QDir(einstellungen.ordner()).filePath(u"benutzer/QtProject.conf"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(rohr).absolutePath()));
+        QVERIFY(rohrAnlegen(rohr));
+        const auto zurueck = qScopeGuard([&] { QFile::remove(rohr); });
+        QStringList schluessel;
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              ui::qtEinstellungenPruefen();
+                              schluessel = QSettings(QSettings::UserScope, u"QtProject"_s).allKeys();
+                          }),
+                 "Qt's settings file blocked");
+        QCOMPARE(schluessel, QStringList{});
     }
 
     // An administrator writes a path as it is; Qt alone would make a list of a comma, cut at a

@@ -86,7 +86,10 @@ void frmAuswahl::Form_Load() {
     ui::setzeFarbe(cmdWeiter, farbe::orange);
     ui::setzeFarbe(Command1, farbe::orange);
     ui::setzeFarbe(fraInfos, farbe::hellgelb);
-    startordnerWaehlen();
+    // Nothing at start waits on the share: the look runs while the child reads, and the dialog
+    // asks for its answer.
+    dlgPfad.startordner = EigeneDateienPfad();
+    ui::klassenordnerVorab(ui::Klassenordner::Uebungen);
 }
 
 // The dialog starts in the class folder only when it answers: a dialog opened on a share whose
@@ -96,8 +99,7 @@ void frmAuswahl::startordnerWaehlen() {
     dlgPfad.startordner = klasse.stand == ui::Ordnerstand::Da ? klasse.ordner : EigeneDateienPfad();
     if (klasse.stand == ui::Ordnerstand::AntwortetNicht)
         lblSprechen->setText(QStringLiteral(
-            "Der Klassenordner antwortet gerade nicht. Du kannst eine Übung aus deinem eigenen Ordner "
-            "öffnen oder deine Lehrerin oder deinen Lehrer fragen."));
+            "Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem eigenen Ordner."));
 }
 
 void frmAuswahl::Command1_Click() {

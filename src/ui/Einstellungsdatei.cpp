@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
 
 namespace ui {
 
@@ -115,7 +117,8 @@ QStringList einstellungsdateien(const QString& organisation, const QString& prog
     const auto dateien = [&](const QStringList& ordner) {
         QStringList pfade;
         for (const QString& o : ordner)
-            pfade << QDir(o).filePath(organisation + u'/' + programm + einstellungsendung());
+            if (!programm.isEmpty())
+                pfade << QDir(o).filePath(organisation + u'/' + programm + einstellungsendung());
         for (const QString& o : ordner)
             pfade << QDir(o).filePath(organisation + einstellungsendung());
         return pfade;
@@ -126,6 +129,17 @@ QStringList einstellungsdateien(const QString& organisation, const QString& prog
     if (schule)
         pfade << dateien(schulEinstellungsordner());
     return pfade;
+}
+
+void qtEinstellungenPruefen() {
+    const QStringList dateien = einstellungsdateien(QStringLiteral("QtProject"), {}, true, true);
+    if (std::none_of(dateien.cbegin(), dateien.cend(),
+                     [](const QString& datei) { return einstellungsdateiFehler(datei).has_value(); }))
+        return;
+    static const QTemporaryDir leer;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope bereich : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, bereich, leer.path());
 }
 
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad) {

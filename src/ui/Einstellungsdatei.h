@@ -32,6 +32,11 @@ QString eigeneEinstellungsdatei(const QString& organisation, const QString& prog
 QStringList einstellungsdateien(const QString& organisation, const QString& programm, bool eigene,
                                 bool schule);
 
+// Qt's own file dialog keeps its state in QtProject.conf, read through QSettings from the user's
+// folder and every school folder. When one of those files may not be read, Qt's settings go to an
+// empty folder of their own for this run, so no dialog waits on a pipe.
+void qtEinstellungenPruefen();
+
 // Why a settings file may not be read; nothing when it may: a plain file within the bound, or none
 // at all (which reads as empty). Each file refused is reported once on the terminal.
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad);

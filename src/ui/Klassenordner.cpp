@@ -16,17 +16,47 @@ namespace {
 // program waiting for a hung one still starts at once to the eye.
 constexpr std::chrono::milliseconds standardfrist{700};
 
+// A look at a folder, and when its caller stops waiting for it.
+struct Blick {
+    std::shared_future<bool> antwort;
+    std::chrono::steady_clock::time_point bis;
+    quint64 nummer = 0;
+};
+
 struct Pruefung {
     QMutex sperre;
     std::function<bool(const QString&)> pruefen = istOrdner;
     std::chrono::milliseconds frist = standardfrist;
-    // The looks that have not come back, by path.
-    QHash<QString, std::shared_future<bool>> offen;
+    // The looks that have not been answered to their caller, by path.
+    QHash<QString, Blick> offen;
+    quint64 gezaehlt = 0;
 };
 
 Pruefung& pruefung() {
     static Pruefung p;
     return p;
+}
+
+bool beantwortet(const std::shared_future<bool>& antwort) {
+    return antwort.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The look at the path that is under way, or a new one. A look that came back after its caller
+// gave up is old news: the folder is looked at anew. Called with the lock held.
+Blick blicken(Pruefung& p, const QString& pfad) {
+    const auto alt = p.offen.constFind(pfad);
+    if (alt != p.offen.cend() && !beantwortet(alt->antwort))
+        return *alt;
+    // A thread stuck in the kernel on a hung mount cannot be joined, not even at the end of the
+    // program; detached, it ends with the process.
+    std::promise<bool> versprochen;
+    const Blick blick{versprochen.get_future().share(), std::chrono::steady_clock::now() + p.frist,
+                      ++p.gezaehlt};
+    std::thread([pruefen = p.pruefen, pfad, versprochen = std::move(versprochen)]() mutable {
+        versprochen.set_value(pruefen(pfad));
+    }).detach();
+    p.offen.insert(pfad, blick);
+    return blick;
 }
 
 QString gesetzt(Klassenordner welcher, bool eigene, bool schule) {
@@ -48,25 +78,22 @@ Ordnerstand ordnerstand(const QString& pfad) {
         return Ordnerstand::Fehlt;
     Pruefung& p = pruefung();
     QMutexLocker gesperrt(&p.sperre);
-    std::shared_future<bool> antwort = p.offen.value(pfad);
-    if (antwort.valid() && antwort.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return Ordnerstand::AntwortetNicht;
-    // A thread stuck in the kernel on a hung mount cannot be joined, not even at the end of the
-    // program; detached, it ends with the process.
-    std::promise<bool> versprochen;
-    antwort = versprochen.get_future().share();
-    std::thread([pruefen = p.pruefen, pfad, versprochen = std::move(versprochen)]() mutable {
-        versprochen.set_value(pruefen(pfad));
-    }).detach();
-    p.offen.insert(pfad, antwort);
-    const std::chrono::milliseconds frist = p.frist;
+    const Blick blick = blicken(p, pfad);
     gesperrt.unlock();
-
-    if (antwort.wait_for(frist) != std::future_status::ready)
+    if (blick.antwort.wait_until(blick.bis) != std::future_status::ready)
         return Ordnerstand::AntwortetNicht;
     gesperrt.relock();
-    p.offen.remove(pfad);
-    return antwort.get() ? Ordnerstand::Da : Ordnerstand::Fehlt;
+    if (const auto b = p.offen.constFind(pfad); b != p.offen.cend() && b->nummer == blick.nummer)
+        p.offen.erase(b);
+    return blick.antwort.get() ? Ordnerstand::Da : Ordnerstand::Fehlt;
+}
+
+void ordnerVorab(const QString& pfad) {
+    if (pfad.isEmpty())
+        return;
+    Pruefung& p = pruefung();
+    const QMutexLocker gesperrt(&p.sperre);
+    blicken(p, pfad);
 }
 
 void setzeOrdnerpruefung(std::function<bool(const QString&)> pruefung_, std::chrono::milliseconds frist) {
@@ -102,6 +129,11 @@ QString klassenordner(Klassenordner welcher) {
 QString klassenordnerOder(Klassenordner welcher, const QString& sonst) {
     const QString ordner = klassenordner(welcher);
     return ordner.isEmpty() ? sonst : ordner;
+}
+
+void klassenordnerVorab(Klassenordner welcher) {
+    ordnerVorab(gesetzt(welcher, true, false));
+    ordnerVorab(gesetzt(welcher, false, true));
 }
 
 bool klassenordnerGesetzt(Klassenordner welcher) {

@@ -23,10 +23,13 @@ QString klassenordnerSchluessel(Klassenordner welcher);
 // What a look at a folder found. A share whose server hangs keeps a look waiting for many seconds,
 // so folders on it are looked at off the calling thread, which waits only a moment.
 enum class Ordnerstand { Da, Fehlt, AntwortetNicht };
-// Looks at the folder a path leads to. While an earlier look at the same path still waits, the
-// answer is AntwortetNicht at once, without a second look; once it has come back, the next call
-// looks again.
+// Looks at the folder a path leads to, waiting a moment at most. While an earlier look at the same
+// path is still under way, that one is waited for to the end of its moment, without a second
+// look; once it has come back, the next call looks again.
 Ordnerstand ordnerstand(const QString& pfad);
+// Starts a look without waiting for it, so that a later ordnerstand() need not wait again for a
+// share that hangs.
+void ordnerVorab(const QString& pfad);
 // For tests: how a folder is looked at (by default ui::istOrdner) and how long the caller waits;
 // an empty function returns to the defaults.
 void setzeOrdnerpruefung(std::function<bool(const QString&)> pruefung, std::chrono::milliseconds frist);
@@ -44,6 +47,8 @@ Klassenordnerstand klassenordnerStand(Klassenordner welcher);
 QString klassenordner(Klassenordner welcher);
 // The class folder when one is set, else sonst.
 QString klassenordnerOder(Klassenordner welcher, const QString& sonst);
+// Starts the looks at the folders set, without waiting (see ordnerVorab).
+void klassenordnerVorab(Klassenordner welcher);
 // Whether one is set at all, without looking at it.
 bool klassenordnerGesetzt(Klassenordner welcher);
 
