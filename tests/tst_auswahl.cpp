@@ -256,9 +256,10 @@ private slots:
                  "the window waited for the share");
         QCOMPARE(dienste.dateidialoge.size(), 1);
         QCOMPARE(dienste.dateidialoge.constFirst().startordner, EigeneDateienPfad());
-        QCOMPARE(f->lblSprechen->text(),
-                 QStringLiteral("Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem "
-                                "eigenen Ordner."));
+        QCOMPARE(
+            f->lblSprechen->text(),
+            QStringLiteral("Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem "
+                           "eigenen Ordner."));
         const int hoehe = f->lblSprechen->heightForWidth(f->lblSprechen->width());
         QVERIFY2(hoehe > 0 && hoehe <= f->lblSprechen->height(), qPrintable(QString::number(hoehe)));
     }

@@ -177,12 +177,14 @@ private slots:
         QCOMPARE(dienste_->hinweise.size(), 1);
 
         HaengenderServer server;
-        QVERIFY2(mitFrist([&] { server.freigeben(); }, [&] { oeffnen->trigger(); }), "the click waited for the share");
+        QVERIFY2(mitFrist([&] { server.freigeben(); }, [&] { oeffnen->trigger(); }),
+                 "the click waited for the share");
         QCOMPARE(zeilen(), 2);
         QCOMPARE(dienste_->hinweise.size(), 2);
-        QCOMPARE(dienste_->hinweise.constLast(),
-                 u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht erreichbar.\n"
-                 u"Bitte versuchen Sie es später noch einmal."_s.arg(ordner_->filePath(u"montag"_s)));
+        QCOMPARE(
+            dienste_->hinweise.constLast(),
+            u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht erreichbar.\n"
+            u"Bitte versuchen Sie es später noch einmal."_s.arg(ordner_->filePath(u"montag"_s)));
         QVERIFY(oeffnen->isEnabled());
         Testeinstellungen::leeren();
     }

@@ -101,7 +101,8 @@ private slots:
         QTest::newRow("the school's Morvilo.conf a pipe") << u"schule/Morvilo.conf"_s << u"rohr"_s;
         QTest::newRow("the teacher's file 2 GiB, sparse")
             << u"benutzer/Morvilo/Klassenordner.conf"_s << u"gross"_s;
-        QTest::newRow("the school's file 4 GiB, sparse") << u"schule/Morvilo/Klassenordner.conf"_s << u"gross"_s;
+        QTest::newRow("the school's file 4 GiB, sparse")
+            << u"schule/Morvilo/Klassenordner.conf"_s << u"gross"_s;
         QTest::newRow("the school's file a folder") << u"schule/Morvilo/Klassenordner.conf"_s << u"ordner"_s;
     }
     void unfitSettingsFileIsPassedOver() {
@@ -116,7 +117,8 @@ private slots:
             QDir(QDir(einstellungen.ordner()).filePath(datei)).removeRecursively();
             ui::setzeEinstellungsordner(benutzer, {schule});
         });
-        schreiben(zweite.filePath(u"Morvilo.conf"_s), "[General]\nUebungsordner=" + pfad(u"a"_s).toUtf8() + "\n");
+        schreiben(zweite.filePath(u"Morvilo.conf"_s),
+                  "[General]\nUebungsordner=" + pfad(u"a"_s).toUtf8() + "\n");
 
         const QString ziel = QDir(einstellungen.ordner()).filePath(datei);
         QVERIFY(QDir().mkpath(QFileInfo(ziel).absolutePath()));
@@ -139,7 +141,8 @@ private slots:
                               uebungen = ui::klassenordner(Klassenordner::Uebungen);
                               protokolle = ui::klassenordner(Klassenordner::Protokolle);
                               eigener = ui::eigenerKlassenordner(Klassenordner::Uebungen);
-                              gespeichert = ui::setzeEigenenKlassenordner(Klassenordner::Protokolle, pfad(u"b"_s));
+                              gespeichert =
+                                  ui::setzeEigenenKlassenordner(Klassenordner::Protokolle, pfad(u"b"_s));
                           }),
                  "a settings file blocked");
         QCOMPARE(uebungen, pfad(u"a"_s));
@@ -172,10 +175,11 @@ private slots:
     // An administrator writes a path as it is; Qt alone would make a list of a comma, cut at a
     // ';' and drop quotes. A relative path counts from the settings file's own folder.
     void pathAsWritten_data() {
-        QTest::addColumn<QString>("zeile"); // %1: the test's folder
+        QTest::addColumn<QString>("zeile");  // %1: the test's folder
         QTest::addColumn<QString>("ordner"); // made within the test's folder; "" relative below
         QTest::newRow("plain") << u"Uebungsordner=%1/Klasse 3a"_s << u"Klasse 3a"_s;
-        QTest::newRow("a comma and a space") << u"Uebungsordner=%1/Klasse 3a, Gruppe 2"_s << u"Klasse 3a, Gruppe 2"_s;
+        QTest::newRow("a comma and a space")
+            << u"Uebungsordner=%1/Klasse 3a, Gruppe 2"_s << u"Klasse 3a, Gruppe 2"_s;
         QTest::newRow("a comma") << u"Uebungsordner=%1/3a,3b"_s << u"3a,3b"_s;
         QTest::newRow("a semicolon") << u"Uebungsordner=%1/3a;3b"_s << u"3a;3b"_s;
         QTest::newRow("quotes inside") << u"Uebungsordner=%1/Klasse \"Sonne\""_s << u"Klasse \"Sonne\""_s;
@@ -184,7 +188,8 @@ private slots:
         QTest::newRow("in quotes, with an escaped quote")
             << u"Uebungsordner=\"%1/Klasse \\\"Mond\\\"\""_s << u"Klasse \"Mond\""_s;
         QTest::newRow("spaces around, CR LF") << u"  Uebungsordner = %1/Klasse 3a  \r"_s << u"Klasse 3a"_s;
-        QTest::newRow("after a comment") << u"; Uebungsordner=/falsch\nUebungsordner=%1/3a;3b"_s << u"3a;3b"_s;
+        QTest::newRow("after a comment")
+            << u"; Uebungsordner=/falsch\nUebungsordner=%1/3a;3b"_s << u"3a;3b"_s;
         QTest::newRow("relative: from the file's folder") << u"Uebungsordner=../../relativ"_s << u""_s;
         QTest::newRow("relative with ./") << u"Uebungsordner=./../../relativ/"_s << u""_s;
     }
@@ -196,7 +201,9 @@ private slots:
                                                   : this->ordner.filePath(ordner);
         QVERIFY(QDir().mkpath(erwartet));
         schreiben(einstellungen.schuldatei(),
-                  (u"[General]\n"_s + QString(zeile).replace(u"%1"_s, this->ordner.path()) + u"\nProtokollordner=/x\n"_s).toUtf8());
+                  (u"[General]\n"_s + QString(zeile).replace(u"%1"_s, this->ordner.path()) +
+                   u"\nProtokollordner=/x\n"_s)
+                      .toUtf8());
         QCOMPARE(ui::schulKlassenordner(Klassenordner::Uebungen), erwartet);
         QCOMPARE(ui::klassenordner(Klassenordner::Uebungen), erwartet);
         QFile::remove(einstellungen.schuldatei());
@@ -224,11 +231,13 @@ private slots:
         const QString schule = QDir(einstellungen.ordner()).filePath(u"schule"_s);
         schreiben(pfad(u"keinordner"_s), "");
         ui::setzeEinstellungsordner(pfad(u"keinordner/config"_s), {schule});
-        const ui::Schreibergebnis gespeichert = ui::setzeEigenenKlassenordner(Klassenordner::Uebungen, pfad(u"a"_s));
+        const ui::Schreibergebnis gespeichert =
+            ui::setzeEigenenKlassenordner(Klassenordner::Uebungen, pfad(u"a"_s));
         ui::setzeEinstellungsordner(benutzer, {schule});
         QVERIFY(!gespeichert);
-        QVERIFY2(gespeichert.fehler.startsWith(u"Die Einstellungen konnten nicht in „%1“ gespeichert werden."_s.arg(
-                     pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s))),
+        QVERIFY2(gespeichert.fehler.startsWith(
+                     u"Die Einstellungen konnten nicht in „%1“ gespeichert werden."_s.arg(
+                         pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s))),
                  qPrintable(gespeichert.fehler));
     }
 

@@ -38,9 +38,9 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QScreen>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -606,11 +606,12 @@ private slots:
         };
         fenster->aktEinstellungen->trigger();
         QVERIFY(offen);
-        QCOMPARE(dienste->hinweise,
-                 QStringList{u"Die Einstellungen konnten nicht in „%1“ gespeichert werden. Bitte prüfen Sie, ob "
-                             u"Sie im Ordner „%2“ schreiben dürfen."_s.arg(
-                                 pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s),
-                                 pfad(u"keinordner/config/Morvilo"_s))});
+        QCOMPARE(
+            dienste->hinweise,
+            QStringList{u"Die Einstellungen konnten nicht in „%1“ gespeichert werden. Bitte prüfen Sie, ob "
+                        u"Sie im Ordner „%2“ schreiben dürfen."_s.arg(
+                            pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s),
+                            pfad(u"keinordner/config/Morvilo"_s))});
         QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), QString());
     }
 
@@ -650,11 +651,10 @@ private slots:
         }
         fenster = std::make_unique<Hauptfenster>();
         const QRect frei = fenster->screen()->availableGeometry();
-        QVERIFY2(frei.contains(fenster->geometry()),
-                 qPrintable(u"%1×%2 at %3,%4"_s.arg(fenster->width())
-                                .arg(fenster->height())
-                                .arg(fenster->x())
-                                .arg(fenster->y())));
+        QVERIFY2(frei.contains(fenster->geometry()), qPrintable(u"%1×%2 at %3,%4"_s.arg(fenster->width())
+                                                                    .arg(fenster->height())
+                                                                    .arg(fenster->x())
+                                                                    .arg(fenster->y())));
     }
 
     // "Auswählen …" puts the folder chosen into its field, and the results page can open a

@@ -70,7 +70,8 @@ QString vorschlag(Ort ort, const QString& dateiname) {
 void merken(Ort ort, const QString& dateiOderOrdner) {
     const QFileInfo info(dateiOderOrdner);
     if (const std::unique_ptr<QSettings> einstellungen = datei())
-        einstellungen->setValue(schluessel(ort), info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+        einstellungen->setValue(schluessel(ort),
+                                info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
 } // namespace einstellungen

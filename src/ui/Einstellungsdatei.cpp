@@ -36,11 +36,12 @@ void melden(const QString& pfad, Dateifehler fehler) {
     if (gemeldet.contains(pfad))
         return;
     gemeldet.insert(pfad);
-    const QString grund = fehler == Dateifehler::ZuGross
-                              ? QStringLiteral("Sie ist größer als %1 KB.").arg(einstellungsdateiHoechstens / 1024)
-                              : dateifehlerText(fehler);
-    qWarning("Die Einstellungsdatei „%s“ wird nicht gelesen: %s", qUtf8Printable(QDir::toNativeSeparators(pfad)),
-             qUtf8Printable(grund));
+    const QString grund =
+        fehler == Dateifehler::ZuGross
+            ? QStringLiteral("Sie ist größer als %1 KB.").arg(einstellungsdateiHoechstens / 1024)
+            : dateifehlerText(fehler);
+    qWarning("Die Einstellungsdatei „%s“ wird nicht gelesen: %s",
+             qUtf8Printable(QDir::toNativeSeparators(pfad)), qUtf8Printable(grund));
 }
 
 // The file's bytes when it may be read; nothing when it is absent or refused.
@@ -167,7 +168,8 @@ QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
         const QString wert = vonQtGeschrieben(*roh) ? wieQtLiest(datei, schluessel) : *roh;
         if (wert.isEmpty())
             continue;
-        return QDir::isRelativePath(wert) ? QDir::cleanPath(QFileInfo(datei).absoluteDir().filePath(wert)) : wert;
+        return QDir::isRelativePath(wert) ? QDir::cleanPath(QFileInfo(datei).absoluteDir().filePath(wert))
+                                          : wert;
     }
     return {};
 }

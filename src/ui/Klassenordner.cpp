@@ -60,9 +60,9 @@ Blick blicken(Pruefung& p, const QString& pfad) {
 }
 
 QString gesetzt(Klassenordner welcher, bool eigene, bool schule) {
-    const QString pfad = pfadeinstellung(
-        einstellungsdateien(klassenordnerOrganisation, klassenordnerProgramm, eigene, schule),
-        klassenordnerSchluessel(welcher));
+    const QString pfad =
+        pfadeinstellung(einstellungsdateien(klassenordnerOrganisation, klassenordnerProgramm, eigene, schule),
+                        klassenordnerSchluessel(welcher));
     return pfad.isEmpty() ? pfad : QDir(pfad).absolutePath();
 }
 

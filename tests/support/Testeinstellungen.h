@@ -21,7 +21,8 @@ public:
 
     // What an administrator writes for every user; an empty value removes it.
     static void schule(ui::Klassenordner welcher, const QString& wert) {
-        QSettings datei(ui::schulEinstellungsordner().constFirst() + QStringLiteral("/Morvilo/Klassenordner.conf"),
+        QSettings datei(ui::schulEinstellungsordner().constFirst() +
+                            QStringLiteral("/Morvilo/Klassenordner.conf"),
                         QSettings::IniFormat);
         if (wert.isEmpty())
             datei.remove(ui::klassenordnerSchluessel(welcher));
