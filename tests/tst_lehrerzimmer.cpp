@@ -544,6 +544,8 @@ private slots:
         QTest::newRow("a folder that is not there")
             << u"u"_s << u"fehlt"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
         QTest::newRow("cancelled") << u"u"_s << u"p"_s << false << u"alt"_s << u"alt"_s << u"alt"_s << 0;
+        QTest::newRow("a relative path")
+            << u"u"_s << u"./p"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
     }
     void einstellungenDialog() {
         QFETCH(QString, uebungen);
@@ -553,7 +555,10 @@ private slots:
         QFETCH(QString, eigeneProtokolle);
         QFETCH(QString, protokollordner);
         QFETCH(int, hinweise);
-        const auto pfadOderLeer = [this](const QString& name) { return name.isEmpty() ? name : pfad(name); };
+        // "./…" is typed as it stands.
+        const auto pfadOderLeer = [this](const QString& name) {
+            return name.isEmpty() || name.startsWith(u"./"_s) ? name : pfad(name);
+        };
         for (const char* name : {"u", "p", "schule", "alt"})
             QVERIFY(QDir(ordner->path()).mkpath(QString::fromLatin1(name)));
         Testeinstellungen::leeren();
@@ -580,9 +585,13 @@ private slots:
         QCOMPARE(ui::klassenordner(ui::Klassenordner::Protokolle), pfad(protokollordner));
         QCOMPARE(dienste->hinweise.size(), hinweise);
         if (hinweise > 0)
-            QCOMPARE(dienste->hinweise.constFirst(),
-                     u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen Ordner, oder "
-                     u"lassen Sie das Feld leer."_s.arg(pfad(u"fehlt"_s)));
+            QCOMPARE(
+                dienste->hinweise.constFirst(),
+                protokolle.startsWith(u"./"_s)
+                    ? u"„./p“ ist kein vollständiger Pfad.\nBitte wählen Sie den Ordner mit „Auswählen …“, "
+                      u"oder geben Sie den ganzen Pfad an, der mit „/“ beginnt."_s
+                    : u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen Ordner, oder "
+                      u"lassen Sie das Feld leer."_s.arg(pfad(u"fehlt"_s)));
         Testeinstellungen::leeren();
     }
 

@@ -84,6 +84,16 @@ void EinstellungenDialog::waehlen(Klassenordner welcher) {
 void EinstellungenDialog::accept() {
     for (const Klassenordner welcher : arten) {
         const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
+        // A relative path would count from wherever each program was started.
+        if (!pfad.isEmpty() && QDir::isRelativePath(pfad)) {
+            ui::dienste().hinweis(
+                this,
+                u"„%1“ ist kein vollständiger Pfad.\nBitte wählen Sie den Ordner mit "
+                u"„Auswählen …“, oder geben Sie den ganzen Pfad an, der mit „/“ beginnt."_s.arg(pfad),
+                windowTitle());
+            txtOrdner.at(stelle(welcher))->setFocus();
+            return;
+        }
         const ui::Ordnerstand stand = pfad.isEmpty() ? ui::Ordnerstand::Da : ui::ordnerstand(pfad);
         if (stand != ui::Ordnerstand::Da) {
             ui::dienste().hinweis(
