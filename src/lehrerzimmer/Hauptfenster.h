@@ -3,14 +3,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-#include <memory>
-
-class QSettings;
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QSettings;
 class QTabWidget;
 class QToolBar;
 class ErgebnisseSeite;

@@ -23,7 +23,6 @@ public:
 
     void Form_Load();
     void Command1_Click();
-    void startordnerWaehlen();
     void cmdWeiter_Click();
     // The chosen file was read: its title and number of tasks are shown, "Weiter" leads on.
     void dateiGelesen(const QString& titel, qint16 aufgabenzahl);
@@ -53,4 +52,7 @@ signals:
     void dateiGewaehlt(const QString& pfad, const QString& titel);
     // "Weiter": name and class come next, shown modally over this window.
     void weiter();
+
+private:
+    void startordnerWaehlen();
 };
