@@ -1,3 +1,5 @@
+#include "Frist.h"
+#include "HaengenderServer.h"
 #include "TestDienste.h"
 #include "Testeinstellungen.h"
 #include "Uebungsdateien.h"
@@ -236,6 +238,30 @@ private slots:
         QCOMPARE(mit.filter, ohne.filter);
         QCOMPARE(mit.titel, ohne.titel);
         QCOMPARE(mit.ueberschreibenFragen, ohne.ueberschreibenFragen);
+    }
+
+    // The class share hangs: the dialog starts at once in the child's own folder, and the speech
+    // bubble says why, in full.
+    void openDialogWhenClassFolderHangs() {
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("klasse")));
+        Testeinstellungen::schule(ui::Klassenordner::Uebungen, ordner.filePath(QStringLiteral("klasse")));
+        HaengenderServer server;
+        TestDienste dienste;
+        frmAuswahl* f = nullptr;
+        QVERIFY2(mitFrist([&] { server.freigeben(); },
+                          [&] {
+                              f = &formulare().Auswahl.laden();
+                              f->Command1->click();
+                          }),
+                 "the window waited for the share");
+        QCOMPARE(dienste.dateidialoge.size(), 1);
+        QCOMPARE(dienste.dateidialoge.constFirst().startordner, EigeneDateienPfad());
+        QCOMPARE(
+            f->lblSprechen->text(),
+            QStringLiteral("Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem "
+                           "eigenen Ordner."));
+        const int hoehe = f->lblSprechen->heightForWidth(f->lblSprechen->width());
+        QVERIFY2(hoehe > 0 && hoehe <= f->lblSprechen->height(), qPrintable(QString::number(hoehe)));
     }
 };
 

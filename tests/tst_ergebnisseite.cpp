@@ -1,4 +1,5 @@
 #include "Frist.h"
+#include "HaengenderServer.h"
 #include "Pdftext.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
@@ -127,29 +128,65 @@ private slots:
                                      u"Übungen für jedes Kind erstellen…"_s, u"Übung für diese Gruppe"_s}));
     }
 
-    // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set.
+    // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set;
+    // one that is set but gone leaves the action enabled, and the click says why.
     void klassenordnerOeffnen_data() {
         QTest::addColumn<QString>("gesetzt"); // within the class folder; "-": nothing set
         QTest::addColumn<int>("zeilen");
-        QTest::newRow("the class folder") << u""_s << 3;
-        QTest::newRow("a subfolder") << u"montag"_s << 2;
-        QTest::newRow("nothing set") << u"-"_s << 0;
-        QTest::newRow("a folder that is gone") << u"fehlt"_s << 0;
+        QTest::addColumn<bool>("bereit");
+        QTest::newRow("the class folder") << u""_s << 3 << true;
+        QTest::newRow("a subfolder") << u"montag"_s << 2 << true;
+        QTest::newRow("nothing set") << u"-"_s << 0 << false;
+        QTest::newRow("a folder that is gone") << u"fehlt"_s << 0 << true;
     }
     void klassenordnerOeffnen() {
         QFETCH(QString, gesetzt);
         QFETCH(int, zeilen);
+        QFETCH(bool, bereit);
         Testeinstellungen::leeren();
         if (gesetzt != u"-"_s)
             Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->filePath(gesetzt));
         ErgebnisseSeite seite;
         QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
-        QCOMPARE(oeffnen->isEnabled(), zeilen > 0);
+        QCOMPARE(oeffnen->isEnabled(), bereit);
         QVERIFY(!aktion(seite, u"Aktualisieren"_s)->isEnabled());
         seite.klassenordnerOeffnen();
         QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), zeilen);
         QCOMPARE(dienste_->hinweise.size(), zeilen > 0 ? 0 : 1);
         QCOMPARE(aktion(seite, u"Aktualisieren"_s)->isEnabled(), zeilen > 0);
+        QCOMPARE(oeffnen->isEnabled(), bereit);
+    }
+
+    // The server gone, then back: every click looks at the folder again. A server that hangs
+    // holds no click: the teacher is told, and the page stays as it was.
+    void klassenordnerServerWegUndWieder() {
+        Testeinstellungen::leeren();
+        Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->filePath(u"montag"_s));
+        ErgebnisseSeite seite;
+        QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
+        const auto zeilen = [&] { return seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(); };
+        QVERIFY(QDir(ordner_->path()).rename(u"montag"_s, u"weg"_s));
+        oeffnen->trigger();
+        QCOMPARE(zeilen(), 0);
+        QCOMPARE(dienste_->hinweise.size(), 1);
+        QVERIFY(oeffnen->isEnabled());
+
+        QVERIFY(QDir(ordner_->path()).rename(u"weg"_s, u"montag"_s));
+        oeffnen->trigger();
+        QCOMPARE(zeilen(), 2);
+        QCOMPARE(dienste_->hinweise.size(), 1);
+
+        HaengenderServer server;
+        QVERIFY2(mitFrist([&] { server.freigeben(); }, [&] { oeffnen->trigger(); }),
+                 "the click waited for the share");
+        QCOMPARE(zeilen(), 2);
+        QCOMPARE(dienste_->hinweise.size(), 2);
+        QCOMPARE(
+            dienste_->hinweise.constLast(),
+            u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht erreichbar.\n"
+            u"Bitte versuchen Sie es später noch einmal."_s.arg(ordner_->filePath(u"montag"_s)));
+        QVERIFY(oeffnen->isEnabled());
+        Testeinstellungen::leeren();
     }
 
     // A folder set while the page is open enables the action once the page is told.

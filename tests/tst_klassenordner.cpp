@@ -1,10 +1,15 @@
+#include "Frist.h"
 #include "Testeinstellungen.h"
 #include "protocol/Ausgabe.h"
+#include "ui/Einstellungsdatei.h"
 #include "ui/Klassenordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
+#include <QSettings>
 #include <QTest>
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 using ui::Klassenordner;
@@ -19,6 +24,14 @@ class TestKlassenordner : public QObject {
 
     // "a" and "b" are folders, "datei" a file, "fehlt" nothing; "" stays empty.
     QString pfad(const QString& name) const { return name.isEmpty() ? QString() : ordner.filePath(name); }
+
+    // A settings file written by hand, its folders made.
+    static void schreiben(const QString& datei, const QByteArray& inhalt) {
+        QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(inhalt), inhalt.size());
+    }
 
 private slots:
     void initTestCase() {
@@ -75,6 +88,213 @@ private slots:
         QCOMPARE(ui::klassenordner(Klassenordner::Protokolle), pfad(u"b"_s));
         QCOMPARE(ui::schulKlassenordner(Klassenordner::Protokolle), pfad(u"b"_s));
         QCOMPARE(ui::eigenerKlassenordner(Klassenordner::Protokolle), QString());
+    }
+
+    // A settings file that is no plain file within the bound is passed over unread, at once, and
+    // the other files are read: here the last of them, the second school folder's Morvilo.conf.
+    void unfitSettingsFileIsPassedOver_data() {
+        QTest::addColumn<QString>("datei"); // within the test's settings
+        QTest::addColumn<QString>("art");
+        QTest::newRow("the teacher's file a pipe") << u"benutzer/Morvilo/Klassenordner.conf"_s << u"rohr"_s;
+        QTest::newRow("the teacher's Morvilo.conf a pipe") << u"benutzer/Morvilo.conf"_s << u"rohr"_s;
+        QTest::newRow("the school's file a pipe") << u"schule/Morvilo/Klassenordner.conf"_s << u"rohr"_s;
+        QTest::newRow("the school's Morvilo.conf a pipe") << u"schule/Morvilo.conf"_s << u"rohr"_s;
+        QTest::newRow("the teacher's file 2 GiB, sparse")
+            << u"benutzer/Morvilo/Klassenordner.conf"_s << u"gross"_s;
+        QTest::newRow("the school's file 4 GiB, sparse")
+            << u"schule/Morvilo/Klassenordner.conf"_s << u"gross"_s;
+        QTest::newRow("the school's file a folder") << u"schule/Morvilo/Klassenordner.conf"_s << u"ordner"_s;
+    }
+    void unfitSettingsFileIsPassedOver() {
+        QFETCH(QString, datei);
+        QFETCH(QString, art);
+        QTemporaryDir zweite;
+        const QString benutzer = QDir(einstellungen.ordner()).filePath(u"benutzer"_s);
+        const QString schule = QDir(einstellungen.ordner()).filePath(u"schule"_s);
+        ui::setzeEinstellungsordner(benutzer, {schule, zweite.path()});
+        const auto zurueck = qScopeGuard([&] {
+            QFile::remove(QDir(einstellungen.ordner()).filePath(datei));
+            QDir(QDir(einstellungen.ordner()).filePath(datei)).removeRecursively();
+            ui::setzeEinstellungsordner(benutzer, {schule});
+        });
+        schreiben(zweite.filePath(u"Morvilo.conf"_s),
+                  "[General]\nUebungsordner=" + pfad(u"a"_s).toUtf8() + "\n");
+
+        const QString ziel = QDir(einstellungen.ordner()).filePath(datei);
+        QVERIFY(QDir().mkpath(QFileInfo(ziel).absolutePath()));
+        QFile::remove(ziel);
+        if (art == u"rohr"_s) {
+            QVERIFY(rohrAnlegen(ziel));
+        } else if (art == u"gross"_s) {
+            QFile gross(ziel);
+            QVERIFY(gross.open(QIODevice::WriteOnly));
+            gross.write("[General]\nProtokollordner=" + pfad(u"b"_s).toUtf8() + "\n");
+            QVERIFY(gross.resize(datei.startsWith(u"schule"_s) ? 4LL << 30 : 2LL << 30));
+        } else {
+            QVERIFY(QDir().mkpath(ziel));
+        }
+
+        QString uebungen, protokolle, eigener;
+        ui::Schreibergebnis gespeichert;
+        QVERIFY2(mitFrist({ziel},
+                          [&] {
+                              uebungen = ui::klassenordner(Klassenordner::Uebungen);
+                              protokolle = ui::klassenordner(Klassenordner::Protokolle);
+                              eigener = ui::eigenerKlassenordner(Klassenordner::Uebungen);
+                              gespeichert =
+                                  ui::setzeEigenenKlassenordner(Klassenordner::Protokolle, pfad(u"b"_s));
+                          }),
+                 "a settings file blocked");
+        QCOMPARE(uebungen, pfad(u"a"_s));
+        QCOMPARE(protokolle, QString()); // not read from the file passed over
+        QCOMPARE(eigener, QString());
+        // Never written into: the teacher's unfit file is not replaced, and says so.
+        QCOMPARE(bool(gespeichert), !datei.startsWith(u"benutzer/Morvilo/"_s));
+        QCOMPARE(QFileInfo(ziel).isFile(), art == u"gross"_s);
+        if (art == u"gross"_s)
+            QVERIFY(QFileInfo(ziel).size() >= 2LL << 30);
+    }
+
+    // Qt's file dialog reads QtProject.conf through QSettings: a pipe there sends Qt's settings
+    // to an empty folder, so the dialog does not wait on it.
+    void qtsOwnSettingsFileAPipe() {
+        const QString rohr = QDir(einstellungen.ordner()).filePath(u"benutzer/QtProject.conf"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(rohr).absolutePath()));
+        QVERIFY(rohrAnlegen(rohr));
+        const auto zurueck = qScopeGuard([&] { QFile::remove(rohr); });
+        QStringList schluessel;
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              ui::qtEinstellungenPruefen();
+                              schluessel = QSettings(QSettings::UserScope, u"QtProject"_s).allKeys();
+                          }),
+                 "Qt's settings file blocked");
+        QCOMPARE(schluessel, QStringList{});
+    }
+
+    // An administrator writes a path as it is; Qt alone would make a list of a comma, cut at a
+    // ';' and drop quotes. A relative path counts from the settings file's own folder.
+    void pathAsWritten_data() {
+        QTest::addColumn<QString>("zeile");  // %1: the test's folder
+        QTest::addColumn<QString>("ordner"); // made within the test's folder; "" relative below
+        QTest::newRow("plain") << u"Uebungsordner=%1/Klasse 3a"_s << u"Klasse 3a"_s;
+        QTest::newRow("a comma and a space")
+            << u"Uebungsordner=%1/Klasse 3a, Gruppe 2"_s << u"Klasse 3a, Gruppe 2"_s;
+        QTest::newRow("a comma") << u"Uebungsordner=%1/3a,3b"_s << u"3a,3b"_s;
+        QTest::newRow("a semicolon") << u"Uebungsordner=%1/3a;3b"_s << u"3a;3b"_s;
+        QTest::newRow("quotes inside") << u"Uebungsordner=%1/Klasse \"Sonne\""_s << u"Klasse \"Sonne\""_s;
+        QTest::newRow("in quotes, with a comma and a semicolon")
+            << u"Uebungsordner=\"%1/a, b;c\""_s << u"a, b;c"_s;
+        QTest::newRow("in quotes, with an escaped quote")
+            << u"Uebungsordner=\"%1/Klasse \\\"Mond\\\"\""_s << u"Klasse \"Mond\""_s;
+        QTest::newRow("spaces around, CR LF") << u"  Uebungsordner = %1/Klasse 3a  \r"_s << u"Klasse 3a"_s;
+        QTest::newRow("after a comment")
+            << u"; Uebungsordner=/falsch\nUebungsordner=%1/3a;3b"_s << u"3a;3b"_s;
+        QTest::newRow("relative: from the file's folder") << u"Uebungsordner=../../relativ"_s << u""_s;
+        QTest::newRow("relative with ./") << u"Uebungsordner=./../../relativ/"_s << u""_s;
+    }
+    void pathAsWritten() {
+        QFETCH(QString, zeile);
+        QFETCH(QString, ordner);
+        // The school's file lies in schule/Morvilo/; "../../relativ" is beside "schule".
+        const QString erwartet = ordner.isEmpty() ? QDir(einstellungen.ordner()).filePath(u"relativ"_s)
+                                                  : this->ordner.filePath(ordner);
+        QVERIFY(QDir().mkpath(erwartet));
+        schreiben(einstellungen.schuldatei(),
+                  (u"[General]\n"_s + QString(zeile).replace(u"%1"_s, this->ordner.path()) +
+                   u"\nProtokollordner=/x\n"_s)
+                      .toUtf8());
+        QCOMPARE(ui::schulKlassenordner(Klassenordner::Uebungen), erwartet);
+        QCOMPARE(ui::klassenordner(Klassenordner::Uebungen), erwartet);
+        QFile::remove(einstellungen.schuldatei());
+    }
+
+    // What the teachers' room stores is read back as it was chosen.
+    void ownPathStoredAndReadBack_data() {
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("a comma") << u"3a, 3b"_s;
+        QTest::newRow("a semicolon and quotes") << u"3a;\"3b\""_s;
+        QTest::newRow("a backslash and an at") << u"@3a\\3b"_s;
+        QTest::newRow("umlauts") << u"Schüler Straße"_s;
+    }
+    void ownPathStoredAndReadBack() {
+        QFETCH(QString, ordner);
+        QVERIFY(QDir().mkpath(pfad(ordner)));
+        QVERIFY(ui::setzeEigenenKlassenordner(Klassenordner::Protokolle, pfad(ordner)));
+        QCOMPARE(ui::eigenerKlassenordner(Klassenordner::Protokolle), pfad(ordner));
+        QCOMPARE(ui::klassenordner(Klassenordner::Protokolle), pfad(ordner));
+    }
+
+    // A settings folder that cannot be written: the caller learns it, in a teacher's words.
+    void ownFolderNotStored() {
+        const QString benutzer = QDir(einstellungen.ordner()).filePath(u"benutzer"_s);
+        const QString schule = QDir(einstellungen.ordner()).filePath(u"schule"_s);
+        schreiben(pfad(u"keinordner"_s), "");
+        ui::setzeEinstellungsordner(pfad(u"keinordner/config"_s), {schule});
+        const ui::Schreibergebnis gespeichert =
+            ui::setzeEigenenKlassenordner(Klassenordner::Uebungen, pfad(u"a"_s));
+        ui::setzeEinstellungsordner(benutzer, {schule});
+        QVERIFY(!gespeichert);
+        QVERIFY2(gespeichert.fehler.startsWith(
+                     u"Die Einstellungen konnten nicht in „%1“ gespeichert werden."_s.arg(
+                         pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s))),
+                 qPrintable(gespeichert.fehler));
+    }
+
+    // A share whose server hangs: the caller waits only a moment, a second caller not at all, and
+    // once the share answers again, the next call looks again.
+    void hungShareIsNotWaitedFor() {
+        // Shared with the looks, which may outlive the test while they hang.
+        const auto frei = std::make_shared<QSemaphore>();
+        const auto blicke = std::make_shared<std::atomic<int>>(0);
+        const auto zurueck = std::make_shared<std::atomic<int>>(0);
+        ui::setzeOrdnerpruefung(
+            [frei, blicke, zurueck](const QString& p) {
+                ++*blicke;
+                frei->acquire();
+                ++*zurueck;
+                return ui::istOrdner(p);
+            },
+            std::chrono::milliseconds(20));
+        const auto aufraeumen = qScopeGuard([frei] {
+            frei->release(100);
+            ui::setzeOrdnerpruefung({}, {});
+        });
+        Testeinstellungen::schule(Klassenordner::Uebungen, pfad(u"a"_s));
+
+        // Were the look made on this thread, it would wait for the semaphore: the watchdog frees it.
+        std::atomic<bool> fertig = false;
+        std::atomic<bool> gebraucht = false;
+        std::thread waechter([&] {
+            for (int i = 0; i < 1000 && !fertig; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!fertig) {
+                gebraucht = true;
+                frei->release(100);
+            }
+        });
+        const ui::Klassenordnerstand erster = ui::klassenordnerStand(Klassenordner::Uebungen);
+        const ui::Klassenordnerstand zweiter = ui::klassenordnerStand(Klassenordner::Uebungen);
+        const QString inKraft = ui::klassenordnerOder(Klassenordner::Uebungen, u"/sonst"_s);
+        fertig = true;
+        waechter.join();
+        QVERIFY2(!gebraucht, "the look at the hung share was waited for");
+        QCOMPARE(erster.stand, ui::Ordnerstand::AntwortetNicht);
+        QCOMPARE(erster.ordner, pfad(u"a"_s));
+        QCOMPARE(zweiter.stand, ui::Ordnerstand::AntwortetNicht);
+        QCOMPARE(inKraft, u"/sonst"_s);
+        QCOMPARE(blicke->load(), 1); // no second thread stuck on the same share
+
+        // The server is back: the stuck look returns, and the next call looks anew.
+        frei->release(1);
+        QTRY_COMPARE(zurueck->load(), 1);
+        // A loaded machine may take longer than the moment for a look that answers.
+        frei->release(50);
+        ui::Klassenordnerstand wieder;
+        for (int versuch = 0; versuch < 100 && wieder.stand != ui::Ordnerstand::Da; ++versuch)
+            wieder = ui::klassenordnerStand(Klassenordner::Uebungen);
+        QCOMPARE(wieder.stand, ui::Ordnerstand::Da);
+        QVERIFY(blicke->load() >= 2);
     }
 
     void protocolFileName_data() {

@@ -6,6 +6,7 @@
 #include "TestDienste.h"
 #include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
+#include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
@@ -16,6 +17,7 @@
 #include "protocol/Klassenmatrix.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Dateien.h"
+#include "ui/Einstellungsdatei.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/QtFensterdienste.h"
 
@@ -38,6 +40,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -546,6 +549,8 @@ private slots:
         QTest::newRow("a folder that is not there")
             << u"u"_s << u"fehlt"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
         QTest::newRow("cancelled") << u"u"_s << u"p"_s << false << u"alt"_s << u"alt"_s << u"alt"_s << 0;
+        QTest::newRow("a relative path")
+            << u"u"_s << u"./p"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
     }
     void einstellungenDialog() {
         QFETCH(QString, uebungen);
@@ -555,7 +560,10 @@ private slots:
         QFETCH(QString, eigeneProtokolle);
         QFETCH(QString, protokollordner);
         QFETCH(int, hinweise);
-        const auto pfadOderLeer = [this](const QString& name) { return name.isEmpty() ? name : pfad(name); };
+        // "./…" is typed as it stands.
+        const auto pfadOderLeer = [this](const QString& name) {
+            return name.isEmpty() || name.startsWith(u"./"_s) ? name : pfad(name);
+        };
         for (const char* name : {"u", "p", "schule", "alt"})
             QVERIFY(QDir(ordner->path()).mkpath(QString::fromLatin1(name)));
         Testeinstellungen::leeren();
@@ -582,10 +590,85 @@ private slots:
         QCOMPARE(ui::klassenordner(ui::Klassenordner::Protokolle), pfad(protokollordner));
         QCOMPARE(dienste->hinweise.size(), hinweise);
         if (hinweise > 0)
-            QCOMPARE(dienste->hinweise.constFirst(),
-                     u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen Ordner, oder "
-                     u"lassen Sie das Feld leer."_s.arg(pfad(u"fehlt"_s)));
+            QCOMPARE(
+                dienste->hinweise.constFirst(),
+                protokolle.startsWith(u"./"_s)
+                    ? u"„./p“ ist kein vollständiger Pfad.\nBitte wählen Sie den Ordner mit „Auswählen …“, "
+                      u"oder geben Sie den ganzen Pfad an, der mit „/“ beginnt."_s
+                    : u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen Ordner, oder "
+                      u"lassen Sie das Feld leer."_s.arg(pfad(u"fehlt"_s)));
         Testeinstellungen::leeren();
+    }
+
+    // A settings folder that cannot be written (here a file stands where it should be, which
+    // holds for root too): the teacher is told why, and the dialog stays open.
+    void einstellungenNichtGespeichert() {
+        QVERIFY(QDir(ordner->path()).mkpath(u"u"_s));
+        Testeinstellungen::leeren();
+        QFile sperre(pfad(u"keinordner"_s));
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        const QString benutzer = ui::eigenerEinstellungsordner();
+        const QStringList schule = ui::schulEinstellungsordner();
+        ui::setzeEinstellungsordner(pfad(u"keinordner/config"_s), schule);
+        const auto zurueck = qScopeGuard([&] { ui::setzeEinstellungsordner(benutzer, schule); });
+        bool offen = false;
+        dienste->beiModal = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            dialog.txtOrdner[0]->setText(pfad(u"u"_s));
+            dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
+            offen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        };
+        fenster->aktEinstellungen->trigger();
+        QVERIFY(offen);
+        QCOMPARE(
+            dienste->hinweise,
+            QStringList{u"Die Einstellungen konnten nicht in „%1“ gespeichert werden. Bitte prüfen Sie, ob "
+                        u"Sie im Ordner „%2“ schreiben dürfen."_s.arg(
+                            pfad(u"keinordner/config/Morvilo/Klassenordner.conf"_s),
+                            pfad(u"keinordner/config/Morvilo"_s))});
+        QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), QString());
+    }
+
+    // The program's own settings file a named pipe: the window opens at once, with its usual
+    // size, and the pipe is neither read nor replaced.
+    void eigeneEinstellungenEinRohr() {
+        fenster.reset();
+        const QString datei = ui::eigeneEinstellungsdatei(u"Morvilo"_s, u"Lehrerzimmer"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+        QFile::remove(datei);
+        QVERIFY(rohrAnlegen(datei));
+        const auto zurueck = qScopeGuard([&] { QFile::remove(datei); });
+        QString start;
+        QVERIFY2(mitFrist({datei},
+                          [&] {
+                              fenster = std::make_unique<Hauptfenster>();
+                              start = einstellungen::startordner(einstellungen::Ort::Tabellen);
+                              einstellungen::merken(einstellungen::Ort::Tabellen, ordner->path());
+                              fenster->close();
+                              fenster.reset();
+                          }),
+                 "the settings file blocked");
+        QVERIFY(!start.isEmpty());
+        QVERIFY(QFileInfo(datei).isReadable() && !QFileInfo(datei).isFile());
+        fenster = std::make_unique<Hauptfenster>();
+    }
+
+    // A stored size larger than the screen: the window fits the screen.
+    void zuGrosseGeometrie() {
+        fenster.reset();
+        QMainWindow riesig;
+        riesig.setGeometry(20, 20, 32767, 32767);
+        {
+            const std::unique_ptr<QSettings> datei = einstellungen::datei();
+            QVERIFY(datei);
+            datei->setValue(u"fenster/geometrie"_s, riesig.saveGeometry());
+        }
+        fenster = std::make_unique<Hauptfenster>();
+        const QRect frei = fenster->screen()->availableGeometry();
+        QVERIFY2(frei.contains(fenster->geometry()), qPrintable(u"%1×%2 at %3,%4"_s.arg(fenster->width())
+                                                                    .arg(fenster->height())
+                                                                    .arg(fenster->x())
+                                                                    .arg(fenster->y())));
     }
 
     // "Auswählen …" puts the folder chosen into its field, and the results page can open a
@@ -1039,7 +1122,8 @@ private slots:
     void windowRemembersItself() {
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-        fenster->resize(840, 700);
+        // Within the test screen (800×600), which a stored size never exceeds.
+        fenster->resize(760, 540);
         const QSize groesse = fenster->size();
         fenster->uebungen->teilung->setSizes({300, 120});
         auto* teilung = fenster->ergebnisse->findChild<QSplitter*>(u"teilungErgebnisse"_s);

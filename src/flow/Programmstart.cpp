@@ -1,5 +1,6 @@
 #include "flow/Programmstart.h"
 
+#include "ui/Einstellungsdatei.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/Formular.h"
 
@@ -7,6 +8,7 @@
 
 void ProgrammEinrichten(QTranslator& qtDeutsch) {
     QApplication::setApplicationName(QStringLiteral("Morvilo"));
+    ui::qtEinstellungenPruefen();
     // Windows are hidden and shown along the flow; the program ends only through the
     // windowing services' end, which the exit questions and the early closed start-up call.
     QApplication::setQuitOnLastWindowClosed(false);

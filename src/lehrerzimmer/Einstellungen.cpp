@@ -1,5 +1,6 @@
 #include "lehrerzimmer/Einstellungen.h"
 
+#include "ui/Einstellungsdatei.h"
 #include "ui/Klassenordner.h"
 
 #include <QDir>
@@ -44,9 +45,15 @@ QString klassenordner(Ort ort) {
 
 } // namespace
 
+std::unique_ptr<QSettings> datei() {
+    return ui::einstellungsdatei(ui::eigeneEinstellungsdatei(organisation, programm));
+}
+
 QString startordner(Ort ort) {
-    const QString zuletzt = QSettings(organisation, programm).value(schluessel(ort)).toString();
-    if (!zuletzt.isEmpty() && QFileInfo(zuletzt).isDir())
+    const std::unique_ptr<QSettings> einstellungen = datei();
+    const QString zuletzt = einstellungen ? einstellungen->value(schluessel(ort)).toString() : QString();
+    // The folder used last may lie on the class share, which may not answer.
+    if (!zuletzt.isEmpty() && ui::ordnerstand(zuletzt) == ui::Ordnerstand::Da)
         return zuletzt;
     if (const QString klasse = klassenordner(ort); !klasse.isEmpty())
         return klasse;
@@ -62,8 +69,9 @@ QString vorschlag(Ort ort, const QString& dateiname) {
 
 void merken(Ort ort, const QString& dateiOderOrdner) {
     const QFileInfo info(dateiOderOrdner);
-    QSettings(organisation, programm)
-        .setValue(schluessel(ort), info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    if (const std::unique_ptr<QSettings> einstellungen = datei())
+        einstellungen->setValue(schluessel(ort),
+                                info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
 } // namespace einstellungen

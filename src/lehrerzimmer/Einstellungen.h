@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QSettings;
 
 // What the teachers' room remembers between runs, in its QSettings and nowhere else: the
 // window's size, position and splitters, the recently opened files and, for each kind of file,
@@ -9,6 +12,10 @@ namespace einstellungen {
 
 inline const QString organisation = QStringLiteral("Morvilo");
 inline const QString programm = QStringLiteral("Lehrerzimmer");
+
+// The teachers' room's own file (~/.config/Morvilo/Lehrerzimmer.conf); nullptr when it may not be
+// read (a pipe, a huge file), and then nothing is remembered.
+std::unique_ptr<QSettings> datei();
 
 // The kinds of file whose dialogs each start where the last one of their kind ended.
 enum class Ort { Uebungen, Wortlisten, Protokolle, Tabellen, Pdf };

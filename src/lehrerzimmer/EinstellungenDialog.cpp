@@ -84,19 +84,39 @@ void EinstellungenDialog::waehlen(Klassenordner welcher) {
 void EinstellungenDialog::accept() {
     for (const Klassenordner welcher : arten) {
         const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
-        if (!pfad.isEmpty() && !QFileInfo(pfad).isDir()) {
-            ui::dienste().hinweis(this,
-                                  u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen "
-                                  u"Ordner, oder lassen Sie das Feld leer."_s.arg(pfad),
-                                  windowTitle());
+        // A relative path would count from wherever each program was started.
+        if (!pfad.isEmpty() && QDir::isRelativePath(pfad)) {
+            ui::dienste().hinweis(
+                this,
+                u"„%1“ ist kein vollständiger Pfad.\nBitte wählen Sie den Ordner mit "
+                u"„Auswählen …“, oder geben Sie den ganzen Pfad an, der mit „/“ beginnt."_s.arg(pfad),
+                windowTitle());
+            txtOrdner.at(stelle(welcher))->setFocus();
+            return;
+        }
+        const ui::Ordnerstand stand = pfad.isEmpty() ? ui::Ordnerstand::Da : ui::ordnerstand(pfad);
+        if (stand != ui::Ordnerstand::Da) {
+            ui::dienste().hinweis(
+                this,
+                stand == ui::Ordnerstand::AntwortetNicht
+                    ? u"Der Ordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht erreichbar.\n"
+                      u"Bitte versuchen Sie es später noch einmal, oder lassen Sie das Feld leer."_s.arg(pfad)
+                    : u"Den Ordner „%1“ gibt es nicht.\nBitte wählen Sie einen vorhandenen "
+                      u"Ordner, oder lassen Sie das Feld leer."_s.arg(pfad),
+                windowTitle());
             txtOrdner.at(stelle(welcher))->setFocus();
             return;
         }
     }
     for (const Klassenordner welcher : arten) {
         const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
-        ui::setzeEigenenKlassenordner(welcher,
-                                      pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath());
+        // Unless it is stored, the children's program would not see it: the dialog stays open.
+        if (const ui::Schreibergebnis gespeichert = ui::setzeEigenenKlassenordner(
+                welcher, pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath());
+            !gespeichert) {
+            ui::dienste().hinweis(this, gespeichert.fehler, windowTitle());
+            return;
+        }
     }
     QDialog::accept();
 }

@@ -11,7 +11,8 @@ class QPushButton;
 
 // "Einstellungen": the teacher's own class folders, where the children's program opens exercises
 // and saves protocols, and where "Klassenordner öffnen" reads them. A field left empty takes what
-// the school set for every user.
+// the school set for every user. OK keeps the dialog open, with a word, while a folder is not a
+// whole path, is not there or does not answer, and when the settings could not be stored.
 class EinstellungenDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -319,16 +319,22 @@ QList<QAction*> ErgebnisseSeite::aktionen() const {
 }
 
 void ErgebnisseSeite::klassenordnerOeffnen() {
-    const QString ordner = ui::klassenordner(ui::Klassenordner::Protokolle);
-    if (ordner.isEmpty()) {
-        // Set in another program, or gone from the server since the page looked.
-        ui::dienste().hinweis(this,
-                              u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
-                              u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
-                              u"Klassenordner öffnen"_s);
+    // Looked at again at every click: a server that was gone may be back.
+    const ui::Klassenordnerstand klasse = ui::klassenordnerStand(ui::Klassenordner::Protokolle);
+    if (klasse.stand != ui::Ordnerstand::Da) {
+        ui::dienste().hinweis(
+            this,
+            klasse.stand == ui::Ordnerstand::AntwortetNicht
+                ? u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht "
+                  u"erreichbar.\nBitte versuchen Sie es später noch einmal."_s.arg(
+                      QDir::toNativeSeparators(klasse.ordner))
+                : u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
+                  u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
+            u"Klassenordner öffnen"_s);
         klassenordnerPruefen();
         return;
     }
+    const QString ordner = klasse.ordner;
     ordner_ = ordner;
     einlesen(protocol::protokolldateien(ordner));
 }
@@ -514,7 +520,8 @@ void ErgebnisseSeite::aktionenPruefen() {
 }
 
 void ErgebnisseSeite::klassenordnerPruefen() {
-    klassenordnerAktion_->setEnabled(!ui::klassenordner(ui::Klassenordner::Protokolle).isEmpty());
+    // Without looking at the folder: the share may not answer, and the click looks again.
+    klassenordnerAktion_->setEnabled(ui::klassenordnerGesetzt(ui::Klassenordner::Protokolle));
 }
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {

@@ -64,7 +64,8 @@ public:
     // Reads the folder last opened again, with what changed in it, keeping the search and, where
     // the rows are still there, the selection.
     void aktualisieren();
-    // Enables "Klassenordner öffnen" when a protocol folder is set.
+    // Enables "Klassenordner öffnen" when a protocol folder is set, without looking at it: the share
+    // may not answer now, and a click looks again.
     void klassenordnerPruefen();
     void dateienHinzufuegen();
     void leeren();

@@ -20,6 +20,8 @@
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,12 +43,20 @@ const QString geometrieSchluessel = QStringLiteral("fenster/geometrie");
 const QString zustandSchluessel = QStringLiteral("fenster/zustand");
 const QString teilungSchluessel = QStringLiteral("fenster/teilung/");
 
+// The window within the free part of the screen: no larger, and moved in where it sticks out.
+QRect aufBildschirm(QRect fenster, const QRect& frei) {
+    fenster.setSize(fenster.size().boundedTo(frei.size()));
+    fenster.moveLeft(std::clamp(fenster.left(), frei.left(), frei.left() + frei.width() - fenster.width()));
+    fenster.moveTop(std::clamp(fenster.top(), frei.top(), frei.top() + frei.height() - fenster.height()));
+    return fenster;
+}
+
 } // namespace
 
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), seiten(new QTabWidget(this)),
       uebungen(new UebungenSeite(*dokument, seiten)), ergebnisse(new ErgebnisseSeite(seiten)),
-      einstellungen_(einstellungen::organisation, einstellungen::programm) {
+      einstellungen_(einstellungen::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -272,34 +282,45 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 // Size, position, tool bars and every named splitter, as the teacher left them.
+// A stored size larger than the screen (another screen, or a file edited by hand) would give a
+// window whose title bar and buttons lie off the screen.
 void Hauptfenster::fensterWiederherstellen() {
-    if (!restoreGeometry(einstellungen_.value(geometrieSchluessel).toByteArray()))
+    if (!einstellungen_ || !restoreGeometry(einstellungen_->value(geometrieSchluessel).toByteArray()))
         resize(980, 680);
-    restoreState(einstellungen_.value(zustandSchluessel).toByteArray());
+    if (!isMaximized() && !isFullScreen())
+        setGeometry(aufBildschirm(geometry(), screen()->availableGeometry()));
+    if (!einstellungen_)
+        return;
+    restoreState(einstellungen_->value(zustandSchluessel).toByteArray());
     for (QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
             teilung->restoreState(
-                einstellungen_.value(teilungSchluessel + teilung->objectName()).toByteArray());
+                einstellungen_->value(teilungSchluessel + teilung->objectName()).toByteArray());
 }
 
 void Hauptfenster::fensterMerken() {
-    einstellungen_.setValue(geometrieSchluessel, saveGeometry());
-    einstellungen_.setValue(zustandSchluessel, saveState());
+    if (!einstellungen_)
+        return;
+    einstellungen_->setValue(geometrieSchluessel, saveGeometry());
+    einstellungen_->setValue(zustandSchluessel, saveState());
     for (const QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
-            einstellungen_.setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
+            einstellungen_->setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
 }
 
 void Hauptfenster::zuletztMerken(const QString& pfad) {
-    QStringList liste = einstellungen_.value(zuletztSchluessel).toStringList();
+    if (!einstellungen_)
+        return;
+    QStringList liste = einstellungen_->value(zuletztSchluessel).toStringList();
     liste.removeAll(pfad);
     liste.prepend(pfad);
-    einstellungen_.setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
+    einstellungen_->setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
 }
 
 void Hauptfenster::mnuZuletzt_AboutToShow() {
     mnuZuletzt->clear();
-    const QStringList liste = einstellungen_.value(zuletztSchluessel).toStringList();
+    const QStringList liste =
+        einstellungen_ ? einstellungen_->value(zuletztSchluessel).toStringList() : QStringList();
     for (const QString& pfad : liste) {
         QAction* a = mnuZuletzt->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] {
             if (dokument->sichernFragen())

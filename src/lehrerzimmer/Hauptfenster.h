@@ -3,12 +3,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-#include <QSettings>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QSettings;
 class QTabWidget;
 class QToolBar;
 class ErgebnisseSeite;
@@ -79,6 +80,7 @@ private:
     void fensterMerken();
 
     // The program's own settings: the window and the recently opened files. Kept open, so that
-    // opening a file only marks them changed and Qt writes them when the program is idle.
-    QSettings einstellungen_;
+    // opening a file only marks them changed and Qt writes them when the program is idle; none
+    // when the file may not be read.
+    std::unique_ptr<QSettings> einstellungen_;
 };

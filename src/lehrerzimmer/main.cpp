@@ -3,6 +3,7 @@
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
+#include "ui/Einstellungsdatei.h"
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Morvilo"));
     QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvilo.Lehrerzimmer"));
+    ui::qtEinstellungenPruefen();
     QTranslator qtDeutsch;
     ui::deutschEinrichten(qtDeutsch);
     ui::QtFensterdienste dienste;

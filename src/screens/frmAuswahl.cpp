@@ -86,10 +86,24 @@ void frmAuswahl::Form_Load() {
     ui::setzeFarbe(cmdWeiter, farbe::orange);
     ui::setzeFarbe(Command1, farbe::orange);
     ui::setzeFarbe(fraInfos, farbe::hellgelb);
-    dlgPfad.startordner = ui::klassenordnerOder(ui::Klassenordner::Uebungen, EigeneDateienPfad());
+    // Nothing at start waits on the share: the look runs while the child reads, and the dialog
+    // asks for its answer.
+    dlgPfad.startordner = EigeneDateienPfad();
+    ui::klassenordnerVorab(ui::Klassenordner::Uebungen);
+}
+
+// The dialog starts in the class folder only when it answers: a dialog opened on a share whose
+// server hangs takes many seconds to appear.
+void frmAuswahl::startordnerWaehlen() {
+    const ui::Klassenordnerstand klasse = ui::klassenordnerStand(ui::Klassenordner::Uebungen);
+    dlgPfad.startordner = klasse.stand == ui::Ordnerstand::Da ? klasse.ordner : EigeneDateienPfad();
+    if (klasse.stand == ui::Ordnerstand::AntwortetNicht)
+        lblSprechen->setText(QStringLiteral(
+            "Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem eigenen Ordner."));
 }
 
 void frmAuswahl::Command1_Click() {
+    startordnerWaehlen();
     dlgPfad.filter = QStringLiteral("*.mvl|*.mvl");
     dlgPfad.ueberschreibenFragen = false;
     dlgPfad.titel = QStringLiteral("mvl-Datei öffnen");

@@ -52,4 +52,7 @@ signals:
     void dateiGewaehlt(const QString& pfad, const QString& titel);
     // "Weiter": name and class come next, shown modally over this window.
     void weiter();
+
+private:
+    void startordnerWaehlen();
 };

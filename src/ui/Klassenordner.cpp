@@ -1,22 +1,69 @@
 #include "ui/Klassenordner.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include "ui/Einstellungsdatei.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <future>
+#include <thread>
 
 namespace ui {
 
 namespace {
 
-// With fallbacks, the user's scope reads the school's files behind the user's own.
-QString gesetzt(QSettings::Scope bereich, Klassenordner welcher, bool mitFallbacks) {
-    QSettings einstellungen(QSettings::NativeFormat, bereich, klassenordnerOrganisation,
-                            klassenordnerProgramm);
-    einstellungen.setFallbacksEnabled(mitFallbacks);
-    return einstellungen.value(klassenordnerSchluessel(welcher)).toString();
+// Long enough for a slow share (a look takes a few milliseconds there), short enough that a
+// program waiting for a hung one still starts at once to the eye.
+constexpr std::chrono::milliseconds standardfrist{700};
+
+// A look at a folder, and when its caller stops waiting for it.
+struct Blick {
+    std::shared_future<bool> antwort;
+    std::chrono::steady_clock::time_point bis;
+    quint64 nummer = 0;
+};
+
+struct Pruefung {
+    QMutex sperre;
+    std::function<bool(const QString&)> pruefen = istOrdner;
+    std::chrono::milliseconds frist = standardfrist;
+    // The looks that have not been answered to their caller, by path.
+    QHash<QString, Blick> offen;
+    quint64 gezaehlt = 0;
+};
+
+Pruefung& pruefung() {
+    static Pruefung p;
+    return p;
 }
 
-QString alsOrdner(const QString& pfad) {
-    return !pfad.isEmpty() && QFileInfo(pfad).isDir() ? QFileInfo(pfad).absoluteFilePath() : QString();
+bool beantwortet(const std::shared_future<bool>& antwort) {
+    return antwort.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The look at the path that is under way, or a new one. A look that came back after its caller
+// gave up is old news: the folder is looked at anew. Called with the lock held.
+Blick blicken(Pruefung& p, const QString& pfad) {
+    const auto alt = p.offen.constFind(pfad);
+    if (alt != p.offen.cend() && !beantwortet(alt->antwort))
+        return *alt;
+    // A thread stuck in the kernel on a hung mount cannot be joined, not even at the end of the
+    // program; detached, it ends with the process.
+    std::promise<bool> versprochen;
+    const Blick blick{versprochen.get_future().share(), std::chrono::steady_clock::now() + p.frist,
+                      ++p.gezaehlt};
+    std::thread([pruefen = p.pruefen, pfad, versprochen = std::move(versprochen)]() mutable {
+        versprochen.set_value(pruefen(pfad));
+    }).detach();
+    p.offen.insert(pfad, blick);
+    return blick;
+}
+
+QString gesetzt(Klassenordner welcher, bool eigene, bool schule) {
+    const QString pfad =
+        pfadeinstellung(einstellungsdateien(klassenordnerOrganisation, klassenordnerProgramm, eigene, schule),
+                        klassenordnerSchluessel(welcher));
+    return pfad.isEmpty() ? pfad : QDir(pfad).absolutePath();
 }
 
 } // namespace
@@ -26,10 +73,57 @@ QString klassenordnerSchluessel(Klassenordner welcher) {
                                               : QStringLiteral("Protokollordner");
 }
 
+Ordnerstand ordnerstand(const QString& pfad) {
+    if (pfad.isEmpty())
+        return Ordnerstand::Fehlt;
+    Pruefung& p = pruefung();
+    QMutexLocker gesperrt(&p.sperre);
+    const Blick blick = blicken(p, pfad);
+    gesperrt.unlock();
+    if (blick.antwort.wait_until(blick.bis) != std::future_status::ready)
+        return Ordnerstand::AntwortetNicht;
+    gesperrt.relock();
+    if (const auto b = p.offen.constFind(pfad); b != p.offen.cend() && b->nummer == blick.nummer)
+        p.offen.erase(b);
+    return blick.antwort.get() ? Ordnerstand::Da : Ordnerstand::Fehlt;
+}
+
+void ordnerVorab(const QString& pfad) {
+    if (pfad.isEmpty())
+        return;
+    Pruefung& p = pruefung();
+    const QMutexLocker gesperrt(&p.sperre);
+    blicken(p, pfad);
+}
+
+void setzeOrdnerpruefung(std::function<bool(const QString&)> pruefung_, std::chrono::milliseconds frist) {
+    Pruefung& p = pruefung();
+    const QMutexLocker gesperrt(&p.sperre);
+    p.pruefen = pruefung_ ? std::move(pruefung_) : istOrdner;
+    p.frist = pruefung_ ? frist : standardfrist;
+    p.offen.clear();
+}
+
+Klassenordnerstand klassenordnerStand(Klassenordner welcher) {
+    Klassenordnerstand eigener{gesetzt(welcher, true, false), Ordnerstand::Fehlt};
+    if (!eigener.ordner.isEmpty()) {
+        eigener.stand = ordnerstand(eigener.ordner);
+        if (eigener.stand == Ordnerstand::Da)
+            return eigener;
+    }
+    Klassenordnerstand schule{gesetzt(welcher, false, true), Ordnerstand::Fehlt};
+    if (!schule.ordner.isEmpty())
+        schule.stand = ordnerstand(schule.ordner);
+    // Of two that cannot be used, the one that does not answer is the one to speak of.
+    if (schule.stand == Ordnerstand::Da || schule.stand == Ordnerstand::AntwortetNicht ||
+        eigener.ordner.isEmpty())
+        return schule;
+    return eigener;
+}
+
 QString klassenordner(Klassenordner welcher) {
-    // A teacher's own folder that has gone leaves the school's in force.
-    const QString ordner = alsOrdner(gesetzt(QSettings::UserScope, welcher, true));
-    return ordner.isEmpty() ? alsOrdner(schulKlassenordner(welcher)) : ordner;
+    const Klassenordnerstand stand = klassenordnerStand(welcher);
+    return stand.stand == Ordnerstand::Da ? stand.ordner : QString();
 }
 
 QString klassenordnerOder(Klassenordner welcher, const QString& sonst) {
@@ -37,21 +131,27 @@ QString klassenordnerOder(Klassenordner welcher, const QString& sonst) {
     return ordner.isEmpty() ? sonst : ordner;
 }
 
+void klassenordnerVorab(Klassenordner welcher) {
+    ordnerVorab(gesetzt(welcher, true, false));
+    ordnerVorab(gesetzt(welcher, false, true));
+}
+
+bool klassenordnerGesetzt(Klassenordner welcher) {
+    return !gesetzt(welcher, true, true).isEmpty();
+}
+
 QString eigenerKlassenordner(Klassenordner welcher) {
-    return gesetzt(QSettings::UserScope, welcher, false);
+    return pfadeinstellung({eigeneEinstellungsdatei(klassenordnerOrganisation, klassenordnerProgramm)},
+                           klassenordnerSchluessel(welcher));
 }
 
 QString schulKlassenordner(Klassenordner welcher) {
-    return gesetzt(QSettings::SystemScope, welcher, true);
+    return gesetzt(welcher, false, true);
 }
 
-void setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner) {
-    QSettings einstellungen(QSettings::NativeFormat, QSettings::UserScope, klassenordnerOrganisation,
-                            klassenordnerProgramm);
-    if (ordner.isEmpty())
-        einstellungen.remove(klassenordnerSchluessel(welcher));
-    else
-        einstellungen.setValue(klassenordnerSchluessel(welcher), ordner);
+Schreibergebnis setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner) {
+    return einstellungSpeichern(eigeneEinstellungsdatei(klassenordnerOrganisation, klassenordnerProgramm),
+                                klassenordnerSchluessel(welcher), ordner);
 }
 
 } // namespace ui

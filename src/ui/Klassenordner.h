@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
 #include <QString>
+#include <chrono>
+#include <functional>
 
 // The class folder of a school network: where the children's program opens exercises and saves
 // protocols, and where the teachers' room reads them. An administrator sets it for every user in
@@ -16,16 +20,43 @@ enum class Klassenordner { Uebungen, Protokolle };
 // The key in the settings: "Uebungsordner" or "Protokollordner".
 QString klassenordnerSchluessel(Klassenordner welcher);
 
-// The folder that applies, the user's own before the school's; empty when none is set or what is
-// set is not an existing folder.
+// What a look at a folder found. A share whose server hangs keeps a look waiting for many seconds,
+// so folders on it are looked at off the calling thread, which waits only a moment.
+enum class Ordnerstand { Da, Fehlt, AntwortetNicht };
+// Looks at the folder a path leads to, waiting a moment at most. While an earlier look at the same
+// path is still under way, that one is waited for to the end of its moment, without a second
+// look; once it has come back, the next call looks again.
+Ordnerstand ordnerstand(const QString& pfad);
+// Starts a look without waiting for it, so that a later ordnerstand() need not wait again for a
+// share that hangs.
+void ordnerVorab(const QString& pfad);
+// For tests: how a folder is looked at (by default ui::istOrdner) and how long the caller waits;
+// an empty function returns to the defaults.
+void setzeOrdnerpruefung(std::function<bool(const QString&)> pruefung, std::chrono::milliseconds frist);
+
+// The folder that applies, the user's own before the school's (a user's own that has gone leaves
+// the school's in force), with what a look at it found; the path is the one set when no folder
+// applies, empty when none is set.
+struct Klassenordnerstand {
+    QString ordner;
+    Ordnerstand stand = Ordnerstand::Fehlt;
+};
+Klassenordnerstand klassenordnerStand(Klassenordner welcher);
+// The folder that applies; empty when none is set or what is set is not an existing folder or does
+// not answer.
 QString klassenordner(Klassenordner welcher);
 // The class folder when one is set, else sonst.
 QString klassenordnerOder(Klassenordner welcher, const QString& sonst);
+// Starts the looks at the folders set, without waiting (see ordnerVorab).
+void klassenordnerVorab(Klassenordner welcher);
+// Whether one is set at all, without looking at it.
+bool klassenordnerGesetzt(Klassenordner welcher);
 
 // As set, folder or not: what the user set for themselves, and what the school set for all.
 QString eigenerKlassenordner(Klassenordner welcher);
 QString schulKlassenordner(Klassenordner welcher);
-// Sets the user's own folder; an empty one removes it, so the school's applies again.
-void setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner);
+// Sets the user's own folder; an empty one removes it, so the school's applies again. When it
+// could not be stored, says why.
+Schreibergebnis setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner);
 
 } // namespace ui

@@ -17,11 +17,11 @@ inline bool rohrAnlegen(const QString& pfad) {
     return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
 }
 
-// Runs a step that might block on named pipes, on the calling thread (windows included), with a
-// deadline. Should the step still run after it, a watchdog opens the pipes for writing again and
-// again, which releases a reader blocked in open() or read(); the step then ends and the result
-// is false, so that the test fails instead of hanging the suite.
-inline bool mitFrist(const QStringList& rohre, const std::function<void()>& schritt,
+// Runs a step that might block, on the calling thread (windows included), with a deadline. Should
+// the step still run after it, a watchdog calls loesen again and again, which frees what the step
+// waits for; the step then ends and the result is false, so that the test fails instead of
+// hanging the suite.
+inline bool mitFrist(const std::function<void()>& loesen, const std::function<void()>& schritt,
                      std::chrono::milliseconds frist = std::chrono::seconds(10)) {
     std::mutex sperre;
     std::condition_variable signal;
@@ -33,11 +33,7 @@ inline bool mitFrist(const QStringList& rohre, const std::function<void()>& schr
             return;
         geloest = true;
         while (!signal.wait_for(lock, std::chrono::milliseconds(20), [&] { return fertig; }))
-            for (const QString& rohr : rohre) {
-                const int fd = ::open(QFile::encodeName(rohr).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
+            loesen();
     });
     schritt();
     {
@@ -47,4 +43,19 @@ inline bool mitFrist(const QStringList& rohre, const std::function<void()>& schr
     signal.notify_one();
     waechter.join();
     return !geloest;
+}
+
+// For a step that might block on named pipes: opening them for writing releases a reader
+// blocked in open() or read().
+inline bool mitFrist(const QStringList& rohre, const std::function<void()>& schritt,
+                     std::chrono::milliseconds frist = std::chrono::seconds(10)) {
+    return mitFrist(
+        [&] {
+            for (const QString& rohr : rohre) {
+                const int fd = ::open(QFile::encodeName(rohr).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        },
+        schritt, frist);
 }

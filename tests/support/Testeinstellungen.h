@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Einstellungsdatei.h"
 #include "ui/Klassenordner.h"
 
 #include <QSettings>
@@ -14,12 +15,15 @@ public:
                            ordner_.filePath(QStringLiteral("benutzer")));
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                            ordner_.filePath(QStringLiteral("schule")));
+        ui::setzeEinstellungsordner(ordner_.filePath(QStringLiteral("benutzer")),
+                                    {ordner_.filePath(QStringLiteral("schule"))});
     }
 
     // What an administrator writes for every user; an empty value removes it.
     static void schule(ui::Klassenordner welcher, const QString& wert) {
-        QSettings datei(QSettings::NativeFormat, QSettings::SystemScope, ui::klassenordnerOrganisation,
-                        ui::klassenordnerProgramm);
+        QSettings datei(ui::schulEinstellungsordner().constFirst() +
+                            QStringLiteral("/Morvilo/Klassenordner.conf"),
+                        QSettings::IniFormat);
         if (wert.isEmpty())
             datei.remove(ui::klassenordnerSchluessel(welcher));
         else
@@ -35,6 +39,8 @@ public:
             eigen(welcher, {});
         }
     }
+    // The folder of the test's settings, with "benutzer" and "schule" in it.
+    QString ordner() const { return ordner_.path(); }
     // Where the school's file lies.
     QString schuldatei() const {
         return ordner_.filePath(QStringLiteral("schule/Morvilo/Klassenordner.conf"));
