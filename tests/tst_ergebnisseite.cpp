@@ -1,3 +1,4 @@
+#include "Einlesen.h"
 #include "Frist.h"
 #include "Pdftext.h"
 #include "Protokolle.h"
@@ -105,6 +106,7 @@ private slots:
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         tabelle_ = seite_->findChild<QTableView*>(u"Uebungen"_s);
         woerter_ = seite_->findChild<QTableView*>(u"Fehlerwoerter"_s);
         diagramm_ = seite_->findChild<ErgebnisDiagramm*>();
@@ -144,9 +146,11 @@ private slots:
             Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->filePath(gesetzt));
         ErgebnisseSeite seite;
         QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
-        QCOMPARE(oeffnen->isEnabled(), zeilen > 0);
+        // A folder set counts, reachable or not: it is looked for at the click.
+        QCOMPARE(oeffnen->isEnabled(), gesetzt != u"-"_s);
         QVERIFY(!aktion(seite, u"Aktualisieren"_s)->isEnabled());
         seite.klassenordnerOeffnen();
+        QVERIFY(gelesen(seite));
         QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), zeilen);
         QCOMPARE(dienste_->hinweise.size(), zeilen > 0 ? 0 : 1);
         QCOMPARE(aktion(seite, u"Aktualisieren"_s)->isEnabled(), zeilen > 0);
@@ -155,6 +159,7 @@ private slots:
     // A folder set while the page is open enables the action once the page is told.
     void klassenordnerSpaeterGesetzt() {
         Testeinstellungen::leeren();
+        seite_->klassenordnerPruefen();
         QAction* oeffnen = aktion(*seite_, u"Klassenordner öffnen"_s);
         QVERIFY(!oeffnen->isEnabled());
         Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->path());
@@ -176,6 +181,7 @@ private slots:
         dienste_->dateilisten.push_back(
             {protokolle::ablegen(anderswo.filePath(u"ben.txt"_s), protokolle::windows1252(ben))});
         seite_->dateienHinzufuegen();
+        QVERIFY(gelesen(*seite_));
         auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
         suche->setText(u"lisa"_s);
         QCOMPARE(spalte(tabelle_->model(), protocol::Aufgaben), (QStringList{u"12"_s, u"40"_s}));
@@ -188,6 +194,7 @@ private slots:
         protokolle::ablegen(ordner_->filePath(u"lisa.txt"_s), protokolle::windows1252(neu));
         QVERIFY(QFile::remove(ordner_->filePath(u"montag/tom.txt"_s)));
         aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
 
         QCOMPARE(suche->text(), u"lisa"_s);
         QStringList aufgaben = spalte(tabelle_->model(), protocol::Aufgaben);
@@ -214,8 +221,10 @@ private slots:
 
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         dienste_->dateilisten.push_back({ordner_->filePath(u"montag/../lisa.txt"_s)});
         seite_->dateienHinzufuegen();
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
         QCOMPARE(nichtGelesen->count(), 1);
         QCOMPARE(seite_->findChild<QLabel*>(u"Stand"_s)->text(),
@@ -393,6 +402,7 @@ private slots:
         w.eintraege = {u"Sx (Straßen-Bahn)"_s};
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"mia.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         dienste_->ordnerwahlen.push_back(klasse.path());
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
         QCOMPARE(
@@ -448,6 +458,7 @@ private slots:
             dateien << protokolle::ablegen(viele.filePath(u"%1.txt"_s.arg(i)), protokolle::windows1252(w));
         }
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         const QString pdf = ordner_->filePath(u"lang.pdf"_s);
         dienste_->druckPdf = pdf;
         aktion(*seite_, u"Drucken"_s)->trigger();
@@ -615,6 +626,7 @@ private slots:
         }
         seite_->leeren();
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Noah"_s, u"Noah"_s, u"Noah"_s}));
         QCOMPARE(spalte(tabelle_->model(), 2),
                  (QStringList{u"01.03.2025 09:00"_s, u"02.03.2025 09:00"_s, u"03.03.2025 09:00"_s}));
@@ -634,6 +646,7 @@ private slots:
         // Saved again by a text editor: UTF-8 without a byte-order mark.
         seite_->einlesen(
             {protokolle::ablegen(klasse.filePath(u"ayse.txt"_s), protokolle::utf8(w).sliced(3))});
+        QVERIFY(gelesen(*seite_));
         tabelle_->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(spalte(tabelle_->model(), 10),
                  (QStringList{u"Hat heute sehr gut mitgemacht."_s, QString(), QString(), QString()}));
@@ -689,6 +702,7 @@ private slots:
         // The same folder reads again, nothing counts as read before.
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
     }
 
@@ -712,6 +726,7 @@ private slots:
         w.fehler = static_cast<qint16>(w.eintraege.size());
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(woerter_->model()->rowCount(), 45);
 
         int vorschlag = 0, hoechstens = 0;
@@ -747,6 +762,7 @@ private slots:
         seite_->leeren();
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         const auto* liste = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         const QString name = QDir(ordner_->path()).dirName();
         QStringList texte;
@@ -787,6 +803,7 @@ private slots:
         }
         seite_->leeren();
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(woerter_->model()->rowCount(), 330);
         letztes = spalte(woerter_->model(), 0).constLast();
         const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
@@ -813,6 +830,7 @@ private slots:
         w.fehler = 300;
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         tabelle_->selectRow(0);
         const QString pdf = ordner_->filePath(u"ben.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ben.pdf"_s});
@@ -843,7 +861,12 @@ private slots:
 
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->ordnerwahlen.push_back(ordner_->path());
-        QVERIFY2(mitFrist({rohr}, [&] { seite_->ordnerOeffnen(); }), "reading the folder blocked");
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              seite_->ordnerOeffnen();
+                              QVERIFY(gelesen(*seite_));
+                          }),
+                 "reading the folder blocked");
         QCOMPARE(seite_->auswertung().uebungen().size(), 4);
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QStringList texte;
@@ -857,7 +880,12 @@ private slots:
 
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->dateilisten.push_back({rohr, u"/dev/zero"_s});
-        QVERIFY2(mitFrist({rohr}, [&] { seite_->dateienHinzufuegen(); }), "adding a pipe blocked");
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              seite_->dateienHinzufuegen();
+                              QVERIFY(gelesen(*seite_));
+                          }),
+                 "adding a pipe blocked");
         QCOMPARE(seite_->auswertung().nichtGelesen().size(), 2);
         QCOMPARE(protocol::grund(seite_->auswertung().nichtGelesen().at(1).ergebnis),
                  u"Das ist keine Datei, sondern ein Gerät."_s);

@@ -14,9 +14,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 
 namespace ui {
 
@@ -150,6 +153,46 @@ std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitz
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+namespace {
+
+// A progress dialog appears only when the task takes longer than this.
+constexpr int fortschrittAbMs = 500;
+
+class QtFortschritt final : public Fortschrittsanzeige {
+public:
+    QtFortschritt(QWidget* besitzer, const QString& text, const QString& titel)
+        : dialog_(text, QStringLiteral("Abbrechen"), 0, 0, besitzer) {
+        dialog_.setWindowTitle(titel);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setMinimumDuration(fortschrittAbMs);
+        // Shown after the delay even when no file has been read yet.
+        dialog_.setValue(0);
+        QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, [this] {
+            dialog_.setLabelText(QStringLiteral("Wird abgebrochen …"));
+            if (beiAbbruch)
+                beiAbbruch();
+        });
+    }
+    void setzen(qsizetype fertig, qsizetype alle) override {
+        if (dialog_.wasCanceled())
+            return;
+        dialog_.setMaximum(static_cast<int>(std::min<qsizetype>(alle, INT_MAX)));
+        dialog_.setValue(static_cast<int>(std::min<qsizetype>(fertig, INT_MAX)));
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<Fortschrittsanzeige> QtFensterdienste::fortschritt(QWidget* besitzer, const QString& text,
+                                                                   const QString& titel) {
+    return std::make_unique<QtFortschritt>(besitzer, text, titel);
 }
 
 // --- Teachers' room ---
