@@ -26,12 +26,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,6 +93,26 @@ QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
         if (a->text() == text)
             return a;
     return nullptr;
+}
+
+// A reader that waits for the test before it reads, as one waits on a share slow to answer.
+struct Bremse {
+    QSemaphore begonnen;
+    QSemaphore weiter;
+    QSemaphore fertig;
+    std::atomic<bool> sahAbbruch{false};
+    std::atomic<int> auftraege{0};
+};
+Protokolleinlesen::Leser gebremst(const std::shared_ptr<Bremse>& bremse) {
+    return [bremse](protocol::Leseauftrag auftrag, const protocol::Lesesteuerung& steuerung) {
+        ++bremse->auftraege;
+        bremse->begonnen.release();
+        bremse->weiter.tryAcquire(1, 10000); // the watchdog of a failing test
+        bremse->sahAbbruch = steuerung.abbrechen();
+        protocol::Leseergebnis ergebnis = protocol::einlesen(std::move(auftrag), steuerung);
+        bremse->fertig.release();
+        return ergebnis;
+    };
 }
 
 } // namespace
@@ -207,6 +232,162 @@ private slots:
         QStringList namen = spalte(tabelle_->model(), protocol::Name);
         namen.sort();
         QCOMPARE(namen, (QStringList{u"Ben"_s, u"Lisa"_s, u"Lisa"_s, u"Lisa"_s}));
+    }
+
+    // F5 with the folder gone (a server stopped): the results shown stay, and the page says that
+    // the folder cannot be reached; with the folder back, F5 reads it as it is.
+    void aktualisierenOhneOrdner() {
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        QAction* aktualisieren = aktion(*seite_, u"Aktualisieren"_s);
+        aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QCOMPARE(seite_->findChild<QListWidget*>(u"NichtGelesen"_s)->count(), 1);
+        auto* stand = seite_->findChild<QLabel*>(u"Stand"_s);
+        QCOMPARE(stand->text(), u"Der Ordner „%1“ ist nicht erreichbar. Gezeigt werden die zuletzt aus ihm "
+                                u"gelesenen Ergebnisse. 3 Protokolle gelesen, 1 Datei nicht gelesen."_s.arg(
+                                    QDir::toNativeSeparators(pfad)));
+
+        zurueck.dismiss();
+        QVERIFY(QDir().rename(fort, pfad));
+        protokolle::ablegen(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252({}));
+        aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 4);
+        QCOMPARE(stand->text(), u"4 Protokolle gelesen, 1 Datei nicht gelesen."_s);
+    }
+
+    // Of two folders read, one gone: the other is read anew, the gone one's results stay.
+    void einerVonZweiOrdnernFort() {
+        QTemporaryDir zweiter;
+        QVERIFY(zweiter.isValid());
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        protokolle::ablegen(zweiter.filePath(u"ben.txt"_s), protokolle::windows1252(ben));
+        dienste_->ordnerwahlen.push_back(zweiter.path());
+        seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 4);
+
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        protokolle::Werte bea;
+        bea.kind = u"Bea 3 b"_s;
+        protokolle::ablegen(zweiter.filePath(u"bea.txt"_s), protokolle::windows1252(bea));
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(gelesen(*seite_));
+        QStringList namen = spalte(tabelle_->model(), protocol::Name);
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Bea"_s, u"Ben"_s, u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
+        QVERIFY(
+            seite_->findChild<QLabel*>(u"Stand"_s)
+                ->text()
+                .startsWith(u"Der Ordner „%1“ ist nicht erreichbar."_s.arg(QDir::toNativeSeparators(pfad))));
+    }
+
+    // Reading runs on a thread of its own: while it waits (here for the test, as on a slow share)
+    // the page answers, shows the results it had and takes no second reading. At the end the
+    // results take their place; Abbrechen frees the page at once, leaves the results as they were,
+    // and the thread stops before its first file.
+    void lesenLaesstSeiteFrei_data() {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("read to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void lesenLaesstSeiteFrei() {
+        QFETCH(bool, abbrechen);
+        auto bremse = std::make_shared<Bremse>();
+        seite_->leser = gebremst(bremse);
+        auto freigeben = qScopeGuard([&] { bremse->weiter.release(); });
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        protokolle::ablegen(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252(ben));
+        dienste_->fortschritte.clear();
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(seite_->liest());
+        QVERIFY(bremse->begonnen.tryAcquire(1, 10000));
+
+        bool getickt = false;
+        QTimer::singleShot(0, seite_.get(), [&] { getickt = true; });
+        QVERIFY(QTest::qWaitFor([&] { return getickt; }, 10000));
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QCOMPARE(dienste_->fortschritte, QStringList{u"Protokolle werden gelesen …"_s});
+        QVERIFY(dienste_->fortschrittOffen());
+        for (const QString& text : {u"Ordner öffnen…"_s, u"Klassenordner öffnen"_s, u"Dateien hinzufügen…"_s,
+                                    u"Aktualisieren"_s, u"Liste leeren"_s})
+            QVERIFY2(!aktion(*seite_, text)->isEnabled(), qPrintable(text));
+        seite_->einlesen({ordner_->filePath(u"lisa.txt"_s)});
+        seite_->aktualisieren();
+        QCOMPARE(dienste_->fortschritte.size(), 1);
+
+        auto* stand = seite_->findChild<QLabel*>(u"Stand"_s);
+        if (abbrechen) {
+            QVERIFY(dienste_->fortschrittAbbrechen());
+            QVERIFY(gelesen(*seite_));
+            QCOMPARE(tabelle_->model()->rowCount(), 3);
+            QCOMPARE(stand->text(), u"Abgebrochen. Gezeigt werden die zuletzt gelesenen Ergebnisse."_s);
+        }
+        freigeben.dismiss();
+        bremse->weiter.release();
+        QVERIFY(bremse->fertig.tryAcquire(1, 10000));
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(bremse->sahAbbruch.load(), abbrechen);
+        QCOMPARE(bremse->auftraege.load(), 1);
+        QVERIFY(!dienste_->fortschrittOffen());
+        QVERIFY(aktion(*seite_, u"Aktualisieren"_s)->isEnabled());
+        if (!abbrechen) {
+            QCOMPARE(tabelle_->model()->rowCount(), 4);
+            QCOMPARE(stand->text(), u"4 Protokolle gelesen, 1 Datei nicht gelesen."_s);
+        }
+    }
+
+    // Closing the page while a share holds the reading neither waits for it nor crashes when it
+    // ends later.
+    void schliessenWaehrendDesLesens() {
+        auto bremse = std::make_shared<Bremse>();
+        seite_->leser = gebremst(bremse);
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(bremse->begonnen.tryAcquire(1, 10000));
+        seite_.reset();
+        QCOMPARE(bremse->fertig.available(), 0);
+        bremse->weiter.release();
+        QVERIFY(bremse->fertig.tryAcquire(1, 10000));
+        QVERIFY(bremse->sahAbbruch);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // "Klassenordner öffnen" with the server gone says so and stays enabled; with the server back
+    // the next click reads the folder.
+    void klassenordnerWiederDa() {
+        Testeinstellungen::leeren();
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->path());
+        auto vergessen = qScopeGuard([] { Testeinstellungen::leeren(); });
+        ErgebnisseSeite seite;
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
+        oeffnen->trigger();
+        QVERIFY(gelesen(seite));
+        QCOMPARE(
+            dienste_->hinweise,
+            QStringList{u"Der Protokollordner „%1“ ist nicht erreichbar.\nBitte prüfen Sie die Verbindung "
+                        u"zum Schulnetz, oder wählen Sie den Ordner unter „Einstellungen“."_s.arg(
+                            QDir::toNativeSeparators(pfad))});
+        QVERIFY(oeffnen->isEnabled());
+
+        zurueck.dismiss();
+        QVERIFY(QDir().rename(fort, pfad));
+        oeffnen->trigger();
+        QVERIFY(gelesen(seite));
+        QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), 3);
+        QCOMPARE(dienste_->hinweise.size(), 1);
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.

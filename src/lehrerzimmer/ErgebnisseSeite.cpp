@@ -379,6 +379,8 @@ QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
+    if (lesen_)
+        return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
         this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
     if (!ordner)

@@ -1,5 +1,7 @@
 #include "protocol/Einlesen.h"
 
+#include "ui/Dateien.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
