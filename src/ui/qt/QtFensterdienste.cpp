@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTime>
@@ -163,29 +164,30 @@ constexpr int fortschrittAbMs = 500;
 class QtFortschritt final : public Fortschrittsanzeige {
 public:
     QtFortschritt(QWidget* besitzer, const QString& text, const QString& titel)
-        : dialog_(text, QStringLiteral("Abbrechen"), 0, 0, besitzer) {
+        : dialog_(text, QStringLiteral("Abbrechen"), 0, 0, besitzer), balken_(new QProgressBar(&dialog_)) {
         dialog_.setWindowTitle(titel);
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setAutoReset(false);
         dialog_.setAutoClose(false);
+        dialog_.setBar(balken_);
         dialog_.setMinimumDuration(fortschrittAbMs);
-        // Shown after the delay even when no file has been read yet.
+        // Starts the clock: the dialog shows after the delay even when nothing more is told.
         dialog_.setValue(0);
         QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, [this] {
-            dialog_.setLabelText(QStringLiteral("Wird abgebrochen …"));
             if (beiAbbruch)
                 beiAbbruch();
         });
     }
+    // Through the bar, not the dialog: a modal dialog's setValue() runs the event loop, in which
+    // the task could end and take this display with it.
     void setzen(qsizetype fertig, qsizetype alle) override {
-        if (dialog_.wasCanceled())
-            return;
-        dialog_.setMaximum(static_cast<int>(std::min<qsizetype>(alle, INT_MAX)));
-        dialog_.setValue(static_cast<int>(std::min<qsizetype>(fertig, INT_MAX)));
+        balken_->setMaximum(static_cast<int>(std::min<qsizetype>(alle, INT_MAX)));
+        balken_->setValue(static_cast<int>(std::min<qsizetype>(fertig, INT_MAX)));
     }
 
 private:
     QProgressDialog dialog_;
+    QProgressBar* balken_;
 };
 
 } // namespace
