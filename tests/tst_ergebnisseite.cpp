@@ -338,6 +338,7 @@ private slots:
         QVERIFY(gelesen(*seite_));
         QCOMPARE(bremse->sahAbbruch.load(), abbrechen);
         QCOMPARE(bremse->auftraege.load(), 1);
+        QVERIFY(QTest::qWaitFor([] { return Protokolleinlesen::laufende() == 0; }, 10000));
         QVERIFY(!dienste_->fortschrittOffen());
         QVERIFY(aktion(*seite_, u"Aktualisieren"_s)->isEnabled());
         if (!abbrechen) {
@@ -358,7 +359,7 @@ private slots:
         bremse->weiter.release();
         QVERIFY(bremse->fertig.tryAcquire(1, 10000));
         QVERIFY(bremse->sahAbbruch);
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(QTest::qWaitFor([] { return Protokolleinlesen::laufende() == 0; }, 10000));
     }
 
     // "Klassenordner öffnen" with the server gone says so and stays enabled; with the server back

@@ -4,6 +4,10 @@
 #include <QTimer>
 #include <atomic>
 
+namespace {
+std::atomic<int> laufend{0};
+}
+
 struct Protokolleinlesen::Zustand {
     std::atomic<bool> abbrechen{false};
     std::atomic<qsizetype> fertig{0};
@@ -36,8 +40,14 @@ void Protokolleinlesen::starten() {
     // Queued: the thread ends on its own; should this object be gone by then, Qt drops the call.
     connect(faden, &QThread::finished, this, &Protokolleinlesen::beendet);
     connect(faden, &QThread::finished, faden, &QObject::deleteLater);
+    connect(faden, &QObject::destroyed, [] { --laufend; });
+    ++laufend;
     faden->start();
     melder_->start();
+}
+
+int Protokolleinlesen::laufende() {
+    return laufend.load();
 }
 
 void Protokolleinlesen::fortschrittMelden() {

@@ -27,6 +27,9 @@ public:
 
     void starten();
 
+    // Threads of readings not yet ended and cleaned up, those left behind included.
+    static int laufende();
+
     // Sends fortschritt() with the files done so far.
     void fortschrittMelden();
 
