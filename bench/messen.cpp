@@ -3,6 +3,7 @@
 // (a full scripted practice), "riesig" (a 2 GB file refused), "fenster" (every window's
 // first appearance) and "ergebnisse FOLDER" (the results page reading a folder) are the child
 // runs it starts itself; "sortieren" measures only the sorting and filtering of the results.
+#include "Einlesen.h"
 #include "Messung.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
@@ -426,6 +427,8 @@ int ergebnisse(const QString& ordner) {
     bisGemalt(seite, [&] { seite.show(); });
     const long vorher = messung::spitzenspeicherKb();
     seite.einlesen(protocol::protokolldateien(ordner));
+    if (!gelesen(seite, 600000))
+        qFatal("the results page did not finish reading");
     if (seite.auswertung().uebungen().size() != 10)
         qFatal("the results page read %lld protocols",
                static_cast<long long>(seite.auswertung().uebungen().size()));

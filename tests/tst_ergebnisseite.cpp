@@ -1,5 +1,5 @@
+#include "Einlesen.h"
 #include "Frist.h"
-#include "HaengenderServer.h"
 #include "Pdftext.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
@@ -26,12 +26,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,6 +95,26 @@ QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
     return nullptr;
 }
 
+// A reader that waits for the test before it reads, as one waits on a share slow to answer.
+struct Bremse {
+    QSemaphore begonnen;
+    QSemaphore weiter;
+    QSemaphore fertig;
+    std::atomic<bool> sahAbbruch{false};
+    std::atomic<int> auftraege{0};
+};
+Protokolleinlesen::Leser gebremst(const std::shared_ptr<Bremse>& bremse) {
+    return [bremse](protocol::Leseauftrag auftrag, const protocol::Lesesteuerung& steuerung) {
+        ++bremse->auftraege;
+        bremse->begonnen.release();
+        bremse->weiter.tryAcquire(1, 10000); // the watchdog of a failing test
+        bremse->sahAbbruch = steuerung.abbrechen();
+        protocol::Leseergebnis ergebnis = protocol::einlesen(std::move(auftrag), steuerung);
+        bremse->fertig.release();
+        return ergebnis;
+    };
+}
+
 } // namespace
 
 class TestErgebnisseite : public QObject {
@@ -106,6 +131,7 @@ private slots:
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         tabelle_ = seite_->findChild<QTableView*>(u"Uebungen"_s);
         woerter_ = seite_->findChild<QTableView*>(u"Fehlerwoerter"_s);
         diagramm_ = seite_->findChild<ErgebnisDiagramm*>();
@@ -151,14 +177,16 @@ private slots:
         QCOMPARE(oeffnen->isEnabled(), bereit);
         QVERIFY(!aktion(seite, u"Aktualisieren"_s)->isEnabled());
         seite.klassenordnerOeffnen();
+        QVERIFY(gelesen(seite));
         QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), zeilen);
         QCOMPARE(dienste_->hinweise.size(), zeilen > 0 ? 0 : 1);
         QCOMPARE(aktion(seite, u"Aktualisieren"_s)->isEnabled(), zeilen > 0);
         QCOMPARE(oeffnen->isEnabled(), bereit);
     }
 
-    // The server gone, then back: every click looks at the folder again. A server that hangs
-    // holds no click: the teacher is told, and the page stays as it was.
+    // The server gone, then back: every click looks at the folder again. (A server that hangs
+    // holds no click either: the folder is looked at on the reading thread, as
+    // lesenLaesstSeiteFrei shows.)
     void klassenordnerServerWegUndWieder() {
         Testeinstellungen::leeren();
         Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->filePath(u"montag"_s));
@@ -167,31 +195,23 @@ private slots:
         const auto zeilen = [&] { return seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(); };
         QVERIFY(QDir(ordner_->path()).rename(u"montag"_s, u"weg"_s));
         oeffnen->trigger();
+        QVERIFY(gelesen(seite));
         QCOMPARE(zeilen(), 0);
         QCOMPARE(dienste_->hinweise.size(), 1);
         QVERIFY(oeffnen->isEnabled());
 
         QVERIFY(QDir(ordner_->path()).rename(u"weg"_s, u"montag"_s));
         oeffnen->trigger();
+        QVERIFY(gelesen(seite));
         QCOMPARE(zeilen(), 2);
         QCOMPARE(dienste_->hinweise.size(), 1);
-
-        HaengenderServer server;
-        QVERIFY2(mitFrist([&] { server.freigeben(); }, [&] { oeffnen->trigger(); }),
-                 "the click waited for the share");
-        QCOMPARE(zeilen(), 2);
-        QCOMPARE(dienste_->hinweise.size(), 2);
-        QCOMPARE(
-            dienste_->hinweise.constLast(),
-            u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht erreichbar.\n"
-            u"Bitte versuchen Sie es später noch einmal."_s.arg(ordner_->filePath(u"montag"_s)));
-        QVERIFY(oeffnen->isEnabled());
         Testeinstellungen::leeren();
     }
 
     // A folder set while the page is open enables the action once the page is told.
     void klassenordnerSpaeterGesetzt() {
         Testeinstellungen::leeren();
+        seite_->klassenordnerPruefen();
         QAction* oeffnen = aktion(*seite_, u"Klassenordner öffnen"_s);
         QVERIFY(!oeffnen->isEnabled());
         Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->path());
@@ -213,6 +233,7 @@ private slots:
         dienste_->dateilisten.push_back(
             {protokolle::ablegen(anderswo.filePath(u"ben.txt"_s), protokolle::windows1252(ben))});
         seite_->dateienHinzufuegen();
+        QVERIFY(gelesen(*seite_));
         auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
         suche->setText(u"lisa"_s);
         QCOMPARE(spalte(tabelle_->model(), protocol::Aufgaben), (QStringList{u"12"_s, u"40"_s}));
@@ -225,6 +246,7 @@ private slots:
         protokolle::ablegen(ordner_->filePath(u"lisa.txt"_s), protokolle::windows1252(neu));
         QVERIFY(QFile::remove(ordner_->filePath(u"montag/tom.txt"_s)));
         aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
 
         QCOMPARE(suche->text(), u"lisa"_s);
         QStringList aufgaben = spalte(tabelle_->model(), protocol::Aufgaben);
@@ -239,6 +261,163 @@ private slots:
         QCOMPARE(namen, (QStringList{u"Ben"_s, u"Lisa"_s, u"Lisa"_s, u"Lisa"_s}));
     }
 
+    // F5 with the folder gone (a server stopped): the results shown stay, and the page says that
+    // the folder cannot be reached; with the folder back, F5 reads it as it is.
+    void aktualisierenOhneOrdner() {
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        QAction* aktualisieren = aktion(*seite_, u"Aktualisieren"_s);
+        aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QCOMPARE(seite_->findChild<QListWidget*>(u"NichtGelesen"_s)->count(), 1);
+        auto* stand = seite_->findChild<QLabel*>(u"Stand"_s);
+        QCOMPARE(stand->text(), u"Der Ordner „%1“ ist nicht erreichbar. Gezeigt werden die zuletzt aus ihm "
+                                u"gelesenen Ergebnisse. 3 Protokolle gelesen, 1 Datei nicht gelesen."_s.arg(
+                                    QDir::toNativeSeparators(pfad)));
+
+        zurueck.dismiss();
+        QVERIFY(QDir().rename(fort, pfad));
+        protokolle::ablegen(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252({}));
+        aktualisieren->trigger();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 4);
+        QCOMPARE(stand->text(), u"4 Protokolle gelesen, 1 Datei nicht gelesen."_s);
+    }
+
+    // Of two folders read, one gone: the other is read anew, the gone one's results stay.
+    void einerVonZweiOrdnernFort() {
+        QTemporaryDir zweiter;
+        QVERIFY(zweiter.isValid());
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        protokolle::ablegen(zweiter.filePath(u"ben.txt"_s), protokolle::windows1252(ben));
+        dienste_->ordnerwahlen.push_back(zweiter.path());
+        seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(tabelle_->model()->rowCount(), 4);
+
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        protokolle::Werte bea;
+        bea.kind = u"Bea 3 b"_s;
+        protokolle::ablegen(zweiter.filePath(u"bea.txt"_s), protokolle::windows1252(bea));
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(gelesen(*seite_));
+        QStringList namen = spalte(tabelle_->model(), protocol::Name);
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Bea"_s, u"Ben"_s, u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
+        QVERIFY(
+            seite_->findChild<QLabel*>(u"Stand"_s)
+                ->text()
+                .startsWith(u"Der Ordner „%1“ ist nicht erreichbar."_s.arg(QDir::toNativeSeparators(pfad))));
+    }
+
+    // Reading runs on a thread of its own: while it waits (here for the test, as on a slow share)
+    // the page answers, shows the results it had and takes no second reading. At the end the
+    // results take their place; Abbrechen frees the page at once, leaves the results as they were,
+    // and the thread stops before its first file.
+    void lesenLaesstSeiteFrei_data() {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("read to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void lesenLaesstSeiteFrei() {
+        QFETCH(bool, abbrechen);
+        auto bremse = std::make_shared<Bremse>();
+        seite_->leser = gebremst(bremse);
+        auto freigeben = qScopeGuard([&] { bremse->weiter.release(); });
+        protokolle::Werte ben;
+        ben.kind = u"Ben 3 b"_s;
+        protokolle::ablegen(ordner_->filePath(u"ben.txt"_s), protokolle::windows1252(ben));
+        dienste_->fortschritte.clear();
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(seite_->liest());
+        QVERIFY(bremse->begonnen.tryAcquire(1, 10000));
+
+        bool getickt = false;
+        QTimer::singleShot(0, seite_.get(), [&] { getickt = true; });
+        QVERIFY(QTest::qWaitFor([&] { return getickt; }, 10000));
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QCOMPARE(dienste_->fortschritte, QStringList{u"Protokolle werden gelesen …"_s});
+        QVERIFY(dienste_->fortschrittOffen());
+        for (const QString& text : {u"Ordner öffnen…"_s, u"Klassenordner öffnen"_s, u"Dateien hinzufügen…"_s,
+                                    u"Aktualisieren"_s, u"Liste leeren"_s})
+            QVERIFY2(!aktion(*seite_, text)->isEnabled(), qPrintable(text));
+        seite_->einlesen({ordner_->filePath(u"lisa.txt"_s)});
+        seite_->aktualisieren();
+        QCOMPARE(dienste_->fortschritte.size(), 1);
+
+        auto* stand = seite_->findChild<QLabel*>(u"Stand"_s);
+        if (abbrechen) {
+            QVERIFY(dienste_->fortschrittAbbrechen());
+            QVERIFY(gelesen(*seite_));
+            QCOMPARE(tabelle_->model()->rowCount(), 3);
+            QCOMPARE(stand->text(), u"Abgebrochen. Gezeigt werden die zuletzt gelesenen Ergebnisse."_s);
+        }
+        freigeben.dismiss();
+        bremse->weiter.release();
+        QVERIFY(bremse->fertig.tryAcquire(1, 10000));
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(bremse->sahAbbruch.load(), abbrechen);
+        QCOMPARE(bremse->auftraege.load(), 1);
+        QVERIFY(QTest::qWaitFor([] { return Protokolleinlesen::laufende() == 0; }, 10000));
+        QVERIFY(!dienste_->fortschrittOffen());
+        QVERIFY(aktion(*seite_, u"Aktualisieren"_s)->isEnabled());
+        if (!abbrechen) {
+            QCOMPARE(tabelle_->model()->rowCount(), 4);
+            QCOMPARE(stand->text(), u"4 Protokolle gelesen, 1 Datei nicht gelesen."_s);
+        }
+    }
+
+    // Closing the page while a share holds the reading neither waits for it nor crashes when it
+    // ends later.
+    void schliessenWaehrendDesLesens() {
+        auto bremse = std::make_shared<Bremse>();
+        seite_->leser = gebremst(bremse);
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(bremse->begonnen.tryAcquire(1, 10000));
+        seite_.reset();
+        QCOMPARE(bremse->fertig.available(), 0);
+        bremse->weiter.release();
+        QVERIFY(bremse->fertig.tryAcquire(1, 10000));
+        QVERIFY(bremse->sahAbbruch);
+        QVERIFY(QTest::qWaitFor([] { return Protokolleinlesen::laufende() == 0; }, 10000));
+    }
+
+    // "Klassenordner öffnen" with the server gone says so and stays enabled; with the server back
+    // the next click reads the folder.
+    void klassenordnerWiederDa() {
+        Testeinstellungen::leeren();
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->path());
+        auto vergessen = qScopeGuard([] { Testeinstellungen::leeren(); });
+        ErgebnisseSeite seite;
+        const QString pfad = ordner_->path();
+        const QString fort = pfad + u"-fort"_s;
+        QVERIFY(QDir().rename(pfad, fort));
+        auto zurueck = qScopeGuard([&] { QDir().rename(fort, pfad); });
+        QAction* oeffnen = aktion(seite, u"Klassenordner öffnen"_s);
+        oeffnen->trigger();
+        QVERIFY(gelesen(seite));
+        QCOMPARE(
+            dienste_->hinweise,
+            QStringList{u"Der Protokollordner „%1“ ist nicht erreichbar.\nBitte prüfen Sie die Verbindung "
+                        u"zum Schulnetz, oder wählen Sie den Ordner unter „Einstellungen“."_s.arg(
+                            QDir::toNativeSeparators(pfad))});
+        QVERIFY(oeffnen->isEnabled());
+
+        zurueck.dismiss();
+        QVERIFY(QDir().rename(fort, pfad));
+        oeffnen->trigger();
+        QVERIFY(gelesen(seite));
+        QCOMPARE(seite.findChild<QTableView*>(u"Uebungen"_s)->model()->rowCount(), 3);
+        QCOMPARE(dienste_->hinweise.size(), 1);
+    }
+
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
     void ordnerGelesen() {
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
@@ -251,8 +430,10 @@ private slots:
 
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         dienste_->dateilisten.push_back({ordner_->filePath(u"montag/../lisa.txt"_s)});
         seite_->dateienHinzufuegen();
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
         QCOMPARE(nichtGelesen->count(), 1);
         QCOMPARE(seite_->findChild<QLabel*>(u"Stand"_s)->text(),
@@ -430,6 +611,7 @@ private slots:
         w.eintraege = {u"Sx (Straßen-Bahn)"_s};
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"mia.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         dienste_->ordnerwahlen.push_back(klasse.path());
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
         QCOMPARE(
@@ -485,6 +667,7 @@ private slots:
             dateien << protokolle::ablegen(viele.filePath(u"%1.txt"_s.arg(i)), protokolle::windows1252(w));
         }
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         const QString pdf = ordner_->filePath(u"lang.pdf"_s);
         dienste_->druckPdf = pdf;
         aktion(*seite_, u"Drucken"_s)->trigger();
@@ -652,6 +835,7 @@ private slots:
         }
         seite_->leeren();
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Noah"_s, u"Noah"_s, u"Noah"_s}));
         QCOMPARE(spalte(tabelle_->model(), 2),
                  (QStringList{u"01.03.2025 09:00"_s, u"02.03.2025 09:00"_s, u"03.03.2025 09:00"_s}));
@@ -671,6 +855,7 @@ private slots:
         // Saved again by a text editor: UTF-8 without a byte-order mark.
         seite_->einlesen(
             {protokolle::ablegen(klasse.filePath(u"ayse.txt"_s), protokolle::utf8(w).sliced(3))});
+        QVERIFY(gelesen(*seite_));
         tabelle_->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(spalte(tabelle_->model(), 10),
                  (QStringList{u"Hat heute sehr gut mitgemacht."_s, QString(), QString(), QString()}));
@@ -726,6 +911,7 @@ private slots:
         // The same folder reads again, nothing counts as read before.
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
     }
 
@@ -749,6 +935,7 @@ private slots:
         w.fehler = static_cast<qint16>(w.eintraege.size());
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(woerter_->model()->rowCount(), 45);
 
         int vorschlag = 0, hoechstens = 0;
@@ -784,6 +971,7 @@ private slots:
         seite_->leeren();
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
         const auto* liste = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         const QString name = QDir(ordner_->path()).dirName();
         QStringList texte;
@@ -824,6 +1012,7 @@ private slots:
         }
         seite_->leeren();
         seite_->einlesen(dateien);
+        QVERIFY(gelesen(*seite_));
         QCOMPARE(woerter_->model()->rowCount(), 330);
         letztes = spalte(woerter_->model(), 0).constLast();
         const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
@@ -850,6 +1039,7 @@ private slots:
         w.fehler = 300;
         seite_->leeren();
         seite_->einlesen({protokolle::ablegen(klasse.filePath(u"ben.txt"_s), protokolle::windows1252(w))});
+        QVERIFY(gelesen(*seite_));
         tabelle_->selectRow(0);
         const QString pdf = ordner_->filePath(u"ben.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ben.pdf"_s});
@@ -880,7 +1070,12 @@ private slots:
 
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->ordnerwahlen.push_back(ordner_->path());
-        QVERIFY2(mitFrist({rohr}, [&] { seite_->ordnerOeffnen(); }), "reading the folder blocked");
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              seite_->ordnerOeffnen();
+                              QVERIFY(gelesen(*seite_));
+                          }),
+                 "reading the folder blocked");
         QCOMPARE(seite_->auswertung().uebungen().size(), 4);
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QStringList texte;
@@ -894,7 +1089,12 @@ private slots:
 
         seite_ = std::make_unique<ErgebnisseSeite>();
         dienste_->dateilisten.push_back({rohr, u"/dev/zero"_s});
-        QVERIFY2(mitFrist({rohr}, [&] { seite_->dateienHinzufuegen(); }), "adding a pipe blocked");
+        QVERIFY2(mitFrist({rohr},
+                          [&] {
+                              seite_->dateienHinzufuegen();
+                              QVERIFY(gelesen(*seite_));
+                          }),
+                 "adding a pipe blocked");
         QCOMPARE(seite_->auswertung().nichtGelesen().size(), 2);
         QCOMPARE(protocol::grund(seite_->auswertung().nichtGelesen().at(1).ergebnis),
                  u"Das ist keine Datei, sondern ein Gerät."_s);

@@ -1,4 +1,5 @@
 #include "Dateigrenze.h"
+#include "Einlesen.h"
 #include "Frist.h"
 #include "Pdftext.h"
 #include "Protokolle.h"
@@ -837,6 +838,7 @@ private slots:
         lisa.eintraege = {u"Zuk (Zucker)"_s, u"Hunt (Hund)"_s};
         fenster->ergebnisse->einlesen(
             {protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa))});
+        QVERIFY(gelesen(*fenster->ergebnisse));
         fenster->ergebnisse->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         tippen(u"Haus"_s);
         dienste->sichernAntworten = {antwort};
@@ -879,6 +881,7 @@ private slots:
         }
         QVERIFY(lesen && erstellen);
         lesen->trigger();
+        QVERIFY(gelesen(*fenster->ergebnisse));
 
         fenster->aktDrucken->trigger();
         QCOMPARE(dienste->seitendrucke, 1);
@@ -1005,6 +1008,7 @@ private slots:
             fenster->seiten->setCurrentWidget(fenster->ergebnisse);
             dienste->ordnerwahlen = {ordner->path()};
             fenster->ergebnisse->ordnerOeffnen();
+            QVERIFY(gelesen(*fenster->ergebnisse));
             // A printer that cannot open its output, as a printer without paper or connection.
             dienste->druckPdf = pfad(u"weg/ergebnisse.pdf"_s);
         } else {
@@ -1081,9 +1085,12 @@ private slots:
         // The folder of protocols, once chosen, is where the next choice starts.
         dienste->ordnerwahlen = {ordner->path()};
         fenster->ergebnisse->ordnerOeffnen();
+        QVERIFY(gelesen(*fenster->ergebnisse));
         fenster->ergebnisse->ordnerOeffnen();
+        QVERIFY(gelesen(*fenster->ergebnisse));
         QCOMPARE(letzter().startordner, ordner->path());
         fenster->ergebnisse->dateienHinzufuegen();
+        QVERIFY(gelesen(*fenster->ergebnisse));
         fenster->ergebnisse->tabelleExportieren();
         fenster->ergebnisse->alsPdfSpeichern();
 
@@ -1108,6 +1115,7 @@ private slots:
         fenster->aktOeffnen->trigger();
         QCOMPARE(letzter(), pfad(u"schule/uebungen"_s));
         fenster->ergebnisse->dateienHinzufuegen();
+        QVERIFY(gelesen(*fenster->ergebnisse));
         QCOMPARE(letzter(), pfad(u"schule/protokolle"_s));
 
         dienste->dateiwahlen = {ui::Dateiwahl{pfad(u"haus.mvl"_s), u"haus.mvl"_s}};
@@ -1189,6 +1197,7 @@ private slots:
             ablegen(pfad(u"einkauf.txt"_s), "Milch\r\nBrot\r\n");
             dienste->ordnerwahlen = {ordner->path()};
             fenster->ergebnisse->ordnerOeffnen();
+            QVERIFY(gelesen(*fenster->ergebnisse));
             gezeigt = fenster->ergebnisse->findChild<QLabel*>(u"Stand"_s)->text();
         }
         QCOMPARE(gezeigt, erwartet);

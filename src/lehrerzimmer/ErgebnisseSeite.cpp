@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -44,25 +43,39 @@ using einstellungen::Ort;
 
 namespace {
 
-// A progress dialog appears only when reading takes longer than this.
-constexpr int fortschrittAbMs = 500;
-
 QString uebungen(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
 }
 
-// The folder of a file as the teacher knows it: within the folder opened, from that folder's
-// name on; elsewhere the whole path.
-QString ordnerAnzeige(const QString& datei, const QString& geoeffnet) {
+// The folder of a file as the teacher knows it: within a folder opened (the last one first),
+// from that folder's name on; elsewhere the whole path.
+QString ordnerAnzeige(const QString& datei, const QStringList& geoeffnet) {
     const QString ordner = QFileInfo(datei).absolutePath();
-    if (!geoeffnet.isEmpty()) {
-        const QString innen = QDir(geoeffnet).relativeFilePath(ordner);
+    for (auto o = geoeffnet.crbegin(); o != geoeffnet.crend(); ++o) {
+        const QString innen = QDir(*o).relativeFilePath(ordner);
         if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen)) {
-            const QString name = QDir(geoeffnet).dirName();
+            const QString name = QDir(*o).dirName();
             return QDir::toNativeSeparators(innen == u"."_s ? name : name + u'/' + innen);
         }
     }
     return QDir::toNativeSeparators(ordner);
+}
+
+// „A“, „B“ und „C“
+QString ordnerliste(const QStringList& ordner) {
+    QStringList namen;
+    for (const QString& o : ordner)
+        namen << u"„%1“"_s.arg(QDir::toNativeSeparators(o));
+    if (namen.size() < 2)
+        return namen.value(0);
+    const QString letzter = namen.takeLast();
+    return namen.join(u", "_s) + u" und "_s + letzter;
+}
+
+// "Der Ordner „A“ ist nicht erreichbar." or "Die Ordner „A“ und „B“ sind nicht erreichbar."
+QString nichtErreichbar(const QStringList& ordner, const QString& einer = u"Ordner"_s) {
+    return ordner.size() == 1 ? u"Der %1 %2 ist nicht erreichbar."_s.arg(einer, ordnerliste(ordner))
+                              : u"Die %1 %2 sind nicht erreichbar."_s.arg(einer, ordnerliste(ordner));
 }
 
 struct Zahlfrage {
@@ -312,6 +325,10 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     klassenordnerPruefen();
 }
 
+// A reading still running is told to stop and left to end on its own: a share that hangs
+// cannot hold the window or the program.
+ErgebnisseSeite::~ErgebnisseSeite() = default;
+
 QList<QAction*> ErgebnisseSeite::aktionen() const {
     return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,   aktualisierenAktion_,
             leerenAktion_, exportAktion_,        druckAktion_,     pdfAktion_,
@@ -319,52 +336,39 @@ QList<QAction*> ErgebnisseSeite::aktionen() const {
 }
 
 void ErgebnisseSeite::klassenordnerOeffnen() {
-    // Looked at again at every click: a server that was gone may be back.
-    const ui::Klassenordnerstand klasse = ui::klassenordnerStand(ui::Klassenordner::Protokolle);
-    if (klasse.stand != ui::Ordnerstand::Da) {
-        ui::dienste().hinweis(
-            this,
-            klasse.stand == ui::Ordnerstand::AntwortetNicht
-                ? u"Der Klassenordner „%1“ antwortet nicht; vielleicht ist der Server gerade nicht "
-                  u"erreichbar.\nBitte versuchen Sie es später noch einmal."_s.arg(
-                      QDir::toNativeSeparators(klasse.ordner))
-                : u"Es ist kein Protokollordner eingestellt, oder es gibt ihn nicht mehr.\n"
-                  u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
-            u"Klassenordner öffnen"_s);
+    if (lesen_)
+        return;
+    // Only what is set is read here; whether it answers is asked on the reading thread.
+    QStringList gesetzt;
+    for (const QString& ordner : {ui::eigenerKlassenordner(ui::Klassenordner::Protokolle),
+                                  ui::schulKlassenordner(ui::Klassenordner::Protokolle)})
+        if (!ordner.isEmpty() && !gesetzt.contains(ordner))
+            gesetzt << ordner;
+    if (gesetzt.isEmpty()) {
+        // Set in another program and removed there since the page looked.
+        ui::dienste().hinweis(this,
+                              u"Es ist kein Protokollordner eingestellt.\n"
+                              u"Bitte wählen Sie ihn unter „Einstellungen“."_s,
+                              u"Klassenordner öffnen"_s);
         klassenordnerPruefen();
         return;
     }
-    const QString ordner = klasse.ordner;
-    ordner_ = ordner;
-    einlesen(protocol::protokolldateien(ordner));
+    protocol::Leseauftrag auftrag;
+    auftrag.einerVon = gesetzt;
+    lesenLassen(std::move(auftrag), Lesart::Klassenordner);
 }
 
 void ErgebnisseSeite::aktualisieren() {
-    if (ordner_.isEmpty())
+    if (ordner_.isEmpty() || lesen_)
         return;
-    // Files read from elsewhere are read again too; of the folder, what is in it now.
-    QStringList dateien = protocol::protokolldateien(ordner_);
-    const QDir ordner(ordner_);
-    const auto ausserhalb = [&ordner](const QString& datei) {
-        return ordner.relativeFilePath(datei).startsWith(u"../"_s);
-    };
-    for (const protocol::Uebungsprotokoll& u : auswertung_.uebungen())
-        if (ausserhalb(u.datei))
-            dateien << u.datei;
-    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
-        if (ausserhalb(n.datei))
-            dateien << n.datei;
-    QSet<QString> gewaehlt;
+    gewaehlt_.clear();
     for (const QModelIndex& zeile : tabelle_->selectionModel()->selectedRows())
-        gewaehlt.insert(zeilenschluessel(zeile));
-    auswertung_.leeren();
-    einlesen(dateien);
-    for (int r = 0; r < filter_->rowCount(); ++r) {
-        const QModelIndex zeile = filter_->index(r, 0);
-        if (gewaehlt.contains(zeilenschluessel(zeile)))
-            tabelle_->selectionModel()->select(zeile,
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+        gewaehlt_.insert(zeilenschluessel(zeile));
+    // Files read from elsewhere are read again too; of the folders, what is in them now.
+    protocol::Leseauftrag auftrag;
+    auftrag.ordner = ordner_;
+    auftrag.neu = true;
+    lesenLassen(std::move(auftrag), Lesart::Neu);
 }
 
 QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
@@ -375,16 +379,21 @@ QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
 }
 
 void ErgebnisseSeite::ordnerOeffnen() {
+    if (lesen_)
+        return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
         this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
     if (!ordner)
         return;
     einstellungen::merken(Ort::Protokolle, *ordner);
-    ordner_ = *ordner;
-    einlesen(protocol::protokolldateien(*ordner));
+    protocol::Leseauftrag auftrag;
+    auftrag.ordner = {*ordner};
+    lesenLassen(std::move(auftrag), Lesart::Ordner);
 }
 
 void ErgebnisseSeite::leeren() {
+    if (lesen_)
+        return;
     auswertung_.leeren();
     ordner_.clear();
     suche_->clear();
@@ -398,6 +407,8 @@ void ErgebnisseSeite::ganzeKlasse() {
 }
 
 void ErgebnisseSeite::dateienHinzufuegen() {
+    if (lesen_)
+        return;
     const QStringList dateien =
         ui::dienste().dateienWaehlen(this, {u"Protokolle|*.txt|Alle Dateien|*"_s, u"Protokolle hinzufügen"_s,
                                             einstellungen::startordner(Ort::Protokolle), false});
@@ -408,36 +419,97 @@ void ErgebnisseSeite::dateienHinzufuegen() {
 }
 
 void ErgebnisseSeite::einlesen(const QStringList& dateien) {
-    // The table points into the practices read, which grow now; it shows nothing meanwhile, as
-    // the progress dialog lets events through.
+    protocol::Leseauftrag auftrag;
+    auftrag.dateien = dateien;
+    lesenLassen(std::move(auftrag), Lesart::Hinzu);
+}
+
+void ErgebnisseSeite::lesenLassen(protocol::Leseauftrag auftrag, Lesart art) {
+    if (lesen_)
+        return;
+    // The thread gets a copy: the table keeps pointing into the practices shown until the
+    // results come back here.
+    auftrag.bisher = auswertung_;
+    lesart_ = art;
+    lesen_ = new Protokolleinlesen(std::move(auftrag), leser, this);
+    connect(lesen_, &Protokolleinlesen::fertig, this, &ErgebnisseSeite::gelesen);
+    anzeige_ = ui::dienste().fortschritt(this, u"Protokolle werden gelesen …"_s, u"Ergebnisse"_s);
+    // Later, not inside the dialog's own signal: the dialog goes when the reading does.
+    anzeige_->beiAbbruch = [this] {
+        QMetaObject::invokeMethod(this, &ErgebnisseSeite::lesenAbbrechen, Qt::QueuedConnection);
+    };
+    connect(lesen_, &Protokolleinlesen::fortschritt, this, [this](qsizetype fertig, qsizetype alle) {
+        if (anzeige_)
+            anzeige_->setzen(fertig, alle);
+    });
+    stand_->setText(u"Protokolle werden gelesen …"_s);
+    aktionenPruefen();
+    lesen_->starten();
+}
+
+void ErgebnisseSeite::lesenAbbrechen() {
+    if (!lesen_)
+        return;
+    // The thread stops before its next file, or ends with the program when a share holds it;
+    // what it read is not waited for.
+    delete lesen_;
+    lesen_ = nullptr;
+    anzeige_.reset();
+    stand_->setText(u"Abgebrochen. Gezeigt werden die zuletzt gelesenen Ergebnisse."_s);
+    aktionenPruefen();
+    emit eingelesen();
+}
+
+void ErgebnisseSeite::gelesen(const protocol::Leseergebnis& ergebnis) {
+    lesen_->deleteLater();
+    lesen_ = nullptr;
+    anzeige_.reset();
+    const Lesart art = lesart_;
+    // The table points into the practices shown: it lets go of them before they are replaced.
     modell_->setzen({}, jeKind_->isChecked());
-    QProgressDialog fortschritt(u"Protokolle werden gelesen …"_s, u"Abbrechen"_s, 0,
-                                static_cast<int>(dateien.size()), this);
-    fortschritt.setWindowTitle(u"Ergebnisse"_s);
-    fortschritt.setWindowModality(Qt::WindowModal);
-    fortschritt.setMinimumDuration(fortschrittAbMs);
-    int neu = 0;
-    qsizetype gelesen = 0;
-    for (; gelesen < dateien.size(); ++gelesen) {
-        fortschritt.setValue(static_cast<int>(gelesen));
-        if (fortschritt.wasCanceled())
-            break;
-        neu += auswertung_.hinzufuegen(dateien.at(gelesen)) ? 1 : 0;
-    }
-    fortschritt.setValue(static_cast<int>(dateien.size()));
+    auswertung_ = ergebnis.auswertung;
+    for (const QString& o : ergebnis.ordner)
+        if (!ordner_.contains(o))
+            ordner_ << o;
     neuAufbauen();
-    QString text = u"%1 gelesen, %2 nicht gelesen."_s.arg(
+    if (art == Lesart::Neu) {
+        for (int r = 0; r < filter_->rowCount(); ++r) {
+            const QModelIndex zeile = filter_->index(r, 0);
+            if (gewaehlt_.contains(zeilenschluessel(zeile)))
+                tabelle_->selectionModel()->select(zeile,
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    QStringList text;
+    if (art == Lesart::Neu && !ergebnis.unerreichbar.isEmpty())
+        text << nichtErreichbar(ergebnis.unerreichbar) +
+                    (ergebnis.unerreichbar.size() == 1
+                         ? u" Gezeigt werden die zuletzt aus ihm gelesenen Ergebnisse."_s
+                         : u" Gezeigt werden die zuletzt aus ihnen gelesenen Ergebnisse."_s);
+    text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
         ui::anzahl(auswertung_.uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
         ui::anzahl(auswertung_.nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
-    const qsizetype doppelt = gelesen - neu;
+    const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
     if (doppelt > 0)
-        text += doppelt == 1 ? u" 1 Datei war schon gelesen."_s
-                             : u" %1 Dateien waren schon gelesen."_s.arg(doppelt);
-    if (gelesen < dateien.size())
-        text += u" Abgebrochen: %1 nicht mehr gelesen."_s.arg(
-            ui::anzahl(dateien.size() - gelesen, u"Datei"_s, u"Dateien"_s));
-    stand_->setText(text);
+        text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
+                              : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
+    stand_->setText(text.join(u' '));
+    aktionenPruefen();
     emit eingelesen();
+
+    // A folder the teacher has just asked for and cannot have: said at once.
+    if (art == Lesart::Klassenordner && ergebnis.ordner.isEmpty() && !ergebnis.unerreichbar.isEmpty())
+        ui::dienste().hinweis(this,
+                              nichtErreichbar(ergebnis.unerreichbar, u"Protokollordner"_s) +
+                                  u"\nBitte prüfen Sie die Verbindung zum Schulnetz, oder wählen Sie "
+                                  u"den Ordner unter „Einstellungen“."_s,
+                              u"Klassenordner öffnen"_s);
+    else if (art == Lesart::Ordner && !ergebnis.unerreichbar.isEmpty())
+        ui::dienste().hinweis(this,
+                              nichtErreichbar(ergebnis.unerreichbar) +
+                                  u"\nBitte prüfen Sie die Verbindung zum Schulnetz."_s,
+                              u"Ordner öffnen"_s);
 }
 
 void ErgebnisseSeite::neuAufbauen() {
@@ -508,7 +580,12 @@ void ErgebnisseSeite::auswahlGeaendert() {
 
 void ErgebnisseSeite::aktionenPruefen() {
     const bool etwas = filter_->rowCount() > 0;
-    leerenAktion_->setEnabled(!auswertung_.uebungen().isEmpty() || !auswertung_.nichtGelesen().isEmpty());
+    const bool frei = !lesen_;
+    leerenAktion_->setEnabled(frei &&
+                              (!auswertung_.uebungen().isEmpty() || !auswertung_.nichtGelesen().isEmpty()));
+    ordnerAktion_->setEnabled(frei);
+    dateienAktion_->setEnabled(frei);
+    klassenordnerAktion_->setEnabled(frei && klassenordnerGesetzt_);
     klasseAktion_->setEnabled(tabelle_->selectionModel()->hasSelection() || !suche_->text().isEmpty());
     exportAktion_->setEnabled(etwas);
     druckAktion_->setEnabled(etwas);
@@ -516,12 +593,14 @@ void ErgebnisseSeite::aktionenPruefen() {
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
     gruppenAktion_->setEnabled(gruppe().art >= 0);
-    aktualisierenAktion_->setEnabled(!ordner_.isEmpty());
+    aktualisierenAktion_->setEnabled(frei && !ordner_.isEmpty());
 }
 
 void ErgebnisseSeite::klassenordnerPruefen() {
-    // Without looking at the folder: the share may not answer, and the click looks again.
-    klassenordnerAktion_->setEnabled(ui::klassenordnerGesetzt(ui::Klassenordner::Protokolle));
+    // Only whether one is set: whether it can be reached is asked at the click, on the reading
+    // thread, so that a server gone for a while neither holds the window nor disables the action.
+    klassenordnerGesetzt_ = ui::klassenordnerGesetzt(ui::Klassenordner::Protokolle);
+    aktionenPruefen();
 }
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {

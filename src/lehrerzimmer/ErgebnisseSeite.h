@@ -1,9 +1,16 @@
 #pragma once
 
+#include "lehrerzimmer/Protokolleinlesen.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Klassenmatrix.h"
 
+#include <QSet>
 #include <QWidget>
+#include <memory>
+
+namespace ui {
+class Fortschrittsanzeige;
+}
 
 class ErgebnisDiagramm;
 class ErgebnisFilter;
@@ -30,6 +37,7 @@ class ErgebnisseSeite : public QWidget {
     Q_OBJECT
 public:
     explicit ErgebnisseSeite(QWidget* parent = nullptr);
+    ~ErgebnisseSeite() override;
 
     // Ordner öffnen…, Klassenordner öffnen, Dateien hinzufügen…, Aktualisieren, Liste leeren, Tabelle
     // exportieren, Drucken, Als PDF speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen,
@@ -42,9 +50,15 @@ public:
     // when none is selected.
     static constexpr int vorschlagWoerter = 30;
 
-    // Reads the files not read before; a progress dialog appears when that takes a while.
+    // Reads the files not read before. Every reading runs on a thread of its own while the page
+    // shows what it has; a progress dialog with "Abbrechen" appears when it takes a while, and the
+    // results take the place of the shown ones when it is done. While one runs, the actions that
+    // read or clear are disabled and a further request is refused.
     void einlesen(const QStringList& dateien);
+    bool liest() const { return lesen_ != nullptr; }
     const protocol::Klassenauswertung& auswertung() const { return auswertung_; }
+    // What reads on that thread: protocol::einlesen, or a test's stand-in.
+    Protokolleinlesen::Leser leser = protocol::einlesen;
 
     // The rows of the table as they stand (filtered, sorted, grouped or not).
     QList<protocol::Tabellenzeile> sichtbareZeilen() const;
@@ -59,13 +73,14 @@ public:
 
     // The handlers of the actions.
     void ordnerOeffnen();
-    // Reads the class's protocol folder (ui::Klassenordner), when one is set.
+    // Reads the class's protocol folder (ui::Klassenordner), when one is set and can be reached
+    // now: it is looked for at every click, so that a server back again is found.
     void klassenordnerOeffnen();
-    // Reads the folder last opened again, with what changed in it, keeping the search and, where
-    // the rows are still there, the selection.
+    // Reads the folders opened again, with what changed in them, keeping the search and, where
+    // the rows are still there, the selection. Of a folder that cannot be reached now the last
+    // results stay, and the page says so.
     void aktualisieren();
-    // Enables "Klassenordner öffnen" when a protocol folder is set, without looking at it: the share
-    // may not answer now, and a click looks again.
+    // Enables "Klassenordner öffnen" when a protocol folder is set, reachable or not.
     void klassenordnerPruefen();
     void dateienHinzufuegen();
     void leeren();
@@ -87,6 +102,12 @@ signals:
     void eingelesen();
 
 private:
+    enum class Lesart { Hinzu, Ordner, Klassenordner, Neu };
+    // Starts a reading unless one runs.
+    void lesenLassen(protocol::Leseauftrag auftrag, Lesart art);
+    void gelesen(const protocol::Leseergebnis& ergebnis);
+    // Abbrechen: the shown results stay as they were.
+    void lesenAbbrechen();
     void neuAufbauen();
     void auswahlGeaendert();
     void aktionenPruefen();
@@ -117,7 +138,12 @@ private:
     QStandardItemModel* woerter_;
     QTableView* woerterListe_;
     QListWidget* nichtGelesen_;
-    QString ordner_; // the folder last opened: the "nicht gelesen" list names folders within it
+    QStringList ordner_; // the folders opened: the "nicht gelesen" list names folders within them
+    Protokolleinlesen* lesen_ = nullptr;
+    Lesart lesart_ = Lesart::Hinzu;
+    std::unique_ptr<ui::Fortschrittsanzeige> anzeige_;
+    QSet<QString> gewaehlt_; // the rows chosen when Aktualisieren began
+    bool klassenordnerGesetzt_ = false;
     QAction* ordnerAktion_;
     QAction* dateienAktion_;
     QAction* leerenAktion_;

@@ -42,16 +42,21 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
     return u;
 }
 
+bool Klassenauswertung::namensNeu(const QString& pfad) {
+    const QString name = QFileInfo(pfad).absoluteFilePath();
+    if (bekannteNamen_.contains(name))
+        return false;
+    bekannteNamen_.insert(name);
+    return true;
+}
+
 bool Klassenauswertung::hinzufuegen(const QString& pfad) {
     if (const std::optional<ui::Dateikennung> kennung = ui::kennung(pfad)) {
         if (bekannt_.contains(*kennung))
             return false;
         bekannt_.insert(*kennung);
-    } else {
-        const QString name = QFileInfo(pfad).absoluteFilePath();
-        if (bekannteNamen_.contains(name))
-            return false;
-        bekannteNamen_.insert(name);
+    } else if (!namensNeu(pfad)) {
+        return false;
     }
     const ui::Dateiinhalt datei = ui::dateiLesen(pfad, hoechstgroesse);
     Protokollergebnis ergebnis = protokollLesen(datei);
@@ -59,7 +64,26 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_);
+    aufnehmen(uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_));
+    return true;
+}
+
+bool Klassenauswertung::uebernehmen(const Uebungsprotokoll& uebung) {
+    if (!namensNeu(uebung.datei))
+        return false;
+    // Read anew from what the file said, so that the child's spelling counts as in the file.
+    aufnehmen(uebungAus(uebung.datei, uebung.datum, uebung.protokoll, woerter_));
+    return true;
+}
+
+bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
+    if (!namensNeu(datei.datei))
+        return false;
+    nichtGelesen_ << datei;
+    return true;
+}
+
+void Klassenauswertung::aufnehmen(Uebungsprotokoll u) {
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     auto kind = uebungenVon_.find(u.schluessel);
@@ -74,11 +98,10 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
     const QString name = schreibweisen.haeufigste();
     if (name == uebungen_.at(desKindes.constFirst()).name) {
         uebungen_.last().name = name;
-        return true;
+        return;
     }
     for (const qsizetype i : std::as_const(desKindes))
         uebungen_[i].name = name;
-    return true;
 }
 
 void Klassenauswertung::leeren() {
@@ -105,11 +128,12 @@ QByteArray echterPfad(const QByteArray& pfad) {
 
 class Ordnergang {
 public:
-    explicit Ordnergang(const QByteArray& wurzel) : wurzel_(echterPfad(wurzel)) {}
+    Ordnergang(const QByteArray& wurzel, const std::function<bool()>& abbrechen)
+        : wurzel_(echterPfad(wurzel)), abbrechen_(abbrechen) {}
 
     void gehen(const QByteArray& ordner) {
         struct stat s {};
-        if (wurzel_.isEmpty() || ::stat(ordner.constData(), &s) != 0 || !S_ISDIR(s.st_mode))
+        if (abgebrochen() || wurzel_.isEmpty() || ::stat(ordner.constData(), &s) != 0 || !S_ISDIR(s.st_mode))
             return;
         const ui::Dateikennung kennung{static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)};
         if (besucht_.contains(kennung))
@@ -126,6 +150,8 @@ public:
         std::sort(namen.begin(), namen.end());
         QList<QByteArray> unterordner;
         for (const QByteArray& name : std::as_const(namen)) {
+            if (abgebrochen())
+                return;
             if (name == "." || name == "..")
                 continue;
             const QByteArray pfad = ordner.endsWith('/') ? ordner + name : ordner + '/' + name;
@@ -149,20 +175,22 @@ public:
     QStringList dateien() const { return dateien_; }
 
 private:
+    bool abgebrochen() const { return abbrechen_ && abbrechen_(); }
     bool innen(const QByteArray& echt) const {
         return wurzel_ == "/" || echt == wurzel_ || echt.startsWith(wurzel_ + '/');
     }
 
     QByteArray wurzel_;
+    const std::function<bool()>& abbrechen_;
     QSet<ui::Dateikennung> besucht_;
     QStringList dateien_;
 };
 
 } // namespace
 
-QStringList protokolldateien(const QString& ordner) {
+QStringList protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen) {
     const QByteArray wurzel = ui::pfadBytes(ordner);
-    Ordnergang gang(wurzel);
+    Ordnergang gang(wurzel, abbrechen);
     gang.gehen(wurzel);
     QStringList dateien = gang.dateien();
     dateien.sort();

@@ -54,12 +54,19 @@ public:
     // changes, when the same file has been read before (under whatever path or link: a file is
     // known by its device and inode).
     bool hinzufuegen(const QString& pfad);
+    // Takes a practice or a file not read as it was read before, without reading it: its folder
+    // may not be reachable now. False when its file is known already.
+    bool uebernehmen(const Uebungsprotokoll& uebung);
+    bool uebernehmen(const NichtGelesen& datei);
     void leeren();
 
     const QList<Uebungsprotokoll>& uebungen() const { return uebungen_; }
     const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
 
 private:
+    bool namensNeu(const QString& pfad);
+    void aufnehmen(Uebungsprotokoll u);
+
     QList<Uebungsprotokoll> uebungen_;
     QList<NichtGelesen> nichtGelesen_;
     QSet<ui::Dateikennung> bekannt_;
@@ -73,8 +80,8 @@ private:
 // tells why a pipe or a folder is no protocol. A link, to a folder or a file, is followed only
 // when its target lies inside the folder, and every folder is entered once, so the walk never
 // leaves the folder nor runs in circles. Names that are no UTF-8 keep their bytes (see
-// ui::pfadAusBytes).
-QStringList protokolldateien(const QString& ordner);
+// ui::pfadAusBytes). The walk stops between two names once abbrechen says so.
+QStringList protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen = {});
 
 using Auswahl = QList<const Uebungsprotokoll*>;
 Auswahl alle(const QList<Uebungsprotokoll>& uebungen);

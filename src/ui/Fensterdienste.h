@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,17 @@ struct Dateidialog {
 struct Dateiwahl {
     QString dateiname;  // full path
     QString dateititel; // name without its folder
+};
+
+// The progress of a long task, shown while the object lives: a dialog with "Abbrechen" that
+// appears when the task takes more than a moment.
+class Fortschrittsanzeige {
+public:
+    virtual ~Fortschrittsanzeige() = default;
+    // alle 0: how far it is not known yet.
+    virtual void setzen(qsizetype fertig, qsizetype alle) = 0;
+    // Called when the user cancels; the task says when it has stopped by ending the display.
+    std::function<void()> beiAbbruch;
 };
 
 class Fensterdienste {
@@ -77,6 +89,9 @@ public:
     virtual QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) = 0;
     // The print dialog for a document of whole pages, as druckerWaehlen(); null when cancelled.
     virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
+    // A progress dialog over besitzer, modal to it, for as long as the display lives.
+    virtual std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget* besitzer, const QString& text,
+                                                             const QString& titel) = 0;
 
     // --- Teachers' room ---
 

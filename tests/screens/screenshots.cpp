@@ -4,6 +4,7 @@
 // writes PNG files into the folder given as its argument and lists labels and buttons whose
 // text does not fit.
 
+#include "Einlesen.h"
 #include "Protokolle.h"
 #include "TestDienste.h"
 #include "Uebungsdateien.h"
@@ -225,6 +226,8 @@ int main(int argc, char* argv[]) {
     dienste.ordnerwahlen.push_back(klasse);
     lehrerzimmer.seiten->setCurrentWidget(lehrerzimmer.ergebnisse);
     lehrerzimmer.ergebnisse->ordnerOeffnen();
+    if (!gelesen(*lehrerzimmer.ergebnisse))
+        qFatal("the results page did not read the class");
     // A group chosen in the class matrix: the children with errors of one category.
     auto* matrix = lehrerzimmer.ergebnisse->findChild<QTableView*>(QStringLiteral("Klassenmatrix"));
     matrix->selectColumn(protocol::MatrixErsteArt +

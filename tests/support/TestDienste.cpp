@@ -175,6 +175,34 @@ std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
     return pdfDrucker(druckPdf);
 }
 
+// The progress display of the tests: shown while it lives, cancelled by the test.
+class TestFortschritt final : public ui::Fortschrittsanzeige {
+public:
+    explicit TestFortschritt(TestDienste& dienste) : dienste_(dienste) { dienste_.fortschritt_ = this; }
+    ~TestFortschritt() override {
+        if (dienste_.fortschritt_ == this)
+            dienste_.fortschritt_ = nullptr;
+    }
+    void setzen(qsizetype, qsizetype) override {}
+
+private:
+    TestDienste& dienste_;
+};
+
+std::unique_ptr<ui::Fortschrittsanzeige> TestDienste::fortschritt(QWidget*, const QString& text,
+                                                                  const QString&) {
+    fortschritte << text;
+    return std::make_unique<TestFortschritt>(*this);
+}
+
+bool TestDienste::fortschrittAbbrechen() {
+    if (!fortschritt_)
+        return false;
+    if (fortschritt_->beiAbbruch)
+        fortschritt_->beiAbbruch();
+    return true;
+}
+
 // --- Teachers' room ---
 
 ui::Fensterdienste::Sichern TestDienste::aenderungenSichern(QWidget*, const QString& text,

@@ -56,7 +56,9 @@ public:
     std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
     QStringList hilfethemen;
     int endeAufrufe = 0;
-    int seitendrucke = 0; // print dialogs for whole pages
+    int seitendrucke = 0;     // print dialogs for whole pages
+    QStringList fortschritte; // the text of every progress display
+    bool fortschrittOffen() const { return fortschritt_ != nullptr; }
 
     ui::Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
     void hinweis(QWidget* besitzer, const QString& text, const QString& titel) override;
@@ -74,6 +76,10 @@ public:
                                          const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
+    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt(QWidget* besitzer, const QString& text,
+                                                         const QString& titel) override;
+    // Presses "Abbrechen" on the progress shown now; false when none is shown.
+    bool fortschrittAbbrechen();
 
     // --- Teachers' room ---
     std::deque<Sichern> sichernAntworten; // for aenderungenSichern(); an empty queue cancels
@@ -81,7 +87,9 @@ public:
     Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
 
 private:
+    friend class TestFortschritt;
     QRandomGenerator generator_{20261212};
+    ui::Fortschrittsanzeige* fortschritt_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(ui::Antwort)

@@ -14,9 +14,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 
 namespace ui {
 
@@ -150,6 +154,47 @@ std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitz
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+namespace {
+
+// A progress dialog appears only when the task takes longer than this.
+constexpr int fortschrittAbMs = 500;
+
+class QtFortschritt final : public Fortschrittsanzeige {
+public:
+    QtFortschritt(QWidget* besitzer, const QString& text, const QString& titel)
+        : dialog_(text, QStringLiteral("Abbrechen"), 0, 0, besitzer), balken_(new QProgressBar(&dialog_)) {
+        dialog_.setWindowTitle(titel);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setBar(balken_);
+        dialog_.setMinimumDuration(fortschrittAbMs);
+        // Starts the clock: the dialog shows after the delay even when nothing more is told.
+        dialog_.setValue(0);
+        QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, [this] {
+            if (beiAbbruch)
+                beiAbbruch();
+        });
+    }
+    // Through the bar, not the dialog: a modal dialog's setValue() runs the event loop, in which
+    // the task could end and take this display with it.
+    void setzen(qsizetype fertig, qsizetype alle) override {
+        balken_->setMaximum(static_cast<int>(std::min<qsizetype>(alle, INT_MAX)));
+        balken_->setValue(static_cast<int>(std::min<qsizetype>(fertig, INT_MAX)));
+    }
+
+private:
+    QProgressDialog dialog_;
+    QProgressBar* balken_;
+};
+
+} // namespace
+
+std::unique_ptr<Fortschrittsanzeige> QtFensterdienste::fortschritt(QWidget* besitzer, const QString& text,
+                                                                   const QString& titel) {
+    return std::make_unique<QtFortschritt>(besitzer, text, titel);
 }
 
 // --- Teachers' room ---

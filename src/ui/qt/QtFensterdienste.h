@@ -27,6 +27,8 @@ public:
                                          const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
+    std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget* besitzer, const QString& text,
+                                                     const QString& titel) override;
 
     // --- Teachers' room ---
     Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;

@@ -1,0 +1,110 @@
+#include "protocol/Einlesen.h"
+
+#include "ui/Dateien.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace protocol {
+
+namespace {
+
+bool liegtIn(const QString& datei, const QString& ordner) {
+    const QString innen = QDir(ordner).relativeFilePath(datei);
+    return !innen.startsWith(QStringLiteral("../")) && innen != QStringLiteral("..") &&
+           !QDir::isAbsolutePath(innen);
+}
+
+bool liegtIn(const QString& datei, const QStringList& ordner) {
+    return std::ranges::any_of(ordner, [&](const QString& o) { return liegtIn(datei, o); });
+}
+
+} // namespace
+
+bool erreichbar(const QString& ordner) {
+    struct stat s {};
+    return !ordner.isEmpty() && ::stat(ui::pfadBytes(ordner).constData(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
+    const auto abgebrochen = [&] { return steuerung.abbrechen && steuerung.abbrechen(); };
+    const auto melden = [&](qsizetype fertig, qsizetype alle) {
+        if (steuerung.fortschritt)
+            steuerung.fortschritt(fertig, alle);
+    };
+    Leseergebnis ergebnis;
+    melden(0, 0);
+    QStringList ordner = auftrag.ordner;
+    if (!auftrag.einerVon.isEmpty()) {
+        const auto gefunden = std::ranges::find_if(auftrag.einerVon, erreichbar);
+        if (gefunden != auftrag.einerVon.cend())
+            ordner << *gefunden;
+        else
+            ergebnis.unerreichbar << auftrag.einerVon;
+    }
+    QStringList dateien;
+    for (const QString& o : std::as_const(ordner)) {
+        if (abgebrochen())
+            break;
+        if (!erreichbar(o)) {
+            ergebnis.unerreichbar << o;
+            continue;
+        }
+        ergebnis.ordner << o;
+        dateien << protokolldateien(o, steuerung.abbrechen);
+    }
+    if (abgebrochen()) {
+        ergebnis.auswertung = std::move(auftrag.bisher);
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    }
+
+    if (auftrag.neu) {
+        // What was read before from outside the folders read now is read again when its own
+        // folder answers, and else kept.
+        const Klassenauswertung& bisher = auftrag.bisher;
+        const auto behalten = [&](const QString& datei) {
+            if (liegtIn(datei, ergebnis.ordner))
+                return false;
+            if (liegtIn(datei, ergebnis.unerreichbar))
+                return true;
+            const QString eigener = QFileInfo(datei).absolutePath();
+            if (erreichbar(eigener))
+                return false;
+            if (!ergebnis.unerreichbar.contains(eigener))
+                ergebnis.unerreichbar << eigener;
+            return true;
+        };
+        for (const Uebungsprotokoll& u : bisher.uebungen()) {
+            if (behalten(u.datei))
+                ergebnis.auswertung.uebernehmen(u);
+            else if (!liegtIn(u.datei, ergebnis.ordner))
+                dateien << u.datei;
+        }
+        for (const NichtGelesen& n : bisher.nichtGelesen()) {
+            if (behalten(n.datei))
+                ergebnis.auswertung.uebernehmen(n);
+            else if (!liegtIn(n.datei, ergebnis.ordner))
+                dateien << n.datei;
+        }
+    } else {
+        ergebnis.auswertung = std::move(auftrag.bisher);
+    }
+    dateien << auftrag.dateien;
+
+    ergebnis.dateien = dateien.size();
+    for (; ergebnis.gelesen < dateien.size(); ++ergebnis.gelesen) {
+        melden(ergebnis.gelesen, dateien.size());
+        if (abgebrochen()) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+        ergebnis.neu += ergebnis.auswertung.hinzufuegen(dateien.at(ergebnis.gelesen)) ? 1 : 0;
+    }
+    melden(ergebnis.gelesen, dateien.size());
+    return ergebnis;
+}
+
+} // namespace protocol
