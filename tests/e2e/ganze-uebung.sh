@@ -106,7 +106,9 @@ bild auswahl
 read -r x y < <(mitte 720 4560 3015 735) # "Übungsdatei öffnen"
 klick "$auswahl" "$x" "$y"
 oeffnen=$(fenster '^mvl-Datei' '')
-xdotool type --delay 20 "$arbeit/hund.mvl"
+# Qt 6.8 shows the dialog before its name field takes keys: the first letters were lost.
+sleep 0.3
+tippen "$arbeit/hund.mvl"
 bild oeffnen
 xdotool key Return
 weg "$oeffnen" "the open dialog"
@@ -165,7 +167,8 @@ bild auswertung
 read -r x y < <(mitte 9840 6240 1575 495) # "Speichern"
 klick "$auswertung" "$x" "$y"
 speichern=$(fenster '^Protokoll speichern$' '')
-xdotool type --delay 20 "$arbeit/protokoll.txt"
+sleep 0.3
+tippen "$arbeit/protokoll.txt"
 bild speichern
 xdotool key Return
 weg "$speichern" "the save dialog"
