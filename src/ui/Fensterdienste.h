@@ -58,6 +58,10 @@ public:
     // written, and a failure says why.
     virtual Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) = 0;
     virtual Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
+    // Creates a new file and never replaces one (see dateiAnlegen). A name that is taken is
+    // reported, or with freienNamenWaehlen the file gets the first free "… (2)", "… (3)" ….
+    virtual Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt,
+                                    bool freienNamenWaehlen) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.
     virtual double zufall() = 0;
@@ -77,6 +81,20 @@ public:
     virtual QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) = 0;
     // The print dialog for a document of whole pages, as druckerWaehlen(); null when cancelled.
     virtual std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) = 0;
+
+    // A long piece of work the user follows and may cancel, shown only when it takes a while.
+    class Fortschritt {
+    public:
+        virtual ~Fortschritt() = default;
+        // So many of the steps are done; false once the user has cancelled.
+        virtual bool weiter(int erledigt) = 0;
+    };
+    virtual std::unique_ptr<Fortschritt> fortschritt(QWidget* besitzer, const QString& text,
+                                                     const QString& titel, int schritte) = 0;
+    // A notice of any length: the summary first, the entries in a list that scrolls, so the
+    // window never grows past the screen.
+    virtual void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                         const QString& titel) = 0;
 
     // --- Teachers' room ---
 

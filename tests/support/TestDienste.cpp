@@ -4,6 +4,7 @@
 #include "ui/qt/QtDrucker.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -105,6 +106,8 @@ std::optional<ui::Dateiwahl> TestDienste::oeffnen(QWidget*, const ui::Dateidialo
     const bool abgebrochen = !dateiwahlen.front().has_value();
     ui::Dateiwahl wahl = abgebrochen ? ui::Dateiwahl{} : *dateiwahlen.front();
     dateiwahlen.pop_front();
+    if (wahl.dateiname == vorschlagAnnehmen().dateiname)
+        wahl = {dialog.startordner, QFileInfo(dialog.startordner).fileName()};
     if (abgebrochen)
         return std::nullopt;
     return wahl;
@@ -128,9 +131,20 @@ ui::Dateiinhalt TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
 }
 
 ui::Schreibergebnis TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+    if (vorDemSchreiben)
+        vorDemSchreiben(pfad);
     if (schreibenScheitert)
         return {schreibfehler};
     return ui::dateiSchreiben(pfad, inhalt);
+}
+
+ui::Schreibergebnis TestDienste::anlegen(const QString& pfad, const QByteArray& inhalt,
+                                         bool freienNamenWaehlen) {
+    if (vorDemSchreiben)
+        vorDemSchreiben(pfad);
+    if (schreibenScheitert)
+        return {schreibfehler};
+    return freienNamenWaehlen ? ui::dateiAnlegenFrei(pfad, inhalt) : ui::dateiAnlegen(pfad, inhalt);
 }
 
 double TestDienste::zufall() {
@@ -173,6 +187,35 @@ std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
     if (druckAbbrechen || druckPdf.isEmpty())
         return nullptr;
     return pdfDrucker(druckPdf);
+}
+
+namespace {
+
+class AufzeichnenderFortschritt final : public ui::Fensterdienste::Fortschritt {
+public:
+    AufzeichnenderFortschritt(TestDienste::Fortschrittsanzeige& anzeige, int abbrechenNach)
+        : anzeige_(anzeige), abbrechenNach_(abbrechenNach) {}
+    bool weiter(int erledigt) override {
+        anzeige_.erledigt << erledigt;
+        return abbrechenNach_ < 0 || erledigt < abbrechenNach_;
+    }
+
+private:
+    TestDienste::Fortschrittsanzeige& anzeige_;
+    int abbrechenNach_;
+};
+
+} // namespace
+
+std::unique_ptr<ui::Fensterdienste::Fortschritt> TestDienste::fortschritt(QWidget*, const QString& text,
+                                                                          const QString&, int schritte) {
+    fortschritte.push_back({text, schritte, {}});
+    return std::make_unique<AufzeichnenderFortschritt>(fortschritte.back(), abbrechenNach);
+}
+
+void TestDienste::bericht(QWidget*, const QString& zusammenfassung, const QStringList& eintraege,
+                          const QString& titel) {
+    berichte << Bericht{zusammenfassung, eintraege, titel};
 }
 
 // --- Teachers' room ---

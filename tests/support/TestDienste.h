@@ -32,12 +32,17 @@ public:
     // --- Script ---
     std::deque<ui::Antwort> antworten;                    // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
+    // A choice in the queue that takes what the dialog suggests, as a click on "Speichern" would.
+    static ui::Dateiwahl vorschlagAnnehmen() { return {QStringLiteral("\x01Vorschlag"), {}}; }
     bool druckAbbrechen = false;
     bool druckScheitert = false; // the recording printer cannot take the document
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
     QString druckPdf;
     bool schreibenScheitert = false; // writing fails with schreibfehler as its reason
     QString schreibfehler = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    // Runs before every write, so a test can put a file in the way as another PC would.
+    std::function<void(const QString& pfad)> vorDemSchreiben;
+    int abbrechenNach = -1;           // a progress dialog is cancelled once so many steps are done
     std::deque<double> zufallszahlen; // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
     std::function<void(QDialog&)> beiModal;
@@ -54,6 +59,18 @@ public:
     QStringList modal; // objectName or class name of every window shown modally
     QList<ui::Dateidialog> dateidialoge;
     std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
+    struct Bericht {
+        QString zusammenfassung;
+        QStringList eintraege;
+        QString titel;
+    };
+    QList<Bericht> berichte;
+    struct Fortschrittsanzeige {
+        QString text;
+        int schritte = 0;
+        QList<int> erledigt; // every step reported
+    };
+    std::deque<Fortschrittsanzeige> fortschritte; // a deque: the dialog keeps a reference
     QStringList hilfethemen;
     int endeAufrufe = 0;
     int seitendrucke = 0; // print dialogs for whole pages
@@ -66,6 +83,8 @@ public:
     std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
     ui::Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     ui::Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    ui::Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt,
+                                bool freienNamenWaehlen) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
@@ -74,6 +93,10 @@ public:
                                          const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const ui::Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
+    std::unique_ptr<Fortschritt> fortschritt(QWidget* besitzer, const QString& text, const QString& titel,
+                                             int schritte) override;
+    void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                 const QString& titel) override;
 
     // --- Teachers' room ---
     std::deque<Sichern> sichernAntworten; // for aenderungenSichern(); an empty queue cancels

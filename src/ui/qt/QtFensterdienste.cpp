@@ -8,15 +8,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -100,6 +107,11 @@ Schreibergebnis QtFensterdienste::schreiben(const QString& pfad, const QByteArra
     return dateiSchreiben(pfad, inhalt);
 }
 
+Schreibergebnis QtFensterdienste::anlegen(const QString& pfad, const QByteArray& inhalt,
+                                          bool freienNamenWaehlen) {
+    return freienNamenWaehlen ? dateiAnlegenFrei(pfad, inhalt) : dateiAnlegen(pfad, inhalt);
+}
+
 double QtFensterdienste::zufall() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
 }
@@ -150,6 +162,62 @@ std::unique_ptr<QPrinter> QtFensterdienste::seitendruckerWaehlen(QWidget* besitz
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+namespace {
+
+class QtFortschritt final : public Fensterdienste::Fortschritt {
+public:
+    QtFortschritt(QWidget* besitzer, const QString& text, const QString& titel, int schritte)
+        : dialog_(text, QStringLiteral("Abbrechen"), 0, schritte, besitzer) {
+        dialog_.setWindowTitle(titel);
+        dialog_.setWindowModality(Qt::WindowModal);
+        // Work that ends within half a second shows no dialog at all.
+        dialog_.setMinimumDuration(500);
+    }
+    ~QtFortschritt() override { dialog_.setValue(dialog_.maximum()); }
+    bool weiter(int erledigt) override {
+        dialog_.setValue(erledigt);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<Fensterdienste::Fortschritt>
+QtFensterdienste::fortschritt(QWidget* besitzer, const QString& text, const QString& titel, int schritte) {
+    return std::make_unique<QtFortschritt>(besitzer, text, titel, schritte);
+}
+
+void QtFensterdienste::bericht(QWidget* besitzer, const QString& zusammenfassung,
+                               const QStringList& eintraege, const QString& titel) {
+    if (eintraege.isEmpty()) {
+        hinweis(besitzer, zusammenfassung, titel);
+        return;
+    }
+    QDialog dialog(besitzer);
+    dialog.setWindowTitle(titel);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(zusammenfassung, &dialog);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* liste = new QListWidget(&dialog);
+    liste->addItems(eintraege);
+    liste->setUniformItemSizes(true);
+    liste->setWordWrap(false);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(text);
+    layout->addWidget(liste, 1);
+    layout->addWidget(knoepfe);
+    // Wide enough for a file name and its reason, never taller than half the screen.
+    const QRect bildschirm =
+        (besitzer ? besitzer->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.resize(std::min(bildschirm.width() * 2 / 3, 720), std::min(bildschirm.height() / 2, 480));
+    dialog.exec();
 }
 
 // --- Teachers' room ---

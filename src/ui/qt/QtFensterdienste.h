@@ -19,6 +19,7 @@ public:
     std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) override;
     Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt, bool freienNamenWaehlen) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
@@ -27,6 +28,10 @@ public:
                                          const QString& startordner) override;
     QStringList dateienWaehlen(QWidget* besitzer, const Dateidialog& dialog) override;
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
+    std::unique_ptr<Fortschritt> fortschritt(QWidget* besitzer, const QString& text, const QString& titel,
+                                             int schritte) override;
+    void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                 const QString& titel) override;
 
     // --- Teachers' room ---
     Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
