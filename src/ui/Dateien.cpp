@@ -99,18 +99,9 @@ qsizetype utf8Folge(const unsigned char* b, qsizetype rest) {
     return laenge;
 }
 
-// A folder or file as the teacher reads it: a byte of a name that is no UTF-8 shows as "�".
-QString anzeige(const QString& pfad) {
-    QString text = QDir::toNativeSeparators(pfad);
-    for (QChar& c : text)
-        if (istRohstelle(c.unicode()))
-            c = QChar(QChar::ReplacementCharacter);
-    return text;
-}
-
 Schreibergebnis misslungen(Schreibfehler grund, const QString& pfad) {
-    const QString ordner = anzeige(QFileInfo(pfad).absolutePath());
-    const QString name = anzeige(QFileInfo(pfad).fileName());
+    const QString ordner = pfadAnzeige(QFileInfo(pfad).absolutePath());
+    const QString name = pfadAnzeige(QFileInfo(pfad).fileName());
     switch (grund) {
     case Schreibfehler::KeinName:
         return {QStringLiteral("Es ist kein Dateiname angegeben."), grund};
@@ -423,6 +414,14 @@ QByteArray pfadBytes(const QString& pfad) {
         i += laenge - 1;
     }
     return bytes;
+}
+
+QString pfadAnzeige(const QString& pfad) {
+    QString text = QDir::toNativeSeparators(pfad);
+    for (QChar& c : text)
+        if (istRohstelle(c.unicode()))
+            c = QChar(QChar::ReplacementCharacter);
+    return text;
 }
 
 QString gewaehlterPfad(const QString& pfad) {

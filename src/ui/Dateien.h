@@ -63,6 +63,9 @@ std::optional<Dateikennung> kennung(const QString& pfad);
 QString pfadAusBytes(const QByteArray& bytes);
 QByteArray pfadBytes(const QString& pfad);
 
+// A path as a reader sees it: each byte that is no UTF-8 shows as "�", as file dialogs show it.
+QString pfadAnzeige(const QString& pfad);
+
 // A file dialog shows such a name with U+FFFD for the bytes, and that name leads nowhere. When
 // exactly one name in the folder reads so, the path to it with its bytes kept; else the path
 // as it is.
