@@ -119,6 +119,31 @@ QString dateiGrund(ui::Dateifehler f) {
     return {};
 }
 
+// Why a file was not written.
+QString schreibGrund(ui::Schreibfehler f) {
+    switch (f) {
+    case ui::Schreibfehler::KeinName:
+        return QStringLiteral("no file name");
+    case ui::Schreibfehler::OrdnerFehlt:
+        return QStringLiteral("the folder does not exist");
+    case ui::Schreibfehler::KeinZugriff:
+        return QStringLiteral("no permission to write in the folder");
+    case ui::Schreibfehler::KeinPlatz:
+        return QStringLiteral("not enough space on the disk");
+    case ui::Schreibfehler::NameZuLang:
+        return QStringLiteral("the file name is too long");
+    case ui::Schreibfehler::Vergeben:
+        return QStringLiteral("exists; not overwritten");
+    case ui::Schreibfehler::KeineDatei:
+        return QStringLiteral("is a link, a folder or no plain file; not replaced");
+    case ui::Schreibfehler::Unerreichbar:
+        return QStringLiteral("the folder does not answer");
+    case ui::Schreibfehler::Sonstiges:
+        break;
+    }
+    return QStringLiteral("the system reported an error");
+}
+
 // Tells why a file was not read.
 void unlesbar(const QString& pfad, const ui::Dateiinhalt& datei, qint64 hoechstens) {
     fehler() << sicher(pfad) << ": "
@@ -152,8 +177,8 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         fehler() << sicher(eingabe) << ": refused, " << sicher(ausgabe) << " not written" << Qt::endl;
         return Abgelehnt;
     }
-    if (!ui::dateiSchreiben(ausgabe, ergebnis.datei)) {
-        fehler() << sicher(ausgabe) << ": cannot be written" << Qt::endl;
+    if (const ui::Schreibergebnis geschrieben = ui::dateiSchreiben(ausgabe, ergebnis.datei); !geschrieben) {
+        fehler() << sicher(ausgabe) << ": cannot be written: " << schreibGrund(geschrieben.grund) << Qt::endl;
         return Abgelehnt;
     }
     aus() << sicher(ausgabe) << ": " << ergebnis.aufgabenzahl
@@ -366,15 +391,15 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     int geschrieben = 0;
     for (const protocol::Kinduebung& kind :
          protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens)) {
+        // Created exclusively: whatever is under the name, a link included, stays as it is.
         const QString pfad = QDir(zielordner).filePath(kind.datei);
-        const QFileInfo vorhanden(pfad);
-        if (vorhanden.exists() || vorhanden.isSymLink()) {
+        const ui::Schreibergebnis ergebnis = ui::dateiAnlegen(pfad, protocol::kinduebungDatei(kind));
+        if (ergebnis.grund == ui::Schreibfehler::Vergeben && !ergebnis) {
             fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
             continue;
         }
-        const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
         if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << ergebnis.fehler << Qt::endl;
+            fehler() << sicher(pfad) << ": cannot be written: " << schreibGrund(ergebnis.grund) << Qt::endl;
             continue;
         }
         aus() << sicher(pfad) << ": " << kind.woerter.size()
