@@ -454,6 +454,8 @@ private slots:
         QCOMPARE(dienste_->fortschritte.front().schritte, 2);
         QCOMPARE(dienste_->fortschritte.front().erledigt, (QList<int>{0, 1}));
         QCOMPARE(QDir(aus).entryList(QDir::Files | QDir::Hidden), QStringList{u"Lisa 3b Fehlerwörter.mvl"_s});
+        // The report comes once the progress has gone.
+        QCOMPARE(dienste_->meldungenUeberFortschritt, 0);
         QCOMPARE(berichte(), QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\nAbgebrochen: 1 Übung "
                                          u"wurde nicht mehr gespeichert."_s});
     }

@@ -681,7 +681,7 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
     qsizetype geschrieben = 0;
     qsizetype erledigt = 0;
     QStringList fehler;
-    const std::unique_ptr<ui::Fensterdienste::Fortschritt> fortschritt = ui::dienste().fortschritt(
+    std::unique_ptr<ui::Fensterdienste::Fortschritt> fortschritt = ui::dienste().fortschritt(
         this, u"Die Übungen werden gespeichert …"_s, titel, static_cast<int>(kinder.size()));
     for (const protocol::Kinduebung& k : kinder) {
         if (!fortschritt->weiter(static_cast<int>(erledigt)))
@@ -711,6 +711,8 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
         else
             fehler << datei + u": "_s + ergebnis.fehler;
     }
+    // The progress goes before the report comes.
+    fortschritt.reset();
     QString bericht =
         geschrieben == 0
             ? u"Es wurde keine Übung gespeichert."_s

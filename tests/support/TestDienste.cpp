@@ -88,6 +88,7 @@ ui::Antwort TestDienste::frage(QWidget*, const QString& text, const QString& tit
 void TestDienste::hinweis(QWidget*, const QString& text, const QString& titel) {
     hinweise << text;
     hinweistitel << titel;
+    meldungenUeberFortschritt += offeneFortschritte > 0 ? 1 : 0;
 }
 
 void TestDienste::modalZeigen(QDialog& fenster) {
@@ -193,8 +194,11 @@ namespace {
 
 class AufzeichnenderFortschritt final : public ui::Fensterdienste::Fortschritt {
 public:
-    AufzeichnenderFortschritt(TestDienste::Fortschrittsanzeige& anzeige, int abbrechenNach)
-        : anzeige_(anzeige), abbrechenNach_(abbrechenNach) {}
+    AufzeichnenderFortschritt(TestDienste::Fortschrittsanzeige& anzeige, int abbrechenNach, int& offen)
+        : anzeige_(anzeige), abbrechenNach_(abbrechenNach), offen_(offen) {
+        ++offen_;
+    }
+    ~AufzeichnenderFortschritt() override { --offen_; }
     bool weiter(int erledigt) override {
         anzeige_.erledigt << erledigt;
         return abbrechenNach_ < 0 || erledigt < abbrechenNach_;
@@ -203,6 +207,7 @@ public:
 private:
     TestDienste::Fortschrittsanzeige& anzeige_;
     int abbrechenNach_;
+    int& offen_;
 };
 
 } // namespace
@@ -210,12 +215,14 @@ private:
 std::unique_ptr<ui::Fensterdienste::Fortschritt> TestDienste::fortschritt(QWidget*, const QString& text,
                                                                           const QString&, int schritte) {
     fortschritte.push_back({text, schritte, {}});
-    return std::make_unique<AufzeichnenderFortschritt>(fortschritte.back(), abbrechenNach);
+    return std::make_unique<AufzeichnenderFortschritt>(fortschritte.back(), abbrechenNach,
+                                                       offeneFortschritte);
 }
 
 void TestDienste::bericht(QWidget*, const QString& zusammenfassung, const QStringList& eintraege,
                           const QString& titel) {
     berichte << Bericht{zusammenfassung, eintraege, titel};
+    meldungenUeberFortschritt += offeneFortschritte > 0 ? 1 : 0;
 }
 
 // --- Teachers' room ---

@@ -71,6 +71,8 @@ public:
         QList<int> erledigt; // every step reported
     };
     std::deque<Fortschrittsanzeige> fortschritte; // a deque: the dialog keeps a reference
+    int offeneFortschritte = 0;
+    int meldungenUeberFortschritt = 0; // hints and reports shown while a progress dialog is open
     QStringList hilfethemen;
     int endeAufrufe = 0;
     int seitendrucke = 0; // print dialogs for whole pages
