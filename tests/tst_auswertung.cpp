@@ -6,6 +6,7 @@
 #include "protocol/Protokoll.h"
 #include "screens/frmAuswertung.h"
 #include "state/Variablen.h"
+#include "ui/Dateien.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 
@@ -132,7 +133,26 @@ class TestAuswertung : public QObject {
     }
     QString pfad(const QString& name) const { return ordner->filePath(name); }
 
+    // The child's own folder, in a home of the test's.
+    QTemporaryDir zuhause;
+    QString dokumente() const { return zuhause.filePath(u"Documents"_s); }
+
+    // The names in a folder, hidden ones included, and what each holds.
+    static QStringList dateienMitInhalt(const QString& ordner) {
+        QStringList liste;
+        for (const QString& name :
+             QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+            liste << name + u": "_s + QString::fromLatin1(dateiinhalt(QDir(ordner).filePath(name)).left(8));
+        return liste;
+    }
+
 private slots:
+    void initTestCase() {
+        qputenv("HOME", QFile::encodeName(zuhause.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(zuhause.filePath(u".config"_s)));
+        QVERIFY(QDir().mkpath(dokumente()));
+    }
+
     void init() {
         variablen() = Variablen{};
         Testeinstellungen::leeren();
@@ -220,7 +240,8 @@ private slots:
         const ui::Dateidialog& dialog = dienste->dateidialoge.first();
         QCOMPARE(dialog.filter, u"*.txt (Text)|*.txt"_s);
         QCOMPARE(dialog.titel, u"Protokoll speichern"_s);
-        QVERIFY(dialog.ueberschreibenFragen);
+        // The window asks itself, and only for another's file.
+        QVERIFY(!dialog.ueberschreibenFragen);
         QCOMPARE(dateiinhalt(pfad(u"lisa.txt"_s)),
                  QByteArray("Lisa 3 b\r\n\r\n\xDC"
                             "bungszeit: 00:00\r\n\r\nAufgabenanzahl: 12\r\n\r\n- davon fehlerfrei: 9\r\n"
@@ -346,6 +367,10 @@ private slots:
         f.txtProtokoll->setPlainText(QString(5000, u'x'));
         dienste->schreibenScheitert = !dateiZuGross;
         dienste->dateiwahlen = {ui::Dateiwahl{datei, u"tom.txt"_s}};
+        // Replace Tom's file when asked; do not save in the own folder.
+        dienste->antworten = {ui::Antwort::Nein};
+        if (dateiZuGross)
+            dienste->antworten.push_front(ui::Antwort::Ja);
         {
             std::optional<Dateigrenze> grenze;
             if (dateiZuGross)
@@ -353,9 +378,157 @@ private slots:
             f.cmdSpeichern_Click();
         }
         QCOMPARE(dateiinhalt(datei), QByteArray("Tom 4a\r\n"));
-        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{u"tom.txt"_s});
-        QCOMPARE(dienste->hinweise, QStringList{u"Das Protokoll konnte nicht gespeichert werden."_s});
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"tom.txt"_s});
+        // The question to replace comes first when the write itself notices the file.
+        QCOMPARE(dienste->fragen.size(), dateiZuGross ? 2 : 1);
+        QCOMPARE(dienste->fragen.last().text,
+                 u"Das Protokoll konnte nicht gespeichert werden. "_s +
+                     (dateiZuGross ? u"Der Speicher ist voll."_s
+                                   : u"Der Computer konnte die Datei nicht schreiben."_s) +
+                     u"\n\nSoll es in deinem eigenen Ordner „Documents“ gespeichert werden?"_s);
+        QVERIFY(dienste->hinweise.isEmpty());
         QCOMPARE(f.txtProtokoll->toPlainText(), QString(5000, u'x'));
+    }
+
+    // Two children of one name and class saving in the same minute, on two PCs: the suggested
+    // name is free when the dialog opens, and a name taken meanwhile gives the next free one.
+    // No file of another child is replaced, no question asked, and nothing else is left.
+    void suggestedNameNeverReplaces_data() {
+        QTest::addColumn<int>("vorher");     // names taken before the dialog: "…", "… (2)", …
+        QTest::addColumn<int>("dazwischen"); // names taken after it, before the write
+        QTest::addColumn<int>("nummer");     // of the name the protocol gets
+        QTest::newRow("free") << 0 << 0 << 1;
+        QTest::newRow("taken before the dialog") << 1 << 0 << 2;
+        QTest::newRow("taken while the dialog is open") << 0 << 1 << 2;
+        QTest::newRow("two taken before, one meanwhile") << 2 << 1 << 4;
+    }
+    void suggestedNameNeverReplaces() {
+        QFETCH(int, vorher);
+        QFETCH(int, dazwischen);
+        QFETCH(int, nummer);
+        lisasUebung();
+        const QString klasse = pfad(u"klasse"_s);
+        QVERIFY(QDir().mkpath(klasse));
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, klasse);
+        // For this minute and the next, should it turn while the window saves.
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        for (const QDateTime& zeit : {jetzt, jetzt.addSecs(60)})
+            for (int n = 1; n <= vorher; ++n)
+                schreibeDatei(ui::nummerierterName(klasse + u"/Lisa 3 b "_s +
+                                                       zeit.toString(u"yyyy-MM-dd HH-mm"_s) + u".txt"_s,
+                                                   n),
+                              "Anderes Kind");
+        QString basis;
+        dienste->vorDemSchreiben = [&](const QString& ziel) {
+            basis = ziel;
+            basis.remove(QRegularExpression(u" \\(\\d+\\)(?=\\.txt$)"_s));
+            for (int n = vorher + 1; n <= vorher + dazwischen; ++n)
+                schreibeDatei(ui::nummerierterName(basis, n), "Anderes Kind");
+        };
+        dienste->dateiwahlen = {TestDienste::vorschlagAnnehmen()};
+        fenster().cmdSpeichern_Click();
+
+        QVERIFY(dienste->fragen.isEmpty());
+        QVERIFY(dienste->hinweise.isEmpty());
+        QCOMPARE(dienste->dateidialoge.size(), 1);
+        QCOMPARE(dienste->dateidialoge.at(0).startordner, ui::nummerierterName(basis, vorher + 1));
+        QVERIFY(dateiinhalt(ui::nummerierterName(basis, nummer)).startsWith("Lisa 3 b\r\n"));
+        QStringList andere;
+        for (const QString& eintrag : dateienMitInhalt(klasse))
+            if (!eintrag.endsWith(u": Lisa 3 b"_s))
+                andere << eintrag;
+        QCOMPARE(andere.size(), 2 * vorher + dazwischen);
+        for (const QString& eintrag : std::as_const(andere))
+            QVERIFY2(eintrag.endsWith(u": Anderes "_s), qPrintable(eintrag));
+        QCOMPARE(QDir(klasse).entryList(QDir::Files | QDir::Hidden).size(), 2 * vorher + dazwischen + 1);
+    }
+
+    // A file the child chooses that is not its own is replaced only after a question; "Nein"
+    // opens the dialog again.
+    void otherFileReplacedOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("ersetzen");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void otherFileReplacedOnlyWhenAsked() {
+        QFETCH(bool, ersetzen);
+        lisasUebung();
+        const QString tom = pfad(u"tom.txt"_s);
+        schreibeDatei(tom, "Tom 4a\r\n");
+        dienste->dateiwahlen = {ui::Dateiwahl{tom, u"tom.txt"_s}};
+        dienste->antworten = {ersetzen ? ui::Antwort::Ja : ui::Antwort::Nein};
+        fenster().cmdSpeichern_Click();
+        QCOMPARE(dienste->fragen.size(), 1);
+        QCOMPARE(dienste->fragen.at(0).text,
+                 u"Die Datei „tom.txt“ gibt es schon.\nSoll sie ersetzt werden?"_s);
+        QCOMPARE(dateiinhalt(tom).startsWith("Lisa"), ersetzen);
+        QCOMPARE(dienste->dateidialoge.size(), ersetzen ? 1 : 2);
+        if (!ersetzen)
+            QCOMPARE(dienste->dateidialoge.at(1).startordner, tom);
+    }
+
+    // When the class folder fails, the child is told why in its words and offered its own
+    // folder; the next "Speichern" starts there, not at the same dead place.
+    void failedSaveOffersOwnFolder_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<bool>("annehmen");
+        QTest::newRow("the server has gone, saved at home")
+            << u"weg"_s << u"Der Ordner ist gerade nicht erreichbar."_s << true;
+        QTest::newRow("the server has gone, not saved")
+            << u"weg"_s << u"Der Ordner ist gerade nicht erreichbar."_s << false;
+        // Nobody, not even the administrator, creates files there.
+        QTest::newRow("no permission")
+            << u"gesperrt"_s << u"In diesem Ordner darfst du nicht speichern."_s << true;
+        QTest::newRow("the disk is full") << u"voll"_s << u"Der Speicher ist voll."_s << false;
+    }
+    void failedSaveOffersOwnFolder() {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        QFETCH(bool, annehmen);
+        lisasUebung();
+        const QString klasse = fall == u"gesperrt"_s ? u"/sys"_s : pfad(u"klasse"_s);
+        QVERIFY(QDir().mkpath(klasse));
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, klasse);
+        if (fall == u"weg"_s)
+            dienste->vorDemSchreiben = [&](const QString&) { QDir(klasse).removeRecursively(); };
+        dienste->dateiwahlen = {TestDienste::vorschlagAnnehmen()};
+        dienste->antworten = {annehmen ? ui::Antwort::Ja : ui::Antwort::Nein};
+        frmAuswertung& f = fenster();
+        {
+            std::optional<Dateigrenze> grenze;
+            if (fall == u"voll"_s) {
+                f.txtProtokoll->setPlainText(QString(5000, u'x'));
+                grenze.emplace(1024);
+            }
+            f.cmdSpeichern_Click();
+        }
+        dienste->vorDemSchreiben = nullptr;
+        QCOMPARE(dienste->fragen.size(), 1);
+        QCOMPARE(dienste->fragen.at(0).text,
+                 u"Das Protokoll konnte nicht gespeichert werden. "_s + grund +
+                     u"\n\nSoll es in deinem eigenen Ordner „Documents“ gespeichert werden?"_s);
+        const QStringList daheim = QDir(dokumente()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(daheim.size(), annehmen ? 1 : 0);
+        if (annehmen) {
+            QVERIFY(daheim.at(0).startsWith(u"Lisa 3 b "_s));
+            QCOMPARE(
+                dienste->hinweise,
+                QStringList{
+                    u"Das Protokoll ist jetzt in deinem Ordner „Documents“ gespeichert. Es heißt „%1“."_s.arg(
+                        daheim.at(0))});
+        }
+        if (QFileInfo(klasse).isDir() && klasse != u"/sys"_s)
+            QCOMPARE(QDir(klasse).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        // The next save starts in the child's own folder.
+        dienste->dateiwahlen.clear();
+        f.cmdSpeichern_Click();
+        QCOMPARE(dienste->dateidialoge.size(), 2);
+        QVERIFY2(dienste->dateidialoge.at(1).startordner.startsWith(dokumente() + u"/Lisa 3 b "_s),
+                 qPrintable(dienste->dateidialoge.at(1).startordner));
+        for (const QString& name : daheim)
+            QFile::remove(QDir(dokumente()).filePath(name));
     }
 
     void printToPdf() {

@@ -1,3 +1,4 @@
+#include "Dateigrenze.h"
 #include "Frist.h"
 #include "Metatypen.h"
 #include "Rohordner.h"
@@ -30,7 +31,31 @@ bool socketAnlegen(const QString& pfad) {
     return ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
 }
 
+QByteArray lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+}
+
+// Every name in a folder, hidden ones included: a temporary file left behind shows here.
+QStringList alleNamen(const QString& ordner) {
+    QStringList namen;
+    DIR* eintraege = ::opendir(ui::pfadBytes(ordner).constData());
+    if (!eintraege)
+        return {u"(kein Ordner)"_s};
+    while (const dirent* eintrag = ::readdir(eintraege)) {
+        const QByteArray name(eintrag->d_name);
+        if (name != "." && name != "..")
+            namen << ui::pfadAusBytes(name);
+    }
+    ::closedir(eintraege);
+    namen.sort();
+    return namen;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ui::Anlegeweg)
+Q_DECLARE_METATYPE(ui::Schreibfehler)
 
 class TestDateien : public QObject {
     Q_OBJECT
@@ -226,6 +251,229 @@ private slots:
         QFETCH(QString, getippt);
         QFETCH(QString, datei);
         QCOMPARE(ui::mitEndung(getippt, u"pdf"_s), datei);
+    }
+    // A new file is created whole or not at all, and never in place of anything under its name,
+    // by each of the ways a file system may allow; nothing is left behind.
+    void anlegen_data() {
+        QTest::addColumn<ui::Anlegeweg>("weg");
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<std::optional<ui::Schreibfehler>>("fehler");
+        QTest::addColumn<QString>("text"); // %1 the folder
+        using S = ui::Schreibfehler;
+        const std::optional<S> gelungen;
+        const QList<std::pair<const char*, ui::Anlegeweg>> wege = {{"renamed", ui::Anlegeweg::Umbenennen},
+                                                                   {"linked", ui::Anlegeweg::Verknuepfen},
+                                                                   {"direct", ui::Anlegeweg::Direkt}};
+        for (const auto& [wegname, weg] : wege) {
+            const auto zeile = [&](const char* fall) -> QTestData& {
+                return QTest::addRow("%s, %s", wegname, fall);
+            };
+            zeile("a new name") << weg << u"neu"_s << gelungen << QString();
+            zeile("a file is there") << weg << u"datei"_s << std::optional(S::Vergeben)
+                                     << u"Die Datei „neu.txt“ gibt es schon; sie wurde nicht ersetzt."_s;
+            zeile("a link to a file outside")
+                << weg << u"verweis"_s << std::optional(S::Vergeben) << QString();
+            zeile("a link that leads nowhere")
+                << weg << u"insLeere"_s << std::optional(S::Vergeben) << QString();
+            zeile("the folder is gone") << weg << u"weg"_s << std::optional(S::OrdnerFehlt)
+                                        << u"Den Ordner „%1/weg“ gibt es nicht."_s;
+            // Nobody, not even the administrator, creates files there.
+            zeile("no permission") << weg << u"gesperrt"_s << std::optional(S::KeinZugriff)
+                                   << u"Im Ordner „/sys“ dürfen Sie nicht speichern."_s;
+            zeile("the disk takes no more bytes") << weg << u"voll"_s << std::optional(S::KeinPlatz)
+                                                  << u"Auf dem Datenträger ist nicht genug Platz."_s;
+            zeile("a name too long") << weg << u"lang"_s << std::optional(S::NameZuLang)
+                                     << u"Der Dateiname ist zu lang. Bitte wählen Sie einen kürzeren."_s;
+            zeile("a folder whose name is no UTF-8") << weg << u"roh"_s << gelungen << QString();
+        }
+    }
+    void anlegen() {
+        QFETCH(ui::Anlegeweg, weg);
+        QFETCH(QString, fall);
+        QFETCH(std::optional<ui::Schreibfehler>, fehler);
+        QFETCH(QString, text);
+        Rohordner hier;
+        QTemporaryDir draussen;
+        QString ziel = hier.filePath(u"neu.txt"_s);
+        const QString aussen = draussen.filePath(u"ziel.txt"_s);
+        if (fall == u"datei"_s)
+            QVERIFY(ablegen(ziel, "alt"));
+        if (fall == u"verweis"_s) {
+            QVERIFY(ablegen(aussen, "draussen"));
+            QVERIFY(QFile::link(aussen, ziel));
+        }
+        if (fall == u"insLeere"_s)
+            QVERIFY(QFile::link(aussen, ziel));
+        if (fall == u"weg"_s)
+            ziel = hier.filePath(u"weg/neu.txt"_s);
+        if (fall == u"gesperrt"_s)
+            ziel = u"/sys/neu.txt"_s;
+        if (fall == u"lang"_s)
+            ziel = hier.filePath(QString(300, u'x') + u".txt"_s);
+        if (fall == u"roh"_s) {
+            const QString roh = ui::pfadAusBytes(QFile::encodeName(hier.path()) + "/Klasse M\xFC"
+                                                                                  "ller");
+            QVERIFY(::mkdir(ui::pfadBytes(roh).constData(), 0700) == 0);
+            ziel = roh + u"/neu.txt"_s;
+        }
+        const QByteArray inhalt = fall == u"voll"_s ? QByteArray(5000, 'x') : QByteArray("Haus");
+        ui::Schreibergebnis ergebnis;
+        {
+            std::optional<Dateigrenze> grenze;
+            if (fall == u"voll"_s)
+                grenze.emplace(1024);
+            ergebnis = ui::dateiAnlegen(ziel, inhalt, weg);
+        }
+        QCOMPARE(bool(ergebnis), !fehler);
+        if (fehler) {
+            QCOMPARE(ergebnis.grund, *fehler);
+            if (!text.isEmpty())
+                QCOMPARE(ergebnis.fehler, text.arg(hier.path()));
+        } else {
+            QCOMPARE(ergebnis.pfad, ziel);
+            QCOMPARE(ui::dateiLesen(ziel, 100).bytes, inhalt);
+        }
+        // What was there is as it was; a link's target neither written nor made.
+        if (fall == u"datei"_s)
+            QCOMPARE(lesen(ziel), QByteArray("alt"));
+        if (fall == u"verweis"_s)
+            QCOMPARE(lesen(aussen), QByteArray("draussen"));
+        QCOMPARE(alleNamen(draussen.path()),
+                 fall == u"verweis"_s ? QStringList{u"ziel.txt"_s} : QStringList());
+        const QStringList erwartet =
+            fall == u"roh"_s ? QStringList{ui::pfadAusBytes("Klasse M\xFC"
+                                                            "ller")}
+            : fall == u"weg"_s || fall == u"gesperrt"_s || fall == u"lang"_s || fall == u"voll"_s
+                ? QStringList()
+                : QStringList{u"neu.txt"_s};
+        QCOMPARE(alleNamen(hier.path()), erwartet);
+        if (fall == u"roh"_s) {
+            QCOMPARE(ui::dateiSchreiben(ziel, "Hund").fehler, QString());
+            QCOMPARE(ui::dateiLesen(ziel, 100).bytes, QByteArray("Hund"));
+            ::unlink(ui::pfadBytes(ziel).constData());
+            ::rmdir(ui::pfadBytes(QFileInfo(ziel).path()).constData());
+        }
+    }
+
+    // Replacing writes a plain file only: a link is neither replaced nor written through, and a
+    // failed write leaves the old file and no temporary one.
+    void ersetzen_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<std::optional<ui::Schreibfehler>>("fehler");
+        using S = ui::Schreibfehler;
+        QTest::newRow("a plain file") << u"datei"_s << std::optional<S>();
+        QTest::newRow("no file yet") << u"neu"_s << std::optional<S>();
+        QTest::newRow("a link to a file outside") << u"verweis"_s << std::optional(S::KeineDatei);
+        QTest::newRow("a link that leads nowhere") << u"insLeere"_s << std::optional(S::KeineDatei);
+        QTest::newRow("a folder") << u"ordner"_s << std::optional(S::KeineDatei);
+        QTest::newRow("the disk takes no more bytes") << u"voll"_s << std::optional(S::KeinPlatz);
+    }
+    void ersetzen() {
+        QFETCH(QString, fall);
+        QFETCH(std::optional<ui::Schreibfehler>, fehler);
+        QTemporaryDir hier;
+        QTemporaryDir draussen;
+        const QString ziel = hier.filePath(u"liste.mvl"_s);
+        const QString aussen = draussen.filePath(u"ziel.mvl"_s);
+        if (fall == u"datei"_s || fall == u"voll"_s) {
+            QVERIFY(ablegen(ziel, "alt"));
+            QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        if (fall == u"verweis"_s) {
+            QVERIFY(ablegen(aussen, "draussen"));
+            QVERIFY(QFile::link(aussen, ziel));
+        }
+        if (fall == u"insLeere"_s)
+            QVERIFY(QFile::link(aussen, ziel));
+        if (fall == u"ordner"_s)
+            QVERIFY(QDir(hier.path()).mkdir(u"liste.mvl"_s));
+        ui::Schreibergebnis ergebnis;
+        {
+            std::optional<Dateigrenze> grenze;
+            if (fall == u"voll"_s)
+                grenze.emplace(1024);
+            ergebnis =
+                ui::dateiSchreiben(ziel, fall == u"voll"_s ? QByteArray(5000, 'x') : QByteArray("neu"));
+        }
+        QCOMPARE(bool(ergebnis), !fehler);
+        if (fehler)
+            QCOMPARE(ergebnis.grund, *fehler);
+        if (fall == u"datei"_s || fall == u"neu"_s)
+            QCOMPARE(lesen(ziel), QByteArray("neu"));
+        if (fall == u"datei"_s) {
+            struct stat s {};
+            QCOMPARE(::stat(QFile::encodeName(ziel).constData(), &s), 0);
+            QCOMPARE(s.st_mode & 0777, 0640u);
+        }
+        if (fall == u"voll"_s)
+            QCOMPARE(lesen(ziel), QByteArray("alt"));
+        if (fall == u"verweis"_s) {
+            QCOMPARE(lesen(aussen), QByteArray("draussen"));
+            QVERIFY(QFileInfo(ziel).isSymLink());
+            QCOMPARE(ergebnis.fehler, u"„liste.mvl“ ist keine gewöhnliche Datei, sondern eine Verknüpfung, "
+                                      u"ein Ordner oder Ähnliches; es wurde nicht ersetzt."_s);
+        }
+        QCOMPARE(alleNamen(draussen.path()),
+                 fall == u"verweis"_s ? QStringList{u"ziel.mvl"_s} : QStringList());
+        QCOMPARE(alleNamen(hier.path()), QStringList{u"liste.mvl"_s});
+    }
+
+    // The numbered names of a file, each within what a file system takes.
+    void nummerierterName_data() {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the first is the name") << u"/k/Lisa 3b.txt"_s << 1 << u"/k/Lisa 3b.txt"_s;
+        QTest::newRow("the second") << u"/k/Lisa 3b.txt"_s << 2 << u"/k/Lisa 3b (2).txt"_s;
+        QTest::newRow("no ending") << u"/k/Lisa"_s << 12 << u"/k/Lisa (12)"_s;
+        QTest::newRow("a dot in the folder only") << u"/k.2/Lisa"_s << 2 << u"/k.2/Lisa (2)"_s;
+        QTest::newRow("a dot in the class")
+            << u"/k/Lisa 3.b 2026.txt"_s << 3 << u"/k/Lisa 3.b 2026 (3).txt"_s;
+        const QString cjk = QString(90, QChar(0x5B66));
+        QTest::newRow("90 CJK characters")
+            << u"/k/"_s + cjk + u".txt"_s << 2 << u"/k/"_s + QString(82, QChar(0x5B66)) + u" (2).txt"_s;
+    }
+    void nummerierterName() {
+        QFETCH(QString, pfad);
+        QFETCH(int, nummer);
+        QFETCH(QString, name);
+        const QString ergebnis = ui::nummerierterName(pfad, nummer);
+        QCOMPARE(ergebnis, name);
+        QVERIFY(QFileInfo(ergebnis).fileName().toUtf8().size() <= ui::hoechsteNamensbytes);
+    }
+
+    // Cut by bytes, never within a character as a reader sees it.
+    void aufBytesGekuerzt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("bytes");
+        QTest::addColumn<QString>("gekuerzt");
+        QTest::newRow("short enough") << u"Lisa"_s << qsizetype(4) << u"Lisa"_s;
+        QTest::newRow("ASCII") << u"Lisa"_s << qsizetype(3) << u"Lis"_s;
+        QTest::newRow("an umlaut at the cut") << u"Jörg"_s << qsizetype(2) << u"J"_s;
+        QTest::newRow("an emoji at the cut") << u"Ab\U0001F600"_s << qsizetype(5) << u"Ab"_s;
+        QTest::newRow("an accent combined") << u"Ane\u0301"_s << qsizetype(3) << u"An"_s;
+        QTest::newRow("nothing fits") << u"\U0001F600"_s << qsizetype(3) << QString();
+    }
+    void aufBytesGekuerzt() {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, bytes);
+        QFETCH(QString, gekuerzt);
+        QCOMPARE(ui::aufBytesGekuerzt(text, bytes), gekuerzt);
+    }
+
+    // A taken name gives the next free one, whatever is under the taken one.
+    void freierName() {
+        QTemporaryDir hier;
+        const QString lisa = hier.filePath(u"Lisa 3b.txt"_s);
+        QVERIFY(ablegen(lisa, "eins"));
+        QVERIFY(QFile::link(hier.filePath(u"weg"_s), hier.filePath(u"Lisa 3b (2).txt"_s)));
+        QVERIFY(QDir(hier.path()).mkdir(u"Lisa 3b (3).txt"_s));
+        QCOMPARE(ui::freierName(lisa), hier.filePath(u"Lisa 3b (4).txt"_s));
+        const ui::Schreibergebnis ergebnis = ui::dateiAnlegenFrei(lisa, "zwei");
+        QCOMPARE(ergebnis.pfad, hier.filePath(u"Lisa 3b (4).txt"_s));
+        QCOMPARE(lesen(lisa), QByteArray("eins"));
+        QCOMPARE(lesen(ergebnis.pfad), QByteArray("zwei"));
+        QCOMPARE(alleNamen(hier.path()).size(), 4);
     }
 };
 

@@ -11,9 +11,11 @@
 #include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
 #include "protocol/Wortschatz.h"
+#include "ui/qt/QtFensterdienste.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -122,6 +125,26 @@ class TestErgebnisseite : public QObject {
     Testeinstellungen einstellungen_;
 private slots:
     // The page remembers its folders in the settings, which must not be the teacher's own.
+    // Hints and reports as one text each, a report's entries below its summary.
+    QStringList berichte() const {
+        QStringList texte = dienste_->hinweise;
+        for (const TestDienste::Bericht& b : dienste_->berichte)
+            texte << (QStringList{b.zusammenfassung} + b.eintraege).join(u'\n');
+        return texte;
+    }
+    // "Übungen für jedes Kind erstellen…" for the whole class into a folder, 30 words each.
+    QStringList jedesKind(const QString& aus, std::deque<ui::Antwort> antworten) {
+        dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
+        dienste_->ordnerwahlen.push_back(aus);
+        dienste_->antworten = std::move(antworten);
+        aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
+        return QDir(aus).entryList(QDir::Files);
+    }
+    static QByteArray dateiinhalt(const QString& pfad) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         dienste_ = std::make_unique<TestDienste>();
@@ -343,14 +366,15 @@ private slots:
         QTimer::singleShot(0, seite_.get(), [&] { getickt = true; });
         QVERIFY(QTest::qWaitFor([&] { return getickt; }, 10000));
         QCOMPARE(tabelle_->model()->rowCount(), 3);
-        QCOMPARE(dienste_->fortschritte, QStringList{u"Protokolle werden gelesen …"_s});
+        QCOMPARE(dienste_->fortschritte.size(), 1u);
+        QCOMPARE(dienste_->fortschritte.front().text, u"Protokolle werden gelesen …"_s);
         QVERIFY(dienste_->fortschrittOffen());
         for (const QString& text : {u"Ordner öffnen…"_s, u"Klassenordner öffnen"_s, u"Dateien hinzufügen…"_s,
                                     u"Aktualisieren"_s, u"Liste leeren"_s})
             QVERIFY2(!aktion(*seite_, text)->isEnabled(), qPrintable(text));
         seite_->einlesen({ordner_->filePath(u"lisa.txt"_s)});
         seite_->aktualisieren();
-        QCOMPARE(dienste_->fortschritte.size(), 1);
+        QCOMPARE(dienste_->fortschritte.size(), 1u);
 
         auto* stand = seite_->findChild<QLabel*>(u"Stand"_s);
         if (abbrechen) {
@@ -543,7 +567,7 @@ private slots:
             << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
         QTest::newRow("writing fails")
             << 30 << true << false << false << true << QStringList{}
-            << u"Es wurde keine Übung gespeichert.\n\nNicht gespeichert:\n"
+            << u"Es wurde keine Übung gespeichert.\n2 Übungen wurden nicht gespeichert:\n"
                u"Lisa 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz.\n"
                u"Tom Łukasz 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz."_s;
         QTest::newRow("cancelled at the number")
@@ -588,7 +612,112 @@ private slots:
                                           : exercise::aufgabenLesen(bytes).aufgaben.join(u", "_s));
         }
         QCOMPARE(inhalt, dateien);
-        QCOMPARE(dienste_->hinweise, hinweis.isEmpty() ? QStringList() : QStringList{hinweis});
+        QCOMPARE(berichte(), hinweis.isEmpty() ? QStringList() : QStringList{hinweis});
+    }
+
+    // A name in the folder that is a link, to a file outside or to nothing, is never written
+    // through nor replaced, even when the teacher lets existing files be replaced; it is reported.
+    void uebungenNieDurchVerknuepfung_data() {
+        QTest::addColumn<bool>("insLeere");
+        QTest::newRow("a link to a file outside") << false;
+        QTest::newRow("a link that leads nowhere") << true;
+    }
+    void uebungenNieDurchVerknuepfung() {
+        QFETCH(bool, insLeere);
+        QTemporaryDir draussen;
+        const QString aussen = draussen.filePath(u"ziel.mvl"_s);
+        if (!insLeere)
+            QVERIFY(!protokolle::ablegen(aussen, "draussen").isEmpty());
+        const QString aus = ordner_->filePath(u"aus"_s);
+        QVERIFY(QDir().mkpath(aus));
+        QVERIFY(QFile::link(aussen, aus + u"/Lisa 3b Fehlerwörter.mvl"_s));
+        const QStringList eintraege = jedesKind(aus, {ui::Antwort::Ja});
+        QVERIFY(dienste_->fragen.isEmpty()); // no plain file to replace
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::Files),
+                 insLeere ? QStringList() : QStringList{u"ziel.mvl"_s});
+        if (!insLeere)
+            QCOMPARE(dateiinhalt(aussen), QByteArray("draussen"));
+        QVERIFY(QFileInfo(aus + u"/Lisa 3b Fehlerwörter.mvl"_s).isSymLink());
+        QVERIFY(QFileInfo(aus + u"/Tom Łukasz 3b Fehlerwörter.mvl"_s).isFile());
+        QCOMPARE(berichte(),
+                 QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 Übung wurde nicht gespeichert:\n"
+                             u"Lisa 3b Fehlerwörter.mvl: Das ist keine gewöhnliche Datei, sondern eine "
+                             u"Verknüpfung, ein Ordner oder Ähnliches; es wurde nicht ersetzt."_s});
+    }
+
+    // A file that someone else creates in the folder while the exercises are written is kept.
+    void uebungNeuAngelegtBleibt() {
+        const QString aus = ordner_->filePath(u"aus"_s);
+        QVERIFY(QDir().mkpath(aus));
+        dienste_->vorDemSchreiben = [](const QString& pfad) {
+            if (pfad.contains(u"Lisa"_s))
+                protokolle::ablegen(pfad, "von nebenan");
+        };
+        jedesKind(aus, {});
+        QCOMPARE(dateiinhalt(aus + u"/Lisa 3b Fehlerwörter.mvl"_s), QByteArray("von nebenan"));
+        QVERIFY(dienste_->fragen.isEmpty());
+        QCOMPARE(berichte(),
+                 QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 Übung wurde nicht "
+                             u"gespeichert:\nLisa 3b Fehlerwörter.mvl: Die Datei wurde eben erst von "
+                             u"jemand anderem angelegt; sie wurde nicht ersetzt."_s});
+    }
+
+    // Writing shows its progress and can be cancelled; what is written stays, the rest is said.
+    void uebungenAbbrechen() {
+        const QString aus = ordner_->filePath(u"aus"_s);
+        QVERIFY(QDir().mkpath(aus));
+        dienste_->abbrechenNach = 1;
+        dienste_->fortschritte.clear(); // that of reading the folder
+        jedesKind(aus, {});
+        QCOMPARE(dienste_->fortschritte.size(), 1u);
+        QCOMPARE(dienste_->fortschritte.front().schritte, qsizetype(2));
+        QCOMPARE(dienste_->fortschritte.front().erledigt, (QList<qsizetype>{0, 1}));
+        QCOMPARE(QDir(aus).entryList(QDir::Files | QDir::Hidden), QStringList{u"Lisa 3b Fehlerwörter.mvl"_s});
+        // The report comes once the progress has gone.
+        QCOMPARE(dienste_->meldungenUeberFortschritt, 0);
+        QCOMPARE(berichte(), QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\nAbgebrochen: 1 Übung "
+                                         u"wurde nicht mehr gespeichert."_s});
+    }
+
+    // A folder of an old share whose name is no UTF-8 takes the exercises as any other.
+    void uebungenInOrdnerOhneUtf8() {
+        const QString aus = ui::pfadAusBytes(QFile::encodeName(ordner_->path()) + "/M\xFC"
+                                                                                  "ller");
+        QVERIFY(::mkdir(ui::pfadBytes(aus).constData(), 0700) == 0);
+        jedesKind(aus, {});
+        QCOMPARE(berichte(), QStringList{u"2 Übungen wurden im Ordner „M\uFFFDller“ gespeichert."_s});
+        for (const QString& kind : {u"Lisa 3b"_s, u"Tom Łukasz 3b"_s}) {
+            const QString datei = aus + u'/' + kind + u" Fehlerwörter.mvl"_s;
+            QVERIFY(!ui::dateiLesen(datei, 1000).bytes.isEmpty());
+            ::unlink(ui::pfadBytes(datei).constData());
+        }
+        ::rmdir(ui::pfadBytes(aus).constData());
+    }
+
+    // Many failures are a list that scrolls, under a summary, in a window that fits the screen.
+    void berichtPasstAufDenBildschirm() {
+        QStringList eintraege;
+        for (int i = 1; i <= 5000; ++i)
+            eintraege << u"Kind %1 3b Fehlerwörter.mvl: Im Ordner „/sys“ dürfen Sie nicht speichern."_s.arg(
+                i);
+        QSize groesse;
+        int zeilen = 0;
+        QString zuerst;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            groesse = dialog->frameGeometry().size();
+            zeilen = dialog->findChild<QListWidget*>()->count();
+            zuerst = dialog->findChild<QLabel*>()->text();
+            dialog->accept();
+        });
+        ui::QtFensterdienste().bericht(nullptr, u"Es wurde keine Übung gespeichert."_s, eintraege,
+                                       u"Übungen"_s);
+        QCOMPARE(zuerst, u"Es wurde keine Übung gespeichert."_s);
+        QCOMPARE(zeilen, 5000);
+        const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(groesse.height() <= bildschirm.height());
+        QVERIFY(groesse.width() <= bildschirm.width());
     }
 
     // Only the children of the selected rows get an exercise.

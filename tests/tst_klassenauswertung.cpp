@@ -5,6 +5,7 @@
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
+#include "ui/Dateien.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -594,14 +595,27 @@ private slots:
             << u"Tim\tB\x1b[2J\u0085"_s << u"1a"_s << u"Tim_B_[2J_ 1a Fehlerwörter.mvl"_s;
         QTest::newRow("leading dots, as of a hidden file or the folder above")
             << u"..Ben.k"_s << u"2b"_s << u"__Ben.k 2b Fehlerwörter.mvl"_s;
+        // Within 255 bytes with room for " (10000)": 255 - 8 - 17 - 1 - 3.
         QTest::newRow("a very long name cut")
-            << QString(300, u'a') << u"2b"_s << QString(80, u'a') + u" 2b Fehlerwörter.mvl"_s;
+            << QString(300, u'a') << u"2b"_s << QString(226, u'a') + u" 2b Fehlerwörter.mvl"_s;
+        QTest::newRow("90 CJK characters cut by bytes")
+            << QString(90, QChar(0x5B66)) << u"2b"_s
+            << QString(75, QChar(0x5B66)) + u" 2b Fehlerwörter.mvl"_s;
+        QTest::newRow("an emoji at the cut is left out whole")
+            << QString(75, QChar(0x5B66)) + u"\U0001F600"_s.repeated(3) << u"2b"_s
+            << QString(75, QChar(0x5B66)) + u" 2b Fehlerwörter.mvl"_s;
+        QTest::newRow("bidi override and isolate left out")
+            << u"Lisa\u202Etxt.exe\u2066x\u2069"_s << u"3\u200Fb"_s << u"Lisatxt.exex 3b Fehlerwörter.mvl"_s;
+        QTest::newRow("half a character left out")
+            << u"Li\xD83Dsa"_s << u"3b"_s << u"Lisa 3b Fehlerwörter.mvl"_s;
+        QTest::newRow("a line separator") << u"Li\u2028sa"_s << u"3b"_s << u"Li_sa 3b Fehlerwörter.mvl"_s;
     }
     void fehlerwortdatei() {
         QFETCH(QString, name);
         QFETCH(QString, klasse);
         QFETCH(QString, datei);
         QCOMPARE(protocol::fehlerwortdatei(name, klasse), datei);
+        QVERIFY(ui::nummerierterName(datei, 10000).toUtf8().size() <= ui::hoechsteNamensbytes);
     }
 
     void klassenUndZeitraum_data() {

@@ -832,6 +832,43 @@ private slots:
             QStringList{QStringLiteral("Baum")});
     }
 
+    // Whatever is under an exercise's name stays: a link is neither written through nor is its
+    // missing target made.
+    void exercisesNeverThroughALink_data() {
+        QTest::addColumn<bool>("insLeere");
+        QTest::newRow("a link to a file outside") << false;
+        QTest::newRow("a link that leads nowhere") << true;
+    }
+    void exercisesNeverThroughALink() {
+        QFETCH(bool, insLeere);
+        QTemporaryDir ordner;
+        QTemporaryDir draussen;
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Mia 4a");
+        w.fehler = 1;
+        w.eintraege = {QStringLiteral("Mx (Maus)")};
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle")));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/mia.txt")), protokolle::utf8(w))
+                 .isEmpty());
+        const QString mia = ordner.filePath(QStringLiteral(u"aus/Mia 4a Fehlerwörter.mvl"));
+        const QString aussen = draussen.filePath(QStringLiteral("ziel.mvl"));
+        if (!insLeere)
+            QVERIFY(ablegen(aussen, "draussen"));
+        QVERIFY(QFile::link(aussen, mia));
+        const Lauf lauf = mvl({QStringLiteral("exercises"), ordner.filePath(QStringLiteral("protokolle")),
+                               ordner.filePath(QStringLiteral("aus"))});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(QStringLiteral(u"Fehlerwörter.mvl: exists; not overwritten")),
+                 qPrintable(lauf.fehler));
+        QVERIFY(QFileInfo(mia).isSymLink());
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::Files),
+                 insLeere ? QStringList() : QStringList{QStringLiteral("ziel.mvl")});
+        if (!insLeere)
+            QCOMPARE(inhalt(aussen), QByteArray("draussen"));
+    }
+
     // Exit status 1 whenever no file is written.
     void exercisesWriteNothing_data() {
         QTest::addColumn<QString>("kind");

@@ -742,11 +742,16 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
     einstellungen::merken(Ort::Uebungen, *ordner);
 
     const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
+    // Only plain files are replaced; a link, even one to a file, is left alone and never
+    // written through, and so is a folder or anything else of the name.
     QSet<QString> vorhanden;
+    QSet<QString> keineDateien;
     for (const protocol::Kinduebung& k : kinder) {
-        const QFileInfo datei(QDir(*ordner).filePath(k.datei));
-        if (datei.exists() || datei.isSymLink())
+        const ui::Eintrag art = ui::eintrag(QDir(*ordner).filePath(k.datei));
+        if (art == ui::Eintrag::Datei)
             vorhanden.insert(k.datei);
+        else if (art != ui::Eintrag::Keiner)
+            keineDateien.insert(k.datei);
     }
     bool ueberschreiben = false;
     if (!vorhanden.isEmpty()) {
@@ -760,28 +765,61 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
         ueberschreiben = ui::dienste().frage(this, frage, titel) == ui::Antwort::Ja;
     }
     qsizetype geschrieben = 0;
+    qsizetype erledigt = 0;
     QStringList fehler;
+    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt =
+        ui::dienste().fortschritt(this, u"Die Übungen werden gespeichert …"_s, titel);
     for (const protocol::Kinduebung& k : kinder) {
+        if (!fortschritt->weiter(erledigt, kinder.size()))
+            break;
+        ++erledigt;
+        const QString datei = ui::pfadAnzeige(k.datei);
+        if (keineDateien.contains(k.datei)) {
+            fehler << datei + u": Das ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
+                              u"oder Ähnliches; es wurde nicht ersetzt."_s;
+            continue;
+        }
         if (!ueberschreiben && vorhanden.contains(k.datei))
             continue;
-        const ui::Schreibergebnis ergebnis =
-            ui::dienste().schreiben(QDir(*ordner).filePath(k.datei), protocol::kinduebungDatei(k));
+        // A file that was not there when the teacher was asked is created, never replaced: it may
+        // be one another teacher has just saved.
+        const QString pfad = QDir(*ordner).filePath(k.datei);
+        const QByteArray inhalt = protocol::kinduebungDatei(k);
+        const ui::Schreibergebnis ergebnis = vorhanden.contains(k.datei)
+                                                 ? ui::dienste().schreiben(pfad, inhalt)
+                                                 : ui::dienste().anlegen(pfad, inhalt, false);
         if (ergebnis)
             ++geschrieben;
+        else if (ergebnis.grund == ui::Schreibfehler::Vergeben)
+            fehler
+                << datei +
+                       u": Die Datei wurde eben erst von jemand anderem angelegt; sie wurde nicht ersetzt."_s;
         else
-            fehler << k.datei + u": "_s + ergebnis.fehler;
+            fehler << datei + u": "_s + ergebnis.fehler;
     }
-    QString bericht = geschrieben == 0 ? u"Es wurde keine Übung gespeichert."_s
-                                       : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
-                                             u" im Ordner „%1“ gespeichert."_s.arg(QDir(*ordner).dirName());
+    // The progress goes before the report comes.
+    fortschritt.reset();
+    QString bericht =
+        geschrieben == 0
+            ? u"Es wurde keine Übung gespeichert."_s
+            : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
+                  u" im Ordner „%1“ gespeichert."_s.arg(ui::pfadAnzeige(QDir(*ordner).dirName()));
     if (!ueberschreiben && !vorhanden.isEmpty())
         bericht +=
             u"\n"_s +
             ui::anzahl(vorhanden.size(), u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
             u" unverändert."_s;
-    if (!fehler.isEmpty())
-        bericht += u"\n\nNicht gespeichert:\n"_s + fehler.join(u'\n');
-    ui::dienste().hinweis(this, bericht, titel);
+    if (erledigt < kinder.size())
+        bericht += u"\nAbgebrochen: "_s +
+                   ui::anzahl(kinder.size() - erledigt, u"Übung wurde"_s, u"Übungen wurden"_s) +
+                   u" nicht mehr gespeichert."_s;
+    if (fehler.isEmpty()) {
+        ui::dienste().hinweis(this, bericht, titel);
+        return;
+    }
+    bericht +=
+        u"\n"_s + ui::anzahl(fehler.size(), u"Übung wurde"_s, u"Übungen wurden"_s) + u" nicht gespeichert:"_s;
+    ui::dienste().bericht(this, bericht, fehler, titel);
 }
 
 void ErgebnisseSeite::uebungFuerGruppe() {

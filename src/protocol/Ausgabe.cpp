@@ -1,9 +1,12 @@
 #include "protocol/Ausgabe.h"
 
 #include "protocol/Kinder.h"
+#include "ui/Dateien.h"
 #include "ui/Drucker.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
@@ -44,6 +47,39 @@ QString ProtokollVorschlag(const QString& zuletzt, const QString& protokollordne
     if (!zuletzt.isEmpty() || protokollordner.isEmpty())
         return zuletzt;
     return QDir(protokollordner).filePath(Protokolldateiname(name, klasse, zeitpunkt));
+}
+
+QString EigenerOrdner() {
+    for (const auto ort : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString ordner = QStandardPaths::writableLocation(ort);
+        if (!ordner.isEmpty() && QFileInfo(ordner).isDir())
+            return ordner;
+    }
+    return {};
+}
+
+QString Speicherfehler(ui::Schreibfehler grund) {
+    using ui::Schreibfehler;
+    switch (grund) {
+    case Schreibfehler::OrdnerFehlt:
+    case Schreibfehler::Unerreichbar:
+        return QStringLiteral("Der Ordner ist gerade nicht erreichbar.");
+    case Schreibfehler::KeinZugriff:
+    case Schreibfehler::NichtAnlegbar:
+        return QStringLiteral("In diesem Ordner darfst du nicht speichern.");
+    case Schreibfehler::KeinPlatz:
+        return QStringLiteral("Der Speicher ist voll.");
+    case Schreibfehler::NameZuLang:
+        return QStringLiteral("Der Name der Datei ist zu lang.");
+    case Schreibfehler::Vergeben:
+    case Schreibfehler::KeineDatei:
+        return QStringLiteral("Unter diesem Namen gibt es dort schon etwas anderes.");
+    case Schreibfehler::KeinName:
+        return QStringLiteral("Die Datei hat keinen Namen.");
+    case Schreibfehler::Sonstiges:
+        break;
+    }
+    return QStringLiteral("Der Computer konnte die Datei nicht schreiben.");
 }
 
 bool passtInWindows1252(const QString& text) {

@@ -5,6 +5,10 @@
 #include <QString>
 
 namespace ui {
+enum class Schreibfehler;
+}
+
+namespace ui {
 class Drucker;
 }
 
@@ -25,6 +29,13 @@ QString Protokolldateiname(const QString& name, const QString& klasse, const QDa
 // a protocol folder, at the protocol's name in it; else nowhere, so the dialog chooses.
 QString ProtokollVorschlag(const QString& zuletzt, const QString& protokollordner, const QString& name,
                            const QString& klasse, const QDateTime& zeitpunkt);
+
+// The child's own folder, where a protocol can be saved when the class folder fails: the
+// documents folder when there is one, else the home folder.
+QString EigenerOrdner();
+
+// Why a protocol was not saved, in words a child understands.
+QString Speicherfehler(ui::Schreibfehler grund);
 
 // Prints the text box's content as the box shows it, character by character (a letter with
 // its accents is one character) on a page of 210 × 297 units in

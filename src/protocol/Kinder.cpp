@@ -1,5 +1,7 @@
 #include "protocol/Kinder.h"
 
+#include "ui/Dateien.h"
+
 #include <QCollator>
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,18 +21,44 @@ const QCollator& deutsch() {
     return collator;
 }
 
+// Text safe in a file name: separators, characters Windows forbids and control characters become
+// "_"; format characters (bidi overrides and isolates, joiners, soft hyphens), which would show
+// the name in another order than it is sorted and typed, and halves of characters are left out.
+QString dateinamenteil(QStringView text) {
+    static const QString verboten = u"/\\:*?\"<>|"_s;
+    QString teil;
+    teil.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t zeichen = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (QChar::category(zeichen) != QChar::Other_Format)
+                teil += text.sliced(i, 2);
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.category() == QChar::Other_Format)
+            continue;
+        const bool steuerzeichen = c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) ||
+                                   c.category() == QChar::Separator_Line ||
+                                   c.category() == QChar::Separator_Paragraph;
+        teil += steuerzeichen || verboten.contains(c) ? QChar(u'_') : c;
+    }
+    return teil;
+}
+
 } // namespace
 
 QString kindDateiname(const QString& name, const QString& klasse, const QString& rest) {
-    // Room for the class and the rest within the 255 bytes most file systems allow.
-    constexpr qsizetype hoechstzeichen = 80;
-    QString teil = name.left(hoechstzeichen);
-    if (!klasse.isEmpty())
-        teil += (teil.isEmpty() ? u""_s : u" "_s) + klasse.left(hoechstzeichen);
-    static const QString verboten = u"/\\:*?\"<>|"_s;
-    for (QChar& c : teil)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || verboten.contains(c))
-            c = u'_';
+    // Room for " (10000)", which a taken name gets, within the bytes a file system takes.
+    constexpr qsizetype nummernraum = 8;
+    constexpr qsizetype klassenbytes = 40;
+    const qsizetype raum = ui::hoechsteNamensbytes - nummernraum - rest.toUtf8().size() - 1;
+    const QString k = ui::aufBytesGekuerzt(dateinamenteil(klasse), klassenbytes);
+    QString teil =
+        ui::aufBytesGekuerzt(dateinamenteil(name), raum - (k.isEmpty() ? 0 : k.toUtf8().size() + 1));
+    if (!k.isEmpty())
+        teil += (teil.isEmpty() ? u""_s : u" "_s) + k;
     for (QChar& c : teil) {
         if (c != u'.')
             break;

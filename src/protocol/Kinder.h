@@ -40,8 +40,10 @@ private:
 };
 
 // "<Name> <Klasse> <rest>" safe as a file name on every system a school uses: in name and class,
-// separators, characters Windows forbids, control characters and leading dots become "_", and a
-// very long one is cut; a part left empty is left out with its blank.
+// separators, characters Windows forbids, control characters and leading dots become "_", format
+// characters such as bidi overrides and halves of characters are left out, and a long name is cut
+// by whole characters so that the file name, numbered as a taken one would be, stays within
+// ui::hoechsteNamensbytes; a part left empty is left out with its blank.
 QString kindDateiname(const QString& name, const QString& klasse, const QString& rest);
 
 // German order as readers expect it: "Ärger" beside "Apfel", "10a" after "2b".

@@ -11,6 +11,8 @@
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,22 +116,88 @@ void frmAuswertung::cmdSpeichern_Click() {
     const QString inhalt = Protokolltext();
     if (inhalt.isEmpty())
         return;
+    const QByteArray datei = Protokolldatei(inhalt);
+    const QString ordner = ausweichen_ ? EigenerOrdner() : ui::klassenordner(ui::Klassenordner::Protokolle);
+    const QString vorschlag =
+        ProtokollVorschlag(letzteDatei_, ordner, name_, klasse_, QDateTime::currentDateTime());
+    // A name of the child's own is free when the dialog opens; should another child take it
+    // meanwhile, the protocol gets the next free one.
+    const bool neu = !vorschlag.isEmpty() && vorschlag != letzteDatei_;
     ui::Dateidialog dlgAusgabe;
     dlgAusgabe.filter = QStringLiteral("*.txt (Text)|*.txt");
     dlgAusgabe.titel = QStringLiteral("Protokoll speichern");
-    dlgAusgabe.startordner =
-        ProtokollVorschlag(letzteDatei_, ui::klassenordner(ui::Klassenordner::Protokolle), name_, klasse_,
-                           QDateTime::currentDateTime());
-    // Another child's protocol under the same name is not replaced without a question.
-    dlgAusgabe.ueberschreibenFragen = true;
-    const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(this, dlgAusgabe);
-    if (!wahl || wahl->dateiname.isEmpty())
-        return;
-    letzteDatei_ = wahl->dateiname;
-    // A failure must not look like success: the child would quit and the protocol be lost.
-    if (!ui::dienste().schreiben(wahl->dateiname, Protokolldatei(inhalt)))
-        ui::dienste().hinweis(this, QStringLiteral("Das Protokoll konnte nicht gespeichert werden."),
-                              QStringLiteral("Protokoll speichern"));
+    dlgAusgabe.startordner = neu ? ui::freierName(vorschlag) : vorschlag;
+    // The window asks itself, and only for a file that is not the child's own.
+    dlgAusgabe.ueberschreibenFragen = false;
+    for (;;) {
+        const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(this, dlgAusgabe);
+        if (!wahl || wahl->dateiname.isEmpty())
+            return;
+        // The suggestion is numbered from its first name again, as any of them may be taken now.
+        const bool vorgeschlagen = neu && wahl->dateiname == dlgAusgabe.startordner;
+        if (speichernUnter(vorgeschlagen ? vorschlag : wahl->dateiname, vorgeschlagen, datei))
+            return;
+        dlgAusgabe.startordner = wahl->dateiname;
+    }
+}
+
+bool frmAuswertung::speichernUnter(const QString& ziel, bool vorgeschlagen, const QByteArray& datei) {
+    const bool eigene = ziel == letzteDatei_ && letzteKennung_ && ui::kennung(ziel) == letzteKennung_;
+    ui::Schreibergebnis ergebnis = vorgeschlagen ? ui::dienste().anlegen(ziel, datei, true)
+                                   : eigene      ? ui::dienste().schreiben(ziel, datei)
+                                                 : ui::dienste().anlegen(ziel, datei, false);
+    if (!ergebnis && ergebnis.grund == ui::Schreibfehler::Vergeben && !vorgeschlagen && !eigene) {
+        // Another file of the name, perhaps another child's: replaced only when the child says so.
+        if (ui::dienste().frage(
+                this,
+                u"Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?"_s.arg(QFileInfo(ziel).fileName()),
+                QStringLiteral("Protokoll speichern")) == ui::Antwort::Nein)
+            return false;
+        ergebnis = ui::dienste().schreiben(ziel, datei);
+    }
+    if (ergebnis) {
+        letzteDatei_ = ergebnis.pfad;
+        letzteKennung_ = ui::kennung(letzteDatei_);
+    } else {
+        // A failure must not look like success: the child would quit and the protocol be lost.
+        ausweichen(ergebnis, datei);
+    }
+    return true;
+}
+
+bool frmAuswertung::ausweichen(const ui::Schreibergebnis& fehlschlag, const QByteArray& datei) {
+    const QString titel = QStringLiteral("Protokoll speichern");
+    QString text = u"Das Protokoll konnte nicht gespeichert werden. "_s + Speicherfehler(fehlschlag.grund);
+    // The next save starts where saving works, not at the same place again.
+    letzteDatei_.clear();
+    letzteKennung_.reset();
+    const QString eigenerOrdner = EigenerOrdner();
+    if (eigenerOrdner.isEmpty() || ausweichen_) {
+        ui::dienste().hinweis(this, text, titel);
+        return false;
+    }
+    ausweichen_ = true;
+    const QString ordnername = QDir(eigenerOrdner).dirName();
+    text += u"\n\nSoll es in deinem eigenen Ordner „%1“ gespeichert werden?"_s.arg(ordnername);
+    if (ui::dienste().frage(this, text, titel) == ui::Antwort::Nein)
+        return false;
+    const ui::Schreibergebnis ergebnis = ui::dienste().anlegen(
+        QDir(eigenerOrdner).filePath(Protokolldateiname(name_, klasse_, QDateTime::currentDateTime())), datei,
+        true);
+    if (!ergebnis) {
+        ui::dienste().hinweis(this,
+                              u"Das Protokoll konnte auch dort nicht gespeichert werden. "_s +
+                                  Speicherfehler(ergebnis.grund),
+                              titel);
+        return false;
+    }
+    letzteDatei_ = ergebnis.pfad;
+    letzteKennung_ = ui::kennung(letzteDatei_);
+    ui::dienste().hinweis(this,
+                          u"Das Protokoll ist jetzt in deinem Ordner „%1“ gespeichert. Es heißt „%2“."_s.arg(
+                              ordnername, QFileInfo(ergebnis.pfad).fileName()),
+                          titel);
+    return true;
 }
 
 void frmAuswertung::cmdAuswahl_Click() {

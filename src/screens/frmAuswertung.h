@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/Dateien.h"
 #include "ui/qt/Formular.h"
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -41,8 +44,16 @@ private:
     // The box's content as the protocol holds it, lines separated by CR LF.
     QString Protokolltext() const;
 
-    // The save dialog starts at the file chosen last while the window is open.
+    // Writes the protocol to the file chosen in the save dialog; true when done.
+    bool speichernUnter(const QString& ziel, bool vorgeschlagen, const QByteArray& datei);
+    // Offers the child's own folder when saving failed; true when saved there.
+    bool ausweichen(const ui::Schreibergebnis& fehlschlag, const QByteArray& datei);
+
+    // The save dialog starts at the file this window saved last, which it may replace unasked.
     QString letzteDatei_;
+    std::optional<ui::Dateikennung> letzteKennung_;
+    // After a failed save the dialog suggests the child's own folder, not the class folder again.
+    bool ausweichen_ = false;
     // Whose protocol it is: the save dialog suggests a file name of them in a class folder.
     QString name_;
     QString klasse_;

@@ -161,20 +161,30 @@ QString dateiGrund(ui::Dateifehler f) {
 }
 
 // Why a file was not written.
-QString schreibgrund(const ui::Schreibergebnis& e) {
-    switch (e.grund) {
+QString schreibGrund(ui::Schreibfehler f) {
+    switch (f) {
+    case ui::Schreibfehler::KeinName:
+        return QStringLiteral("no file name");
     case ui::Schreibfehler::OrdnerFehlt:
         return QStringLiteral("the folder does not exist");
     case ui::Schreibfehler::NichtAnlegbar:
         return QStringLiteral("the folder takes no new files");
-    case ui::Schreibfehler::KeinRecht:
+    case ui::Schreibfehler::KeinZugriff:
         return QStringLiteral("no permission to write in the folder");
     case ui::Schreibfehler::KeinPlatz:
         return QStringLiteral("not enough space on the disk");
+    case ui::Schreibfehler::NameZuLang:
+        return QStringLiteral("the file name is too long");
+    case ui::Schreibfehler::Vergeben:
+        return QStringLiteral("exists; not overwritten");
+    case ui::Schreibfehler::KeineDatei:
+        return QStringLiteral("is a link, a folder or no plain file; not replaced");
+    case ui::Schreibfehler::Unerreichbar:
+        return QStringLiteral("the folder does not answer");
     case ui::Schreibfehler::Sonstiges:
         break;
     }
-    return e.systemtext;
+    return QStringLiteral("the system reported an error");
 }
 
 // Tells why a file was not read.
@@ -219,8 +229,7 @@ int kodieren(const QString& eingabe, const QString& ausgabe) {
         return Abgelehnt;
     }
     if (const ui::Schreibergebnis geschrieben = ui::dateiSchreiben(ausgabe, ergebnis.datei); !geschrieben) {
-        fehler() << sicher(ausgabe) << ": cannot be written: " << sicher(schreibgrund(geschrieben))
-                 << Qt::endl;
+        fehler() << sicher(ausgabe) << ": cannot be written: " << schreibGrund(geschrieben.grund) << Qt::endl;
         return Abgelehnt;
     }
     aus() << sicher(ausgabe) << ": " << ergebnis.aufgabenzahl
@@ -448,15 +457,15 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     int geschrieben = 0;
     for (const protocol::Kinduebung& kind :
          protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens)) {
+        // Created exclusively: whatever is under the name, a link included, stays as it is.
         const QString pfad = QDir(zielordner).filePath(kind.datei);
-        const QFileInfo vorhanden(pfad);
-        if (vorhanden.exists() || vorhanden.isSymLink()) {
+        const ui::Schreibergebnis ergebnis = ui::dateiAnlegen(pfad, protocol::kinduebungDatei(kind));
+        if (ergebnis.grund == ui::Schreibfehler::Vergeben && !ergebnis) {
             fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
             continue;
         }
-        const ui::Schreibergebnis ergebnis = ui::dateiSchreiben(pfad, protocol::kinduebungDatei(kind));
         if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << sicher(schreibgrund(ergebnis)) << Qt::endl;
+            fehler() << sicher(pfad) << ": cannot be written: " << schreibGrund(ergebnis.grund) << Qt::endl;
             continue;
         }
         aus() << sicher(pfad) << ": " << kind.woerter.size()

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,32 +99,183 @@ qsizetype utf8Folge(const unsigned char* b, qsizetype rest) {
     return laenge;
 }
 
-// The system's error number is read right after the call that failed; the folder is looked at
-// as well, since a missing folder is the most common cause and the clearest to name. A folder
-// that is there but has no room for a new name (/proc) answers "no such file" as well.
-Schreibergebnis gescheitert(const QString& pfad, int fehlernummer, const QString& systemtext) {
-    const QString ordner = QDir::toNativeSeparators(QFileInfo(pfad).absolutePath());
-    if (!QFileInfo(QFileInfo(pfad).absolutePath()).isDir() || fehlernummer == ENOTDIR)
-        return {QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner), Schreibfehler::OrdnerFehlt,
-                systemtext};
+Schreibergebnis misslungen(Schreibfehler grund, const QString& pfad) {
+    const QString ordner = pfadAnzeige(QFileInfo(pfad).absolutePath());
+    const QString name = pfadAnzeige(QFileInfo(pfad).fileName());
+    switch (grund) {
+    case Schreibfehler::KeinName:
+        return {QStringLiteral("Es ist kein Dateiname angegeben."), grund};
+    case Schreibfehler::OrdnerFehlt:
+        return {QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner), grund};
+    case Schreibfehler::NichtAnlegbar:
+        return {QStringLiteral("Im Ordner „%1“ können keine Dateien angelegt werden.").arg(ordner), grund};
+    case Schreibfehler::KeinZugriff:
+        return {QStringLiteral("Im Ordner „%1“ dürfen Sie nicht speichern.").arg(ordner), grund};
+    case Schreibfehler::KeinPlatz:
+        return {QStringLiteral("Auf dem Datenträger ist nicht genug Platz."), grund};
+    case Schreibfehler::NameZuLang:
+        return {QStringLiteral("Der Dateiname ist zu lang. Bitte wählen Sie einen kürzeren."), grund};
+    case Schreibfehler::Vergeben:
+        return {QStringLiteral("Die Datei „%1“ gibt es schon; sie wurde nicht ersetzt.").arg(name), grund};
+    case Schreibfehler::KeineDatei:
+        return {QStringLiteral("„%1“ ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
+                               "oder Ähnliches; es wurde nicht ersetzt.")
+                    .arg(name),
+                grund};
+    case Schreibfehler::Unerreichbar:
+        return {QStringLiteral("Der Ordner „%1“ antwortet nicht. Ist der Server erreichbar?").arg(ordner),
+                grund};
+    case Schreibfehler::Sonstiges:
+        break;
+    }
+    return {QStringLiteral("Die Datei konnte nicht geschrieben werden."), grund};
+}
+
+// The system's error number is read right after the call that failed. A folder that is there
+// but has no room for a new name (/proc) answers "no such file" as a missing one does.
+Schreibergebnis gescheitert(const QString& pfad, int fehlernummer) {
     switch (fehlernummer) {
     case ENOENT:
-        return {QStringLiteral("Im Ordner „%1“ können keine Dateien angelegt werden.").arg(ordner),
-                Schreibfehler::NichtAnlegbar, systemtext};
+    case ENOTDIR:
+        return misslungen(istOrdner(QFileInfo(pfad).absolutePath()) ? Schreibfehler::NichtAnlegbar
+                                                                      : Schreibfehler::OrdnerFehlt,
+                          pfad);
     case EACCES:
     case EPERM:
     case EROFS:
-        return {QStringLiteral("Im Ordner „%1“ dürfen Sie nicht speichern.").arg(ordner),
-                Schreibfehler::KeinRecht, systemtext};
+        return misslungen(Schreibfehler::KeinZugriff, pfad);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return {QStringLiteral("Auf dem Datenträger ist nicht genug Platz."), Schreibfehler::KeinPlatz,
-                systemtext};
+        return misslungen(Schreibfehler::KeinPlatz, pfad);
+    case ENAMETOOLONG:
+        return misslungen(Schreibfehler::NameZuLang, pfad);
+    case EEXIST:
+        return misslungen(Schreibfehler::Vergeben, pfad);
+    case EISDIR:
+    case ELOOP:
+        return misslungen(Schreibfehler::KeineDatei, pfad);
+    case EIO:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ECONNREFUSED:
+    case ESTALE:
+        return misslungen(Schreibfehler::Unerreichbar, pfad);
     default:
-        return {QStringLiteral("Das System meldet: %1").arg(systemtext), Schreibfehler::Sonstiges,
-                systemtext};
+        return misslungen(Schreibfehler::Sonstiges, pfad);
     }
+}
+
+// A path's folder, opened, and its last name as bytes.
+struct Ort {
+    int ordner = -1;
+    QByteArray name;
+    int fehlernummer = 0;
+};
+
+Ort oeffnen(const QString& pfad) {
+    const QByteArray bytes = pfadBytes(pfad);
+    const qsizetype schnitt = bytes.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0    ? QByteArray(".")
+                              : schnitt == 0 ? QByteArray("/")
+                                             : bytes.left(schnitt);
+    Ort ort;
+    ort.name = bytes.mid(schnitt + 1);
+    ort.ordner = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ort.ordner < 0)
+        ort.fehlernummer = errno;
+    return ort;
+}
+
+// Writes every byte and makes sure they reached the disk or the server, which on a share may only
+// report a failure at the end; the descriptor is closed in any case. 0 or the error number.
+int ganzSchreiben(int fd, const QByteArray& inhalt) {
+    qsizetype geschrieben = 0;
+    int fehlernummer = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fehlernummer = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        geschrieben += n;
+    }
+    if (fehlernummer == 0 && ::fdatasync(fd) != 0 && errno != EINVAL)
+        fehlernummer = errno;
+    if (::close(fd) != 0 && fehlernummer == 0 && errno != EINTR)
+        fehlernummer = errno;
+    return fehlernummer;
+}
+
+// A file of our own in the folder under a hidden name no one else uses; removed unless it has
+// taken its name.
+class Entwurf {
+public:
+    explicit Entwurf(int ordner) : ordner_(ordner) {}
+    ~Entwurf() {
+        if (!name_.isEmpty())
+            ::unlinkat(ordner_, name_.constData(), 0);
+    }
+    Entwurf(const Entwurf&) = delete;
+    Entwurf& operator=(const Entwurf&) = delete;
+
+    // 0 or the error number.
+    int schreiben(const QByteArray& inhalt, std::optional<mode_t> modus) {
+        int fd = -1;
+        for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+            const QByteArray name =
+                ".morvilo-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            fd = ::openat(ordner_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0666);
+            if (fd >= 0)
+                name_ = name;
+            else if (errno != EEXIST)
+                return errno;
+        }
+        if (fd < 0)
+            return EEXIST;
+        if (modus)
+            ::fchmod(fd, *modus);
+        return ganzSchreiben(fd, inhalt);
+    }
+    const QByteArray& name() const { return name_; }
+    // The file has its name; the temporary one is gone or left to the destructor to remove.
+    void vergessen() { name_.clear(); }
+
+private:
+    int ordner_;
+    QByteArray name_;
+};
+
+bool nichtUnterstuetzt(int fehlernummer) {
+    return fehlernummer == EINVAL || fehlernummer == ENOSYS || fehlernummer == EOPNOTSUPP ||
+           fehlernummer == ENOTSUP || fehlernummer == EPERM || fehlernummer == EXDEV;
+}
+
+// Creates the file directly under its name, exclusively; a failed write removes it again.
+int direktAnlegen(int ordner, const QByteArray& name, const QByteArray& inhalt) {
+    const int fd =
+        ::openat(ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    struct stat angelegt {};
+    ::fstat(fd, &angelegt);
+    const int fehlernummer = ganzSchreiben(fd, inhalt);
+    struct stat jetzt {};
+    // Only the file created here is removed, not one someone put under the name since.
+    if (fehlernummer != 0 && ::fstatat(ordner, name.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
+        jetzt.st_dev == angelegt.st_dev && jetzt.st_ino == angelegt.st_ino)
+        ::unlinkat(ordner, name.constData(), 0);
+    return fehlernummer;
 }
 
 } // namespace
@@ -268,6 +421,14 @@ QByteArray pfadBytes(const QString& pfad) {
     return bytes;
 }
 
+QString pfadAnzeige(const QString& pfad) {
+    QString text = QDir::toNativeSeparators(pfad);
+    for (QChar& c : text)
+        if (istRohstelle(c.unicode()))
+            c = QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
 QString gewaehlterPfad(const QString& pfad) {
     struct stat s {};
     if (!pfad.contains(QChar(QChar::ReplacementCharacter)) || ::stat(pfadBytes(pfad).constData(), &s) == 0)
@@ -297,23 +458,132 @@ QString mitEndung(const QString& pfad, const QString& endung) {
     return QFileInfo(pfad).suffix().isEmpty() ? pfad + u'.' + endung : pfad;
 }
 
-Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
-    if (pfad.isEmpty())
-        return {QStringLiteral("Es ist kein Dateiname angegeben.")};
-    errno = 0;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return gescheitert(pfad, errno, datei.errorString());
-    // QSaveFile buffers: a write that fails while flushing (a full disk) must not be committed.
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
-        const int fehlernummer = errno;
-        const QString systemtext = datei.errorString();
-        datei.cancelWriting();
-        return gescheitert(pfad, fehlernummer, systemtext);
+QString aufBytesGekuerzt(QStringView text, qsizetype bytes) {
+    if (text.size() * 3 <= bytes || text.toUtf8().size() <= bytes)
+        return text.toString();
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, text.toString());
+    qsizetype ende = 0;
+    qsizetype laenge = 0;
+    for (qsizetype naechste = grenzen.toNextBoundary(); naechste > 0; naechste = grenzen.toNextBoundary()) {
+        laenge += text.sliced(ende, naechste - ende).toUtf8().size();
+        if (laenge > bytes)
+            break;
+        ende = naechste;
     }
-    if (!datei.commit())
-        return gescheitert(pfad, errno, datei.errorString());
-    return {};
+    return text.left(ende).toString();
+}
+
+Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    Ort ort = oeffnen(pfad);
+    const Deskriptor ordner(ort.ordner);
+    if (ort.name.isEmpty())
+        return misslungen(Schreibfehler::KeinName, pfad);
+    if (ordner.fd() < 0)
+        return gescheitert(pfad, ort.fehlernummer);
+    std::optional<mode_t> modus;
+    struct stat vorhanden {};
+    if (::fstatat(ordner.fd(), ort.name.constData(), &vorhanden, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(vorhanden.st_mode))
+            return misslungen(Schreibfehler::KeineDatei, pfad);
+        modus = vorhanden.st_mode & 07777;
+    }
+    Entwurf entwurf(ordner.fd());
+    if (const int fehlernummer = entwurf.schreiben(inhalt, modus))
+        return gescheitert(pfad, fehlernummer);
+    // Renaming replaces the name itself: should a link have taken it meanwhile, the link goes,
+    // and the file it leads to stays as it was.
+    if (::renameat(ordner.fd(), entwurf.name().constData(), ordner.fd(), ort.name.constData()) != 0)
+        return gescheitert(pfad, errno);
+    entwurf.vergessen();
+    return Schreibergebnis::geschrieben(pfad);
+}
+
+Schreibergebnis dateiAnlegen(const QString& pfad, const QByteArray& inhalt, Anlegeweg weg) {
+    Ort ort = oeffnen(pfad);
+    const Deskriptor ordner(ort.ordner);
+    if (ort.name.isEmpty())
+        return misslungen(Schreibfehler::KeinName, pfad);
+    if (ordner.fd() < 0)
+        return gescheitert(pfad, ort.fehlernummer);
+    const char* name = ort.name.constData();
+    // Nothing is written for a name that is taken already; one taken meanwhile is noticed below.
+    struct stat vorhanden {};
+    if (::fstatat(ordner.fd(), name, &vorhanden, AT_SYMLINK_NOFOLLOW) == 0)
+        return misslungen(Schreibfehler::Vergeben, pfad);
+    if (weg != Anlegeweg::Direkt) {
+        Entwurf entwurf(ordner.fd());
+        if (const int fehlernummer = entwurf.schreiben(inhalt, std::nullopt))
+            return gescheitert(pfad, fehlernummer);
+        const char* vorlaeufig = entwurf.name().constData();
+        if (weg == Anlegeweg::Umbenennen) {
+            if (::renameat2(ordner.fd(), vorlaeufig, ordner.fd(), name, RENAME_NOREPLACE) == 0) {
+                entwurf.vergessen();
+                return Schreibergebnis::geschrieben(pfad);
+            }
+            if (!nichtUnterstuetzt(errno) || errno == EPERM)
+                return gescheitert(pfad, errno);
+        }
+        // The temporary name goes with the destructor, the file stays under its new one.
+        if (::linkat(ordner.fd(), vorlaeufig, ordner.fd(), name, 0) == 0)
+            return Schreibergebnis::geschrieben(pfad);
+        if (!nichtUnterstuetzt(errno))
+            return gescheitert(pfad, errno);
+    }
+    if (const int fehlernummer = direktAnlegen(ordner.fd(), ort.name, inhalt))
+        return gescheitert(pfad, fehlernummer);
+    return Schreibergebnis::geschrieben(pfad);
+}
+
+QString nummerierterName(const QString& pfad, int nummer) {
+    const qsizetype schnitt = pfad.lastIndexOf(u'/') + 1;
+    const QStringView name = QStringView(pfad).sliced(schnitt);
+    qsizetype punkt = name.lastIndexOf(u'.');
+    if (punkt <= 0)
+        punkt = name.size();
+    const QString zusatz = nummer > 1 ? QStringLiteral(" (%1)").arg(nummer) : QString();
+    const QStringView endung = name.sliced(punkt);
+    const qsizetype raum = hoechsteNamensbytes - zusatz.size() - endung.toUtf8().size();
+    return pfad.left(schnitt) + aufBytesGekuerzt(name.first(punkt), raum) + zusatz + endung.toString();
+}
+
+namespace {
+
+// Ten thousand children of one name and minute are none; the bound keeps a share that answers
+// every name with "taken" from holding the program.
+constexpr int hoechsteNummer = 10000;
+
+} // namespace
+
+QString freierName(const QString& pfad) {
+    for (int nummer = 1; nummer <= hoechsteNummer; ++nummer) {
+        const QString name = nummerierterName(pfad, nummer);
+        if (eintrag(name) == Eintrag::Keiner)
+            return name;
+    }
+    return pfad;
+}
+
+Schreibergebnis dateiAnlegenFrei(const QString& pfad, const QByteArray& inhalt) {
+    Schreibergebnis ergebnis = misslungen(Schreibfehler::Vergeben, pfad);
+    for (int nummer = 1; nummer <= hoechsteNummer && ergebnis.grund == Schreibfehler::Vergeben; ++nummer) {
+        const QString name = nummerierterName(pfad, nummer);
+        if (eintrag(name) != Eintrag::Keiner)
+            continue;
+        ergebnis = dateiAnlegen(name, inhalt);
+        if (ergebnis)
+            return ergebnis;
+    }
+    return ergebnis;
+}
+
+Eintrag eintrag(const QString& pfad) {
+    struct stat s {};
+    const QByteArray name = pfadBytes(pfad);
+    if (name.isEmpty() || ::lstat(name.constData(), &s) != 0)
+        return Eintrag::Keiner;
+    if (S_ISREG(s.st_mode))
+        return Eintrag::Datei;
+    return S_ISLNK(s.st_mode) ? Eintrag::Verknuepfung : Eintrag::Anderes;
 }
 
 } // namespace ui

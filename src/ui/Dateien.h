@@ -63,6 +63,9 @@ std::optional<Dateikennung> kennung(const QString& pfad);
 QString pfadAusBytes(const QByteArray& bytes);
 QByteArray pfadBytes(const QString& pfad);
 
+// A path as a reader sees it: each byte that is no UTF-8 shows as "�", as file dialogs show it.
+QString pfadAnzeige(const QString& pfad);
+
 // A file dialog shows such a name with U+FFFD for the bytes, and that name leads nowhere. When
 // exactly one name in the folder reads so, the path to it with its bytes kept; else the path
 // as it is.
@@ -71,25 +74,76 @@ QString gewaehlterPfad(const QString& pfad);
 // A name typed in a save dialog without an ending gets the one of its file type ("pdf").
 QString mitEndung(const QString& pfad, const QString& endung);
 
+// The most bytes a file name may have on the file systems of a school (ending included); a name
+// within it also stays within the 255 UTF-16 units of a Windows server.
+inline constexpr qsizetype hoechsteNamensbytes = 255;
+
+// The longest start of the text, in whole characters as a reader sees them (an emoji, a letter
+// with its accents), of at most so many bytes in UTF-8.
+QString aufBytesGekuerzt(QStringView text, qsizetype bytes);
+
 // Why a file was not written.
 enum class Schreibfehler {
-    Sonstiges,     // as the system says in systemtext
-    OrdnerFehlt,   // the folder does not exist
+    KeinName,     // no file name given
+    OrdnerFehlt,  // the folder does not exist
     NichtAnlegbar, // the folder exists, but takes no new file (a special file system such as /proc)
-    KeinRecht,     // no permission to write there, or a read-only medium
-    KeinPlatz,     // the disk, the quota or the size limit is full
+    KeinZugriff,  // no permission, or a medium that is read only
+    KeinPlatz,    // the disk or the user's quota is full
+    NameZuLang,   // more than the file system takes
+    Vergeben,     // creating a file: the name is taken, whoever took it
+    KeineDatei,   // replacing a file: the name is a link, a folder or anything but a plain file
+    Unerreichbar, // the folder does not answer: a network share that has gone
+    Sonstiges,
 };
 
 // Whether a file was written; when not, why, in words a teacher understands ("Den Ordner … gibt
-// es nicht."), and as a reason the tool words in English.
+// es nicht."), and as a reason each program words for its own readers.
 struct Schreibergebnis {
+    Schreibergebnis() = default;
+    Schreibergebnis(QString fehler, Schreibfehler grund = Schreibfehler::Sonstiges)
+        : fehler(std::move(fehler)), grund(grund) {}
+    static Schreibergebnis geschrieben(QString pfad) {
+        Schreibergebnis ergebnis;
+        ergebnis.pfad = std::move(pfad);
+        return ergebnis;
+    }
+
     QString fehler;
-    Schreibfehler grund = Schreibfehler::Sonstiges;
-    QString systemtext{};
+    Schreibfehler grund = Schreibfehler::Sonstiges; // when fehler is set
+    QString pfad;                                   // the file written
     explicit operator bool() const { return fehler.isEmpty(); }
 };
 
-// Writes through a temporary file, so a failed write leaves an existing file as it was.
+// Writes through a temporary file in the same folder, which takes the name only once everything
+// has been written: a failed write leaves an existing file as it was and no temporary file
+// behind. Only a plain file is replaced; a link, even one to a plain file, is neither replaced
+// nor written through (KeineDatei). The file keeps the permissions of the one it replaces.
 Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+
+// How a new file gets its name: renamed from its temporary name without replacing, linked to it,
+// or written directly under the name, created exclusively. Each is taken when the file system
+// refuses the one before (a network share may have neither of the first two); a test chooses.
+enum class Anlegeweg { Umbenennen, Verknuepfen, Direkt };
+
+// Creates a new file, whole or not at all: whoever created a file of the name meanwhile, on this
+// PC or another, it is never replaced (Vergeben), and nothing is left behind.
+Schreibergebnis dateiAnlegen(const QString& pfad, const QByteArray& inhalt,
+                             Anlegeweg weg = Anlegeweg::Umbenennen);
+
+// "Lisa 3b.txt", "Lisa 3b (2).txt", "Lisa 3b (3).txt" …: the nummer-th name for a file, 1 the
+// name itself. The part before the ending is cut so that the name stays within
+// hoechsteNamensbytes.
+QString nummerierterName(const QString& pfad, int nummer);
+
+// The first of pfad, "… (2)", "… (3)" … that names nothing in its folder now.
+QString freierName(const QString& pfad);
+
+// Creates the file under pfad or, when that is taken (before or meanwhile), under the first free
+// numbered name; pfad of the result says which.
+Schreibergebnis dateiAnlegenFrei(const QString& pfad, const QByteArray& inhalt);
+
+// What is under a name, the name itself looked at (a link not followed).
+enum class Eintrag { Keiner, Datei, Verknuepfung, Anderes };
+Eintrag eintrag(const QString& pfad);
 
 } // namespace ui

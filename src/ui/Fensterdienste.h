@@ -40,8 +40,11 @@ struct Dateiwahl {
 class Fortschrittsanzeige {
 public:
     virtual ~Fortschrittsanzeige() = default;
-    // alle 0: how far it is not known yet.
+    // For a task on another thread; never runs the event loop. alle 0: how far it is not known yet.
     virtual void setzen(qsizetype fertig, qsizetype alle) = 0;
+    // For a task on the GUI thread, between two of its steps: shows how far it is and lets the
+    // window answer; false once the user has cancelled.
+    virtual bool weiter(qsizetype fertig, qsizetype alle) = 0;
     // Called when the user cancels; the task says when it has stopped by ending the display.
     std::function<void()> beiAbbruch;
 };
@@ -70,6 +73,10 @@ public:
     // written, and a failure says why.
     virtual Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) = 0;
     virtual Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) = 0;
+    // Creates a new file and never replaces one (see dateiAnlegen). A name that is taken is
+    // reported, or with freienNamenWaehlen the file gets the first free "… (2)", "… (3)" ….
+    virtual Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt,
+                                    bool freienNamenWaehlen) = 0;
 
     // Random numbers, uniform in [0, 1), from a generator seeded from the time of day.
     virtual double zufall() = 0;
@@ -92,6 +99,11 @@ public:
     // A progress dialog over besitzer, modal to it, for as long as the display lives.
     virtual std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget* besitzer, const QString& text,
                                                              const QString& titel) = 0;
+
+    // A notice of any length: the summary first, the entries in a list that scrolls, so the
+    // window never grows past the screen.
+    virtual void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                         const QString& titel) = 0;
 
     // --- Teachers' room ---
 

@@ -4,6 +4,7 @@
 #include "ui/qt/QtDrucker.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -87,6 +88,7 @@ ui::Antwort TestDienste::frage(QWidget*, const QString& text, const QString& tit
 void TestDienste::hinweis(QWidget*, const QString& text, const QString& titel) {
     hinweise << text;
     hinweistitel << titel;
+    meldungenUeberFortschritt += offeneFortschritte > 0 ? 1 : 0;
 }
 
 void TestDienste::modalZeigen(QDialog& fenster) {
@@ -105,6 +107,8 @@ std::optional<ui::Dateiwahl> TestDienste::oeffnen(QWidget*, const ui::Dateidialo
     const bool abgebrochen = !dateiwahlen.front().has_value();
     ui::Dateiwahl wahl = abgebrochen ? ui::Dateiwahl{} : *dateiwahlen.front();
     dateiwahlen.pop_front();
+    if (wahl.dateiname == vorschlagAnnehmen().dateiname)
+        wahl = {dialog.startordner, QFileInfo(dialog.startordner).fileName()};
     if (abgebrochen)
         return std::nullopt;
     return wahl;
@@ -128,9 +132,20 @@ ui::Dateiinhalt TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
 }
 
 ui::Schreibergebnis TestDienste::schreiben(const QString& pfad, const QByteArray& inhalt) {
+    if (vorDemSchreiben)
+        vorDemSchreiben(pfad);
     if (schreibenScheitert)
         return {schreibfehler};
     return ui::dateiSchreiben(pfad, inhalt);
+}
+
+ui::Schreibergebnis TestDienste::anlegen(const QString& pfad, const QByteArray& inhalt,
+                                         bool freienNamenWaehlen) {
+    if (vorDemSchreiben)
+        vorDemSchreiben(pfad);
+    if (schreibenScheitert)
+        return {schreibfehler};
+    return freienNamenWaehlen ? ui::dateiAnlegenFrei(pfad, inhalt) : ui::dateiAnlegen(pfad, inhalt);
 }
 
 double TestDienste::zufall() {
@@ -175,24 +190,38 @@ std::unique_ptr<QPrinter> TestDienste::seitendruckerWaehlen(QWidget*) {
     return pdfDrucker(druckPdf);
 }
 
-// The progress display of the tests: shown while it lives, cancelled by the test.
+// The progress display of the tests: records every step, and is cancelled by the test, at once
+// or after so many steps.
 class TestFortschritt final : public ui::Fortschrittsanzeige {
 public:
-    explicit TestFortschritt(TestDienste& dienste) : dienste_(dienste) { dienste_.fortschritt_ = this; }
+    TestFortschritt(TestDienste& dienste, TestDienste::Fortschrittsaufzeichnung& aufzeichnung)
+        : dienste_(dienste), aufzeichnung_(aufzeichnung) {
+        dienste_.fortschritt_ = this;
+        ++dienste_.offeneFortschritte;
+    }
     ~TestFortschritt() override {
+        --dienste_.offeneFortschritte;
         if (dienste_.fortschritt_ == this)
             dienste_.fortschritt_ = nullptr;
     }
-    void setzen(qsizetype, qsizetype) override {}
+    void setzen(qsizetype fertig, qsizetype alle) override {
+        aufzeichnung_.schritte = alle;
+        aufzeichnung_.erledigt << fertig;
+    }
+    bool weiter(qsizetype fertig, qsizetype alle) override {
+        setzen(fertig, alle);
+        return dienste_.abbrechenNach < 0 || fertig < dienste_.abbrechenNach;
+    }
 
 private:
     TestDienste& dienste_;
+    TestDienste::Fortschrittsaufzeichnung& aufzeichnung_;
 };
 
 std::unique_ptr<ui::Fortschrittsanzeige> TestDienste::fortschritt(QWidget*, const QString& text,
                                                                   const QString&) {
-    fortschritte << text;
-    return std::make_unique<TestFortschritt>(*this);
+    fortschritte.push_back({text, 0, {}});
+    return std::make_unique<TestFortschritt>(*this, fortschritte.back());
 }
 
 bool TestDienste::fortschrittAbbrechen() {
@@ -201,6 +230,12 @@ bool TestDienste::fortschrittAbbrechen() {
     if (fortschritt_->beiAbbruch)
         fortschritt_->beiAbbruch();
     return true;
+}
+
+void TestDienste::bericht(QWidget*, const QString& zusammenfassung, const QStringList& eintraege,
+                          const QString& titel) {
+    berichte << Bericht{zusammenfassung, eintraege, titel};
+    meldungenUeberFortschritt += offeneFortschritte > 0 ? 1 : 0;
 }
 
 // --- Teachers' room ---

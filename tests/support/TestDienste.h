@@ -32,12 +32,17 @@ public:
     // --- Script ---
     std::deque<ui::Antwort> antworten;                    // for frage(); an empty queue answers Nein
     std::deque<std::optional<ui::Dateiwahl>> dateiwahlen; // for oeffnen() and speichern(); empty: cancel
+    // A choice in the queue that takes what the dialog suggests, as a click on "Speichern" would.
+    static ui::Dateiwahl vorschlagAnnehmen() { return {QStringLiteral("\x01Vorschlag"), {}}; }
     bool druckAbbrechen = false;
     bool druckScheitert = false; // the recording printer cannot take the document
     // Not empty: the chosen printer is the real one, printing an A4 PDF file of this path.
     QString druckPdf;
     bool schreibenScheitert = false; // writing fails with schreibfehler as its reason
     QString schreibfehler = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    // Runs before every write, so a test can put a file in the way as another PC would.
+    std::function<void(const QString& pfad)> vorDemSchreiben;
+    int abbrechenNach = -1;           // a progress dialog is cancelled once so many steps are done
     std::deque<double> zufallszahlen; // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
     std::function<void(QDialog&)> beiModal;
@@ -54,10 +59,23 @@ public:
     QStringList modal; // objectName or class name of every window shown modally
     QList<ui::Dateidialog> dateidialoge;
     std::deque<Druck> drucke; // a deque: the printer keeps a reference to its record
+    struct Bericht {
+        QString zusammenfassung;
+        QStringList eintraege;
+        QString titel;
+    };
+    QList<Bericht> berichte;
+    struct Fortschrittsaufzeichnung {
+        QString text;
+        qsizetype schritte = 0;     // as last told
+        QList<qsizetype> erledigt; // every step told
+    };
+    std::deque<Fortschrittsaufzeichnung> fortschritte; // a deque: the display keeps a reference
+    int offeneFortschritte = 0;
+    int meldungenUeberFortschritt = 0; // hints and reports shown while a progress dialog is open
     QStringList hilfethemen;
     int endeAufrufe = 0;
-    int seitendrucke = 0;     // print dialogs for whole pages
-    QStringList fortschritte; // the text of every progress display
+    int seitendrucke = 0; // print dialogs for whole pages
     bool fortschrittOffen() const { return fortschritt_ != nullptr; }
 
     ui::Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
@@ -68,6 +86,8 @@ public:
     std::unique_ptr<ui::Drucker> druckerWaehlen(QWidget* besitzer) override;
     ui::Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     ui::Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    ui::Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt,
+                                bool freienNamenWaehlen) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
@@ -80,6 +100,8 @@ public:
                                                          const QString& titel) override;
     // Presses "Abbrechen" on the progress shown now; false when none is shown.
     bool fortschrittAbbrechen();
+    void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                 const QString& titel) override;
 
     // --- Teachers' room ---
     std::deque<Sichern> sichernAntworten; // for aenderungenSichern(); an empty queue cancels

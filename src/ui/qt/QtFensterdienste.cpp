@@ -8,17 +8,23 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 
@@ -104,6 +110,11 @@ Schreibergebnis QtFensterdienste::schreiben(const QString& pfad, const QByteArra
     return dateiSchreiben(pfad, inhalt);
 }
 
+Schreibergebnis QtFensterdienste::anlegen(const QString& pfad, const QByteArray& inhalt,
+                                          bool freienNamenWaehlen) {
+    return freienNamenWaehlen ? dateiAnlegenFrei(pfad, inhalt) : dateiAnlegen(pfad, inhalt);
+}
+
 double QtFensterdienste::zufall() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
 }
@@ -161,6 +172,10 @@ namespace {
 // A progress dialog appears only when the task takes longer than this.
 constexpr int fortschrittAbMs = 500;
 
+int begrenzt(qsizetype zahl) {
+    return static_cast<int>(std::min<qsizetype>(zahl, INT_MAX));
+}
+
 class QtFortschritt final : public Fortschrittsanzeige {
 public:
     QtFortschritt(QWidget* besitzer, const QString& text, const QString& titel)
@@ -181,8 +196,15 @@ public:
     // Through the bar, not the dialog: a modal dialog's setValue() runs the event loop, in which
     // the task could end and take this display with it.
     void setzen(qsizetype fertig, qsizetype alle) override {
-        balken_->setMaximum(static_cast<int>(std::min<qsizetype>(alle, INT_MAX)));
-        balken_->setValue(static_cast<int>(std::min<qsizetype>(fertig, INT_MAX)));
+        balken_->setMaximum(begrenzt(alle));
+        balken_->setValue(begrenzt(fertig));
+    }
+    // The task waits here, so the dialog's own setValue() may run the event loop: it shows the
+    // dialog once the delay is over and lets "Abbrechen" be pressed.
+    bool weiter(qsizetype fertig, qsizetype alle) override {
+        dialog_.setMaximum(begrenzt(alle));
+        dialog_.setValue(begrenzt(fertig));
+        return !dialog_.wasCanceled();
     }
 
 private:
@@ -195,6 +217,34 @@ private:
 std::unique_ptr<Fortschrittsanzeige> QtFensterdienste::fortschritt(QWidget* besitzer, const QString& text,
                                                                    const QString& titel) {
     return std::make_unique<QtFortschritt>(besitzer, text, titel);
+}
+
+void QtFensterdienste::bericht(QWidget* besitzer, const QString& zusammenfassung,
+                               const QStringList& eintraege, const QString& titel) {
+    if (eintraege.isEmpty()) {
+        hinweis(besitzer, zusammenfassung, titel);
+        return;
+    }
+    QDialog dialog(besitzer);
+    dialog.setWindowTitle(titel);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(zusammenfassung, &dialog);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* liste = new QListWidget(&dialog);
+    liste->addItems(eintraege);
+    liste->setUniformItemSizes(true);
+    liste->setWordWrap(false);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(text);
+    layout->addWidget(liste, 1);
+    layout->addWidget(knoepfe);
+    // Wide enough for a file name and its reason, never taller than half the screen.
+    const QRect bildschirm =
+        (besitzer ? besitzer->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.resize(std::min(bildschirm.width() * 2 / 3, 720), std::min(bildschirm.height() / 2, 480));
+    dialog.exec();
 }
 
 // --- Teachers' room ---

@@ -19,6 +19,7 @@ public:
     std::unique_ptr<Drucker> druckerWaehlen(QWidget* besitzer) override;
     Dateiinhalt lesen(const QString& pfad, qint64 hoechstens) override;
     Schreibergebnis schreiben(const QString& pfad, const QByteArray& inhalt) override;
+    Schreibergebnis anlegen(const QString& pfad, const QByteArray& inhalt, bool freienNamenWaehlen) override;
     double zufall() override;
     void hilfe(const QString& thema) override;
     void ende() override;
@@ -29,6 +30,8 @@ public:
     std::unique_ptr<QPrinter> seitendruckerWaehlen(QWidget* besitzer) override;
     std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget* besitzer, const QString& text,
                                                      const QString& titel) override;
+    void bericht(QWidget* besitzer, const QString& zusammenfassung, const QStringList& eintraege,
+                 const QString& titel) override;
 
     // --- Teachers' room ---
     Sichern aenderungenSichern(QWidget* besitzer, const QString& text, const QString& titel) override;
