@@ -337,17 +337,17 @@ void ErgebnisseSeite::aktualisieren() {
     if (ordner_.isEmpty())
         return;
     // Files read from elsewhere are read again too; of the folder, what is in it now.
-    QStringList dateien = protocol::protokolldateien(ordner_);
+    QList<protocol::Protokollpfad> dateien = protocol::protokolldateien(ordner_);
     const QDir ordner(ordner_);
     const auto ausserhalb = [&ordner](const QString& datei) {
         return ordner.relativeFilePath(datei).startsWith(u"../"_s);
     };
     for (const protocol::Uebungsprotokoll& u : auswertung_.uebungen())
         if (ausserhalb(u.datei))
-            dateien << u.datei;
+            dateien << protocol::Protokollpfad{u.datei, std::nullopt};
     for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen())
         if (ausserhalb(n.datei))
-            dateien << n.datei;
+            dateien << protocol::Protokollpfad{n.datei, std::nullopt};
     QSet<QString> gewaehlt;
     for (const QModelIndex& zeile : tabelle_->selectionModel()->selectedRows())
         gewaehlt.insert(zeilenschluessel(zeile));
@@ -401,7 +401,7 @@ void ErgebnisseSeite::dateienHinzufuegen() {
     einlesen(dateien);
 }
 
-void ErgebnisseSeite::einlesen(const QStringList& dateien) {
+void ErgebnisseSeite::einlesen(const QList<protocol::Protokollpfad>& dateien) {
     // The table points into the practices read, which grow now; it shows nothing meanwhile, as
     // the progress dialog lets events through.
     modell_->setzen({}, jeKind_->isChecked());

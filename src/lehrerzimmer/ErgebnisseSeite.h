@@ -43,7 +43,9 @@ public:
     static constexpr int vorschlagWoerter = 30;
 
     // Reads the files not read before; a progress dialog appears when that takes a while.
-    void einlesen(const QStringList& dateien);
+    void einlesen(const QList<protocol::Protokollpfad>& dateien);
+    // Files the teacher named, read as named.
+    void einlesen(const QStringList& dateien) { einlesen(protocol::benanntePfade(dateien)); }
     const protocol::Klassenauswertung& auswertung() const { return auswertung_; }
 
     // The rows of the table as they stand (filtered, sorted, grouped or not).
