@@ -145,6 +145,30 @@ qint64 grosseProtokolle(const QString& ordner) {
     return 10 * bytes.size();
 }
 
+// The same bytes at the size limit, but every word different: nothing a class repeats can be kept
+// once, so each protocol costs what its own lines cost.
+qint64 verschiedeneWoerter(const QString& ordner) {
+    QDir(ordner).mkdir(QStringLiteral("verschieden"));
+    qint64 summe = 0;
+    qint64 n = 0;
+    for (int i = 0; i < 10; ++i) {
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Kind%1 3 b").arg(i);
+        w.fehler = protocol::hoechstzahl;
+        QByteArray bytes = protokolle::windows1252(w);
+        for (;; ++n) {
+            const QByteArray wort = "W" + QByteArray::number(n, 36) + "ort";
+            const QByteArray zeile = wort.first(2) + "x (" + wort + ")\r\n";
+            if (bytes.size() + zeile.size() > protocol::hoechstgroesse)
+                break;
+            bytes += zeile;
+        }
+        ablegen(ordner, QStringLiteral("verschieden/%1.txt").arg(i), bytes);
+        summe += bytes.size();
+    }
+    return summe;
+}
+
 void einlesen(const QString& pfad) {
     if (!AufgabenlisteLesen(variablen(), pfad))
         qFatal("cannot read %s", qPrintable(pfad));
@@ -426,7 +450,10 @@ int ergebnisse(const QString& ordner) {
     ErgebnisseSeite seite;
     bisGemalt(seite, [&] { seite.show(); });
     const long vorher = messung::spitzenspeicherKb();
-    seite.einlesen(protocol::protokolldateien(ordner));
+    QStringList dateien;
+    for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner))
+        dateien << datei.pfad;
+    seite.einlesen(dateien);
     if (!gelesen(seite, 600000))
         qFatal("the results page did not finish reading");
     if (seite.auswertung().uebungen().size() != 10)
@@ -852,11 +879,33 @@ int alles(const QString& ordner, int ruhesekunden) {
             1024;
         zeilen.push_back({"report --json, 10 protocols of 4 MB, peak", bericht, boden, "MB",
                           "<=floor+20x read", bericht <= boden + 20 * gelesenMb});
+        const std::int64_t anfang = jetztNs();
         const QList<double> seite = kind(QStringLiteral("morvilo-bench"),
                                          {QStringLiteral("ergebnisse"), ordner + QStringLiteral("/gross")});
+        const double seiteMs = static_cast<double>(jetztNs() - anfang) / 1e6;
         const double seiteVorher = seite.value(0) / 1024, seiteSpitze = seite.value(1) / 1024;
         zeilen.push_back({"results page, the same 10 protocols, peak", seiteSpitze, seiteVorher, "MB",
                           "<=floor+20x read", seiteSpitze <= seiteVorher + 20 * gelesenMb});
+
+        // The same against protocols with distinct words; their time against the repeated ones.
+        const double verschiedenMb = static_cast<double>(verschiedeneWoerter(ordner)) / (1024 * 1024);
+        const QString verschieden = ordner + QStringLiteral("/verschieden");
+        const double verschiedenBericht =
+            kind(QStringLiteral("messkind"),
+                 {mvl, QStringLiteral("report"), QStringLiteral("--json"), verschieden})
+                .value(0) /
+            1024;
+        zeilen.push_back({"report --json, protocols with distinct words", verschiedenBericht, boden, "MB",
+                          "<=floor+20x read", verschiedenBericht <= boden + 20 * verschiedenMb});
+        const std::int64_t start = jetztNs();
+        const QList<double> verschiedenSeite =
+            kind(QStringLiteral("morvilo-bench"), {QStringLiteral("ergebnisse"), verschieden});
+        const double verschiedenMs = static_cast<double>(jetztNs() - start) / 1e6;
+        const double vorher = verschiedenSeite.value(0) / 1024, spitze = verschiedenSeite.value(1) / 1024;
+        zeilen.push_back({"results page, protocols with distinct words, peak", spitze, vorher, "MB",
+                          "<=floor+20x read", spitze <= vorher + 20 * verschiedenMb});
+        zeilen.push_back({"results page, protocols with distinct words, time", verschiedenMs, seiteMs, "ms",
+                          "<=3x", verschiedenMs <= 3 * seiteMs});
     }
 
     // Constructing, showing and painting the practice window against a window with a label;

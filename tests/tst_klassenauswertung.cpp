@@ -89,9 +89,10 @@ private slots:
                        "Gesamtfehler: 3  \t") +
                    "Das war schwer!\r\n"
             << u"Lisa 3 b"_s << dreiZahlen << (drei.eintraege + QStringList{u"Das war schwer!"_s});
-        QTest::newRow("edited: empty lines taken out, a changed count")
-            << ersetzt(ersetzt(gedrueckt, "\r\n\r\n", "\r\n"), "Gesamtfehler: 3", "Gesamtfehler: 5")
-            << u"Lisa 3 b"_s << QList<qint64>{455, 12, 9, 3, 5, 2} << drei.eintraege;
+        // A count raised above the lines that follow reads as a file not yet whole (see below).
+        QTest::newRow("edited: empty lines taken out, a count lowered")
+            << ersetzt(ersetzt(gedrueckt, "\r\n\r\n", "\r\n"), "Gesamtfehler: 3", "Gesamtfehler: 2")
+            << u"Lisa 3 b"_s << QList<qint64>{455, 12, 9, 3, 2, 2} << drei.eintraege;
         QTest::newRow("line feeds alone")
             << ersetzt(gedrueckt, "\r\n", "\n") << u"Lisa 3 b"_s << dreiZahlen << drei.eintraege;
     }
@@ -109,6 +110,71 @@ private slots:
             (QList<qint64>{z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen}),
             zahlen);
         QCOMPARE(p.eintraege, eintraege);
+    }
+
+    // A protocol copied onto the share while it is read: cut anywhere, it is listed as not yet
+    // whole, never counted half; whole again, it is read.
+    void halbGeschrieben_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("grund"); // empty: read
+        const QByteArray gut = protokolle::windows1252(dreiFehler());
+        const QString spaeter = u" Wird es gerade noch gespeichert oder kopiert, lesen Sie den Ordner gleich "
+                                u"noch einmal."_s;
+        const qsizetype zweiteZeile = gut.indexOf("A (");
+        QTest::newRow("whole") << gut << QString();
+        QTest::newRow("cut after the counts")
+            << gut.first(gut.indexOf("Hx ("))
+            << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen "
+               u"aber keine Fehlerzeilen."_s +
+                   spaeter;
+        QTest::newRow("cut after a whole error line")
+            << gut.first(zweiteZeile)
+            << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen aber nur 1 Fehlerzeile."_s +
+                   spaeter;
+        QTest::newRow("cut in an error line, its shape lost")
+            << gut.first(zweiteZeile + 1)
+            << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen aber nur 1 Fehlerzeile."_s +
+                   spaeter;
+        QTest::newRow("cut in the last error line, before its bracket")
+            << gut.first(gut.indexOf("Zucker)") + 3)
+            << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen aber nur 2 Fehlerzeilen."_s +
+                   spaeter;
+        QTest::newRow("cut before the last line end") << gut.first(gut.lastIndexOf("\r\n")) << QString();
+        QTest::newRow("cut before the count of errors")
+            << gut.first(gut.indexOf("Gesamtfehler"))
+            << u"Das Protokoll ist unvollständig: In Zeile 10 fehlt „Gesamtfehler:“. Berichtigen Sie die "
+               u"Zeile "
+               u"in einem Texteditor oder lassen Sie die Übung wiederholen."_s;
+        QTest::newRow("a note in place of an error line")
+            << ersetzt(gut, "Zucc (Zucker)", "gut gemacht")
+            << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen aber nur 2 Fehlerzeilen."_s +
+                   spaeter;
+    }
+    void halbGeschrieben() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, grund);
+        const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
+        QCOMPARE(protocol::grund(e), grund);
+        QCOMPARE(e.gelesen(), grund.isEmpty());
+    }
+
+    // A file at the size limit whose lines all differ keeps no more than a practice can count:
+    // the entries stop at the largest count, the notes after a few with a count of the rest.
+    void grosseDateiBleibtBegrenzt() {
+        QByteArray bytes =
+            protokolle::windows1252(dreiFehler()).replace("Gesamtfehler: 3", "Gesamtfehler: 9");
+        for (int i = 0; bytes.size() < protocol::hoechstgroesse - 64; ++i) {
+            const QByteArray n = QByteArray::number(i, 36);
+            bytes += i % 2 ? "Bx (Bx" + n + ")\r\n" : "Notiz " + n + "\r\n";
+        }
+        const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
+        QVERIFY(e.gelesen());
+        QSet<QString> woerter;
+        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, *e.protokoll, woerter);
+        QCOMPARE(u.eintraege.size(), protocol::hoechstzahl);
+        QCOMPARE(u.notizen.size(), protocol::hoechsteNotizen + 1);
+        QVERIFY2(u.notizen.constLast().startsWith(u"(… und "_s), qPrintable(u.notizen.constLast()));
+        QVERIFY(u.protokoll.eintraege.isEmpty());
     }
 
     void nichtGelesen_data() {
@@ -334,7 +400,7 @@ private slots:
 
         protocol::Klassenauswertung k;
         for (int mal = 0; mal < 2; ++mal)
-            for (const QString& datei : protocol::protokolldateien(ordner.path()))
+            for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
                 k.hinzufuegen(datei);
         QVERIFY(!k.hinzufuegen(ordner.filePath(u"3b/../lisa.txt"_s)));
         QCOMPARE(k.uebungen().size(), 3);
@@ -432,7 +498,7 @@ private slots:
                 !protokolle::ablegen(ordner.filePath(QString::fromLatin1(d.name)), protokolle::utf8(w), d.am)
                      .isEmpty());
         }
-        for (const QString& datei : protocol::protokolldateien(ordner.path()))
+        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
         QCOMPARE(k.uebungen().size(), dateien.size());
         const protocol::Auswahl alle = protocol::alle(k.uebungen());
@@ -571,7 +637,7 @@ private slots:
             QVERIFY(!protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty());
         }
         protocol::Klassenauswertung k;
-        for (const QString& datei : protocol::protokolldateien(ordner.path()))
+        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
         QCOMPARE(k.uebungen().size(), protokolle.size());
         QStringList ergebnis;
@@ -675,13 +741,13 @@ private slots:
         QVERIFY(::rename(QFile::encodeName(ordner.filePath(u"kopie.txt"_s)).constData(), roh.constData()) ==
                 0);
 
-        QStringList dateien;
+        QList<protocol::Protokollpfad> dateien;
         QVERIFY2(mitFrist({ordner.filePath(u"rohr.txt"_s)},
                           [&] { dateien = protocol::protokolldateien(ordner.path()); }),
                  "the walk blocked");
         QStringList namen;
-        for (const QString& d : std::as_const(dateien))
-            namen << d.mid(ordner.path().size() + 1);
+        for (const protocol::Protokollpfad& d : std::as_const(dateien))
+            namen << d.pfad.mid(ordner.path().size() + 1);
         QCOMPARE(namen, (QStringList{u"a.txt"_s, u"bad\xDCFF.txt"_s, u"hart.txt"_s, u"innen/b.txt"_s,
                                      u"rohr.txt"_s, u"zum-rohr.txt"_s}));
 
@@ -689,17 +755,100 @@ private slots:
         int neu = 0;
         QVERIFY2(mitFrist({ordner.filePath(u"rohr.txt"_s)},
                           [&] {
-                              for (const QString& datei : std::as_const(dateien))
+                              for (const protocol::Protokollpfad& datei : std::as_const(dateien))
                                   neu += k.hinzufuegen(datei) ? 1 : 0;
                           }),
                  "reading blocked");
         QCOMPARE(neu, 4);
         QCOMPARE(k.uebungen().size(), 3);
-        QCOMPARE(k.uebungen().at(1).datei, dateien.at(1));
+        QCOMPARE(k.uebungen().at(1).datei, dateien.at(1).pfad);
         QVERIFY(k.uebungen().at(1).datum.isValid());
         QCOMPARE(k.nichtGelesen().size(), 1);
         QCOMPARE(protocol::grund(k.nichtGelesen().at(0).ergebnis),
                  u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s);
+    }
+
+    // A name swapped after the walk looked at it is not followed: the file read is the one the
+    // walk saw inside the folder, or nothing, and the name is listed with why.
+    void getauschterNameWirdNichtGefolgt_data() {
+        QTest::addColumn<QString>("tausch");
+        QTest::addColumn<QStringList>("gelesen");
+        QTest::addColumn<QStringList>("nichtGelesen"); // "name: reason"
+
+        const QString ausgetauscht = u"Die Datei wurde ausgetauscht, während der Ordner gelesen wurde. Lesen "
+                                     u"Sie den Ordner noch einmal."_s;
+        QTest::newRow("nothing swapped")
+            << u"nichts"_s << QStringList{u"Ben"_s, u"Lisa"_s, u"Tom"_s} << QStringList();
+        QTest::newRow("file swapped for a link out") << u"datei-verweis"_s << QStringList{u"Ben"_s, u"Tom"_s}
+                                                     << QStringList{u"a.txt: "_s + ausgetauscht};
+        QTest::newRow("folder swapped for a link out")
+            << u"ordner-verweis"_s << QStringList{u"Lisa"_s}
+            << QStringList{u"sub/b.txt: "_s + ausgetauscht, u"verweis.txt: "_s + ausgetauscht};
+        QTest::newRow("link inside turned outwards reads what it led to")
+            << u"verweis-umgebogen"_s << QStringList{u"Ben"_s, u"Lisa"_s, u"Tom"_s} << QStringList();
+        QTest::newRow("file replaced by another")
+            << u"neue-datei"_s << QStringList{u"Ben"_s, u"Tom"_s} << QStringList{u"a.txt: "_s + ausgetauscht};
+        QTest::newRow("file swapped for a pipe")
+            << u"rohr"_s << QStringList{u"Ben"_s, u"Tom"_s} << QStringList{u"a.txt: "_s + ausgetauscht};
+        QTest::newRow("file gone") << u"weg"_s << QStringList{u"Ben"_s, u"Tom"_s}
+                                   << QStringList{u"a.txt: Die Datei gibt es nicht."_s};
+    }
+    void getauschterNameWirdNichtGefolgt() {
+        QFETCH(QString, tausch);
+        QFETCH(QStringList, gelesen);
+        QFETCH(QStringList, nichtGelesen);
+        QTemporaryDir ordner;
+        QTemporaryDir draussen;
+        const auto protokoll = [](const QString& kind) {
+            protokolle::Werte w = dreiFehler();
+            w.kind = kind + u" 3 b"_s;
+            return protokolle::windows1252(w);
+        };
+        const auto pfad = [&](const QString& name) { return ordner.filePath(name); };
+        protokolle::ablegen(pfad(u"a.txt"_s), protokoll(u"Lisa"_s));
+        QVERIFY(QDir(ordner.path()).mkdir(u"sub"_s));
+        protokolle::ablegen(pfad(u"sub/b.txt"_s), protokoll(u"Tom"_s));
+        protokolle::ablegen(pfad(u"sub/b.dat"_s), protokoll(u"Ben"_s));
+        QVERIFY(QFile::link(pfad(u"sub/b.dat"_s), pfad(u"verweis.txt"_s)));
+        for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"b.dat"_s})
+            protokolle::ablegen(draussen.filePath(name), protokoll(u"Fremd"_s));
+
+        const QList<protocol::Protokollpfad> dateien = protocol::protokolldateien(ordner.path());
+        QCOMPARE(dateien.size(), 3);
+        if (tausch == u"datei-verweis"_s) {
+            QVERIFY(QFile::remove(pfad(u"a.txt"_s)));
+            QVERIFY(QFile::link(draussen.filePath(u"a.txt"_s), pfad(u"a.txt"_s)));
+        } else if (tausch == u"ordner-verweis"_s) {
+            QVERIFY(QDir(ordner.path()).rename(u"sub"_s, u"alt"_s));
+            QVERIFY(QFile::link(draussen.path(), pfad(u"sub"_s)));
+        } else if (tausch == u"verweis-umgebogen"_s) {
+            QVERIFY(QFile::remove(pfad(u"verweis.txt"_s)));
+            QVERIFY(QFile::link(draussen.filePath(u"b.dat"_s), pfad(u"verweis.txt"_s)));
+        } else if (tausch == u"neue-datei"_s) {
+            protokolle::ablegen(pfad(u"a.txt"_s), protokoll(u"Neu"_s));
+        } else if (tausch == u"rohr"_s) {
+            QVERIFY(QFile::remove(pfad(u"a.txt"_s)));
+            QVERIFY(rohrAnlegen(pfad(u"a.txt"_s)));
+        } else if (tausch == u"weg"_s) {
+            QVERIFY(QFile::remove(pfad(u"a.txt"_s)));
+        }
+
+        protocol::Klassenauswertung k;
+        QVERIFY2(mitFrist({pfad(u"a.txt"_s)},
+                          [&] {
+                              for (const protocol::Protokollpfad& datei : dateien)
+                                  k.hinzufuegen(datei);
+                          }),
+                 "reading blocked");
+        QStringList namen;
+        for (const protocol::Uebungsprotokoll& u : k.uebungen())
+            namen << u.name;
+        namen.sort();
+        QCOMPARE(namen, gelesen);
+        QStringList gruende;
+        for (const protocol::NichtGelesen& n : k.nichtGelesen())
+            gruende << n.datei.mid(ordner.path().size() + 1) + u": "_s + protocol::grund(n.ergebnis);
+        QCOMPARE(gruende, nichtGelesen);
     }
 
     // Sums of any number of protocols are 64-bit, and a long time is shown in hours.
@@ -781,7 +930,7 @@ private slots:
         protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(dreiFehler()));
         protokolle::ablegen(ordner.filePath(u"b.txt"_s), "kein Protokoll");
         protocol::Klassenauswertung k;
-        for (const QString& datei : protocol::protokolldateien(ordner.path()))
+        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
         QJsonParseError fehler;
         const QJsonObject o = QJsonDocument::fromJson(bericht(k), &fehler).object();

@@ -573,7 +573,8 @@ private slots:
             protokolle::Werte w;
             w.kind = kind;
             w.eintraege = eintraege;
-            w.fehler = static_cast<qint16>(eintraege.size());
+            // A note added by hand is no error.
+            w.fehler = static_cast<qint16>(eintraege.filter(QStringLiteral(" (")).size());
             const QByteArray bytes = editor ? protokolle::utf8(w).sliced(3) : protokolle::windows1252(w);
             return !protokolle::ablegen(ordner.filePath(QString::fromLatin1(datei)), bytes, am).isEmpty();
         };
@@ -646,7 +647,7 @@ private slots:
             kinder,
             (QStringList{
                 QStringLiteral(u"2a|Zoe|1 practices|12 tasks|0 errors|2 hints|0 %1 of 0").arg(aehnlich),
-                QStringLiteral(u"2b|Ayşe Yılmaz|1 practices|12 tasks|2 errors|2 hints|1 %1 of 1")
+                QStringLiteral(u"2b|Ayşe Yılmaz|1 practices|12 tasks|1 errors|2 hints|1 %1 of 1")
                     .arg(aehnlich),
                 QStringLiteral(u"2b|Noah|3 practices|36 tasks|2 errors|6 hints|2 %1 of 2").arg(aehnlich)}));
 

@@ -44,7 +44,7 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
         else
             ergebnis.unerreichbar << auftrag.einerVon;
     }
-    QStringList dateien;
+    QList<Protokollpfad> dateien;
     for (const QString& o : std::as_const(ordner)) {
         if (abgebrochen())
             break;
@@ -81,18 +81,18 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
             if (behalten(u.datei))
                 ergebnis.auswertung.uebernehmen(u);
             else if (!liegtIn(u.datei, ergebnis.ordner))
-                dateien << u.datei;
+                dateien << Protokollpfad{u.datei, std::nullopt};
         }
         for (const NichtGelesen& n : bisher.nichtGelesen()) {
             if (behalten(n.datei))
                 ergebnis.auswertung.uebernehmen(n);
             else if (!liegtIn(n.datei, ergebnis.ordner))
-                dateien << n.datei;
+                dateien << Protokollpfad{n.datei, std::nullopt};
         }
     } else {
         ergebnis.auswertung = std::move(auftrag.bisher);
     }
-    dateien << auftrag.dateien;
+    dateien << benanntePfade(auftrag.dateien);
 
     ergebnis.dateien = dateien.size();
     for (; ergebnis.gelesen < dateien.size(); ++ergebnis.gelesen) {

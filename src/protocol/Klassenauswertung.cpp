@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,10 +29,21 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
                            QSet<QString>& woerter) {
     const Kopf kopf = kopfTeilen(protokoll.kind);
     Uebungsprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
-    u.eintraege.reserve(protokoll.eintraege.size());
+    // The lines live on in the entries and notes.
+    u.protokoll.eintraege.clear();
+    // A file at the size limit holds far more lines than any practice writes: the entries are no
+    // more than a practice can count, the lines beyond are notes, and of the notes only the first
+    // few are kept, so that one child's file cannot fill the teacher's memory.
+    const qsizetype hoechstens = hoechstzahl;
+    u.eintraege.reserve(std::min(hoechstens, protokoll.eintraege.size()));
+    qsizetype weitere = 0;
     for (const QString& text : protokoll.eintraege) {
-        if (!eintragsform(text)) {
-            u.notizen << text;
+        if (!eintragsform(text) || u.eintraege.size() >= hoechstens) {
+            if (u.notizen.size() < hoechsteNotizen)
+                u.notizen << (text.size() > hoechsteNotizlaenge ? text.first(hoechsteNotizlaenge) + u'…'
+                                                                : text);
+            else
+                ++weitere;
             continue;
         }
         Eintrag e{text, fehlerstelle(text), 0};
@@ -39,7 +52,15 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
             e.stelle->wort = *woerter.insert(e.stelle->wort);
         u.eintraege << e;
     }
+    if (weitere > 0)
+        u.notizen << (weitere == 1
+                          ? u"(… und 1 weitere Zeile)"_s
+                          : u"(… und %1 weitere Zeilen)"_s.arg(QLocale(QLocale::German).toString(weitere)));
     return u;
+}
+
+bool Klassenauswertung::hinzufuegen(const QString& pfad) {
+    return hinzufuegen(Protokollpfad{pfad, std::nullopt});
 }
 
 bool Klassenauswertung::namensNeu(const QString& pfad) {
@@ -50,15 +71,19 @@ bool Klassenauswertung::namensNeu(const QString& pfad) {
     return true;
 }
 
-bool Klassenauswertung::hinzufuegen(const QString& pfad) {
-    if (const std::optional<ui::Dateikennung> kennung = ui::kennung(pfad)) {
+bool Klassenauswertung::hinzufuegen(const Protokollpfad& protokolldatei) {
+    const QString& pfad = protokolldatei.pfad;
+    const std::optional<ui::Dateikennung> kennung =
+        protokolldatei.fund ? std::optional(protokolldatei.fund->kennung) : ui::kennung(pfad);
+    if (kennung) {
         if (bekannt_.contains(*kennung))
             return false;
         bekannt_.insert(*kennung);
     } else if (!namensNeu(pfad)) {
         return false;
     }
-    const ui::Dateiinhalt datei = ui::dateiLesen(pfad, hoechstgroesse);
+    const ui::Dateiinhalt datei = protokolldatei.fund ? ui::fundLesen(*protokolldatei.fund, hoechstgroesse)
+                                                      : ui::dateiLesen(pfad, hoechstgroesse);
     Protokollergebnis ergebnis = protokollLesen(datei);
     if (!ergebnis.gelesen()) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
@@ -71,8 +96,14 @@ bool Klassenauswertung::hinzufuegen(const QString& pfad) {
 bool Klassenauswertung::uebernehmen(const Uebungsprotokoll& uebung) {
     if (!namensNeu(uebung.datei))
         return false;
-    // Read anew from what the file said, so that the child's spelling counts as in the file.
-    aufnehmen(uebungAus(uebung.datei, uebung.datum, uebung.protokoll, woerter_));
+    Uebungsprotokoll u = uebung;
+    // The name as the file spells it, so that the child's spelling counts as in the file; the
+    // words into this reading's set, as if read anew.
+    u.name = kopfTeilen(u.protokoll.kind).name;
+    for (Eintrag& e : u.eintraege)
+        if (e.stelle)
+            e.stelle->wort = *woerter_.insert(e.stelle->wort);
+    aufnehmen(std::move(u));
     return true;
 }
 
@@ -126,20 +157,28 @@ QByteArray echterPfad(const QByteArray& pfad) {
     return ergebnis;
 }
 
+// Folders are opened from the top one name at a time without following a link, as the reader
+// opens the files later; links are looked at by their targets and followed only inside.
 class Ordnergang {
 public:
-    Ordnergang(const QByteArray& wurzel, const std::function<bool()>& abbrechen)
-        : wurzel_(echterPfad(wurzel)), abbrechen_(abbrechen) {}
+    Ordnergang(const QString& ordner, const std::function<bool()>& abbrechen)
+        : ordner_(ordner), wurzel_(echterPfad(ui::pfadBytes(ordner))),
+          oben_(::open(ui::pfadBytes(ordner).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+          abbrechen_(abbrechen) {}
 
-    void gehen(const QByteArray& ordner) {
+    // `innen` the folder's path below the top without links, `pfad` the way the walk came.
+    void gehen(const QByteArray& pfad, const QByteArray& innen) {
+        if (abgebrochen() || wurzel_.isEmpty() || !oben_.offen())
+            return;
+        const ui::Deskriptor ordner = oeffnen(innen);
         struct stat s {};
-        if (abgebrochen() || wurzel_.isEmpty() || ::stat(ordner.constData(), &s) != 0 || !S_ISDIR(s.st_mode))
+        if (!ordner.offen() || ::fstat(ordner.fd(), &s) != 0 || !S_ISDIR(s.st_mode))
             return;
         const ui::Dateikennung kennung{static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)};
         if (besucht_.contains(kennung))
             return;
         besucht_.insert(kennung);
-        DIR* verzeichnis = ::opendir(ordner.constData());
+        DIR* verzeichnis = ::fdopendir(::dup(ordner.fd()));
         if (!verzeichnis)
             return;
         QList<QByteArray> namen;
@@ -148,52 +187,90 @@ public:
         ::closedir(verzeichnis);
         // In the order of the names, so that of two ways into one folder the same is taken each time.
         std::sort(namen.begin(), namen.end());
-        QList<QByteArray> unterordner;
+        QList<std::pair<QByteArray, QByteArray>> unterordner;
         for (const QByteArray& name : std::as_const(namen)) {
             if (abgebrochen())
                 return;
             if (name == "." || name == "..")
                 continue;
-            const QByteArray pfad = ordner.endsWith('/') ? ordner + name : ordner + '/' + name;
-            if (::lstat(pfad.constData(), &s) != 0)
+            const QByteArray weg = pfad.endsWith('/') ? pfad + name : pfad + '/' + name;
+            QByteArray ziel = innen.isEmpty() ? name : innen + '/' + name;
+            if (::fstatat(ordner.fd(), name.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             if (S_ISLNK(s.st_mode)) {
-                const QByteArray ziel = echterPfad(pfad);
+                const QByteArray echt = echterPfad(wurzel_ + '/' + ziel);
                 // A link that leads nowhere is listed, so that it is not lost without a word.
-                if (!ziel.isEmpty() && (!innen(ziel) || ::stat(pfad.constData(), &s) != 0))
-                    continue;
+                if (!echt.isEmpty()) {
+                    if (!drinnen(echt))
+                        continue;
+                    ziel = unten(echt);
+                    if (::fstatat(oben_.fd(), ziel.isEmpty() ? "." : ziel.constData(), &s,
+                                  AT_SYMLINK_NOFOLLOW) != 0 ||
+                        S_ISLNK(s.st_mode))
+                        continue;
+                }
             }
             if (S_ISDIR(s.st_mode))
-                unterordner << pfad;
+                unterordner << std::pair(weg, ziel);
             else if (name.toLower().endsWith(".txt"))
-                dateien_ << ui::pfadAusBytes(pfad);
+                dateien_ << Protokollpfad{
+                    ui::pfadAusBytes(weg),
+                    ui::Fundstelle{ordner_,
+                                   ziel,
+                                   {static_cast<quint64>(s.st_dev), static_cast<quint64>(s.st_ino)},
+                                   s.st_mode & S_IFMT}};
         }
-        for (const QByteArray& u : std::as_const(unterordner))
-            gehen(u);
+        for (const auto& [weg, ziel] : std::as_const(unterordner))
+            gehen(weg, ziel);
     }
 
-    QStringList dateien() const { return dateien_; }
+    QList<Protokollpfad> dateien() const { return dateien_; }
 
 private:
     bool abgebrochen() const { return abbrechen_ && abbrechen_(); }
-    bool innen(const QByteArray& echt) const {
+    ui::Deskriptor oeffnen(const QByteArray& innen) const {
+        const int lesen = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        if (innen.isEmpty())
+            return ui::Deskriptor(::openat(oben_.fd(), ".", lesen));
+        const ui::Deskriptor eltern = ui::elternOeffnen(oben_.fd(), innen);
+        if (!eltern.offen())
+            return ui::Deskriptor();
+        return ui::Deskriptor(::openat(eltern.fd(), ui::letzterName(innen).constData(), lesen));
+    }
+    bool drinnen(const QByteArray& echt) const {
         return wurzel_ == "/" || echt == wurzel_ || echt.startsWith(wurzel_ + '/');
     }
+    // A real path inside as names below the top.
+    QByteArray unten(const QByteArray& echt) const {
+        if (echt == wurzel_)
+            return {};
+        return echt.sliced(wurzel_ == "/" ? 1 : wurzel_.size() + 1);
+    }
 
+    QString ordner_;
     QByteArray wurzel_;
+    ui::Deskriptor oben_;
     const std::function<bool()>& abbrechen_;
     QSet<ui::Dateikennung> besucht_;
-    QStringList dateien_;
+    QList<Protokollpfad> dateien_;
 };
 
 } // namespace
 
-QStringList protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen) {
-    const QByteArray wurzel = ui::pfadBytes(ordner);
-    Ordnergang gang(wurzel, abbrechen);
-    gang.gehen(wurzel);
-    QStringList dateien = gang.dateien();
-    dateien.sort();
+QList<Protokollpfad> protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen) {
+    Ordnergang gang(ordner, abbrechen);
+    gang.gehen(ui::pfadBytes(ordner), {});
+    QList<Protokollpfad> dateien = gang.dateien();
+    std::sort(dateien.begin(), dateien.end(),
+              [](const Protokollpfad& a, const Protokollpfad& b) { return a.pfad < b.pfad; });
+    return dateien;
+}
+
+QList<Protokollpfad> benanntePfade(const QStringList& pfade) {
+    QList<Protokollpfad> dateien;
+    dateien.reserve(pfade.size());
+    for (const QString& pfad : pfade)
+        dateien << Protokollpfad{pfad, std::nullopt};
     return dateien;
 }
 
@@ -303,20 +380,37 @@ Profil profil(const Auswahl& auswahl) {
 }
 
 QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
-    QHash<QString, qint64> fehler;
-    QHash<QString, QSet<QString>> kinder;
-    for (const Uebungsprotokoll* u : auswahl) {
+    // The practices child by child, so that a word counts a child once when it changes from the
+    // last child that got it wrong: no set of children per word.
+    Auswahl reihe = auswahl;
+    std::stable_sort(reihe.begin(), reihe.end(), [](const Uebungsprotokoll* a, const Uebungsprotokoll* b) {
+        return a->schluessel < b->schluessel;
+    });
+    struct Zaehlung {
+        qint64 fehler = 0;
+        int kinder = 0;
+        const Uebungsprotokoll* zuletzt = nullptr;
+    };
+    QHash<QString, Zaehlung> woerter;
+    const Uebungsprotokoll* kind = nullptr;
+    for (const Uebungsprotokoll* u : std::as_const(reihe)) {
+        if (!kind || kind->schluessel != u->schluessel)
+            kind = u;
         for (const Eintrag& e : u->eintraege) {
             if (!e.stelle)
                 continue;
-            ++fehler[e.stelle->wort];
-            kinder[e.stelle->wort].insert(u->schluessel);
+            Zaehlung& z = woerter[e.stelle->wort];
+            ++z.fehler;
+            if (z.zuletzt != kind) {
+                z.zuletzt = kind;
+                ++z.kinder;
+            }
         }
     }
     QList<Fehlerwort> liste;
-    liste.reserve(fehler.size());
-    for (auto it = fehler.cbegin(); it != fehler.cend(); ++it)
-        liste << Fehlerwort{it.key(), it.value(), static_cast<int>(kinder.value(it.key()).size())};
+    liste.reserve(woerter.size());
+    for (auto it = woerter.cbegin(); it != woerter.cend(); ++it)
+        liste << Fehlerwort{it.key(), it.value().fehler, it.value().kinder};
     std::sort(liste.begin(), liste.end(), [](const Fehlerwort& a, const Fehlerwort& b) {
         if (a.fehler != b.fehler)
             return a.fehler > b.fehler;
@@ -694,7 +788,10 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
         json.zahl(fehlerartName(i), pr.anzahl.at(i));
     json.ende('}').anfang('[', u"children"_s);
     for (const Tabellenzeile& kind : jeKind(auswahl)) {
-        const Profil kp = profil(kind.uebungen);
+        QList<qint64> anzahl(static_cast<qsizetype>(fehlerarten().size()) + 1, 0);
+        for (const Uebungsprotokoll* u : kind.uebungen)
+            for (const Eintrag& e : u->eintraege)
+                ++anzahl[e.art];
         json.anfang('{')
             .text(u"child"_s, kind.name)
             .text(u"class"_s, kind.klasse)
@@ -703,8 +800,8 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
             .zahl(u"errors"_s, kind.zahlen.fehler)
             .zahl(u"hints"_s, kind.zahlen.zusatzanzeigen)
             .anfang('{', u"categories"_s);
-        for (qsizetype i = 0; i < kp.anzahl.size(); ++i)
-            json.zahl(fehlerartName(i), kp.anzahl.at(i));
+        for (qsizetype i = 0; i < anzahl.size(); ++i)
+            json.zahl(fehlerartName(i), anzahl.at(i));
         json.ende('}').ende('}');
     }
     json.ende(']').anfang('[', u"words"_s);

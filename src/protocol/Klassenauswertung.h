@@ -31,10 +31,15 @@ struct Uebungsprotokoll {
     Protokoll protokoll;
     QList<Eintrag> eintraege; // the lines after the counts that have the shape of an error line
     QStringList notizen;      // the other lines, added by a teacher or a child; counted nowhere
+                              // (at most hoechsteNotizen, and a last one telling how many more)
     QString name;             // the child's name in the spelling used most in the class
     QString klasse;           // normalised
     QString schluessel;       // the same for every practice of one child
 };
+
+// What one protocol keeps of the lines that are no error line: the rest is counted in a last note.
+inline constexpr qsizetype hoechsteNotizen = 20;
+inline constexpr qsizetype hoechsteNotizlaenge = 200;
 
 Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
 // The same, each misspelled word taken from `woerter` when it is there and kept there when not:
@@ -42,6 +47,12 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
 // rather than with the lines, and counting them over a school year stays in the cache.
 Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
                            QSet<QString>& woerter);
+
+// A file to read: found by protokolldateien, or named by the teacher.
+struct Protokollpfad {
+    QString pfad;                       // as found: a link inside keeps its own name
+    std::optional<ui::Fundstelle> fund; // empty for a file the teacher named, read as named
+};
 
 struct NichtGelesen {
     QString datei;
@@ -54,6 +65,8 @@ public:
     // changes, when the same file has been read before (under whatever path or link: a file is
     // known by its device and inode).
     bool hinzufuegen(const QString& pfad);
+    // A file protokolldateien found is read only if it is still the file the walk saw.
+    bool hinzufuegen(const Protokollpfad& datei);
     // Takes a practice or a file not read as it was read before, without reading it: its folder
     // may not be reachable now. False when its file is known already.
     bool uebernehmen(const Uebungsprotokoll& uebung);
@@ -80,8 +93,12 @@ private:
 // tells why a pipe or a folder is no protocol. A link, to a folder or a file, is followed only
 // when its target lies inside the folder, and every folder is entered once, so the walk never
 // leaves the folder nor runs in circles. Names that are no UTF-8 keep their bytes (see
-// ui::pfadAusBytes). The walk stops between two names once abbrechen says so.
-QStringList protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen = {});
+// ui::pfadAusBytes). Each file comes with where the walk found it, so that reading it later
+// cannot be led elsewhere by a name swapped meanwhile. The walk stops between two names once
+// abbrechen says so.
+QList<Protokollpfad> protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen = {});
+// The files a teacher named, each read as named.
+QList<Protokollpfad> benanntePfade(const QStringList& pfade);
 
 using Auswahl = QList<const Uebungsprotokoll*>;
 Auswahl alle(const QList<Uebungsprotokoll>& uebungen);

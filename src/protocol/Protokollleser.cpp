@@ -1,5 +1,7 @@
 #include "protocol/Protokollleser.h"
 
+#include "protocol/Fehlerarten.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -95,7 +97,8 @@ Protokollergebnis protokollLesen(const QByteArray& bytes) {
     if (text.trimmed().isEmpty())
         return abgelehnt(Protokollfehler::Leer);
 
-    if (text.endsWith(u'\n'))
+    const bool zeilenende = text.endsWith(u'\n');
+    if (zeilenende)
         text.chop(1);
     const QList<QStringView> zeilen = QStringView(text).split(u'\n');
     qsizetype nr = 0;
@@ -137,8 +140,23 @@ Protokollergebnis protokollLesen(const QByteArray& bytes) {
             p.zahlen.sekunden = *gelesen;
         }
     }
-    for (QString zeile = naechste(); !zeile.isEmpty(); zeile = naechste())
+    qint64 fehlerzeilen = 0;
+    for (QString zeile = naechste(); !zeile.isEmpty(); zeile = naechste()) {
+        fehlerzeilen += eintragsform(zeile) ? 1 : 0;
         p.eintraege << zeile;
+    }
+    // The program writes one line per error, each ending with CR LF: a file copied onto the share
+    // while it is read lacks lines, or ends inside its last one (an error line has lost its
+    // bracket only then).
+    const bool abgeschnitten = !zeilenende && !p.eintraege.isEmpty() &&
+                               eintragsform(p.eintraege.constLast()) &&
+                               !p.eintraege.constLast().endsWith(u')');
+    if (fehlerzeilen < p.zahlen.fehler || (abgeschnitten && fehlerzeilen <= p.zahlen.fehler)) {
+        Protokollergebnis ergebnis = abgelehnt(Protokollfehler::Unvollstaendig);
+        ergebnis.fehlerzeilen = fehlerzeilen - (abgeschnitten ? 1 : 0);
+        ergebnis.genannt = p.zahlen.fehler;
+        return ergebnis;
+    }
 
     Protokollergebnis ergebnis;
     ergebnis.protokoll = std::move(p);
@@ -207,6 +225,16 @@ QString grund(const Protokollergebnis& ergebnis) {
                           .arg(ergebnis.zeile)
                           .arg(ergebnis.erwartet)) +
                verbessern;
+    case Protokollfehler::Unvollstaendig:
+        return QStringLiteral(
+                   "Das Protokoll ist unvollständig: Es nennt %1, es folgen aber %2. Wird es gerade "
+                   "noch gespeichert oder kopiert, lesen Sie den Ordner gleich noch einmal.")
+            .arg(ergebnis.genannt == 1 ? QStringLiteral("1 Fehler")
+                                       : QStringLiteral("%1 Fehler").arg(ergebnis.genannt),
+                 ergebnis.fehlerzeilen == 1 ? QStringLiteral("nur 1 Fehlerzeile")
+                 : ergebnis.fehlerzeilen == 0
+                     ? QStringLiteral("keine Fehlerzeilen")
+                     : QStringLiteral("nur %1 Fehlerzeilen").arg(ergebnis.fehlerzeilen));
     case Protokollfehler::ZuGrosseZahl:
         return QStringLiteral("Das Protokoll ist verändert: Zeile %1 nennt nach „%2:“ mehr als %3%4.")
                    .arg(ergebnis.zeile)

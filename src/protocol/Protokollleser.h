@@ -47,11 +47,12 @@ enum class Protokollfehler {
     Leer,
     ZuGross,
     Binaer,
-    KeinUtf8,      // a byte-order mark, but the bytes are no UTF-8
-    OhneKopfzeile, // the first line is already one of the labelled lines
-    ZeileFehlt,    // the labelled line `erwartet` is not where it must be
-    KeineZahl,     // its value is no count (or no mm:ss)
-    ZuGrosseZahl,  // its value passes hoechstzahl (of minutes for the time)
+    KeinUtf8,       // a byte-order mark, but the bytes are no UTF-8
+    OhneKopfzeile,  // the first line is already one of the labelled lines
+    ZeileFehlt,     // the labelled line `erwartet` is not where it must be
+    KeineZahl,      // its value is no count (or no mm:ss)
+    ZuGrosseZahl,   // its value passes hoechstzahl (of minutes for the time)
+    Unvollstaendig, // fewer error lines than "Gesamtfehler" counts, or the last one cut: still being written
 };
 
 struct Protokollergebnis {
@@ -60,6 +61,8 @@ struct Protokollergebnis {
     int zeile = 0;    // the line of the file the reader stopped at, counted from 1
     QString erwartet; // ZeileFehlt, KeineZahl: the label of that line
     qint64 groesse = 0;
+    qint64 fehlerzeilen = 0;                           // Unvollstaendig: the error lines found, of
+    qint64 genannt = 0;                                // the errors the protocol counts
     ui::Dateifehler datei = ui::Dateifehler::Unlesbar; // NichtLesbar: why
     bool gelesen() const { return protokoll.has_value(); }
 };

@@ -154,6 +154,8 @@ QString dateiGrund(ui::Dateifehler f) {
         return QStringLiteral("is a socket, not a file");
     case ui::Dateifehler::Unlesbar:
         return QStringLiteral("cannot be read");
+    case ui::Dateifehler::Ausgetauscht:
+        return QStringLiteral("was replaced while the folder was read");
     case ui::Dateifehler::ZuGross:
         break;
     }
@@ -323,6 +325,11 @@ QString protokollGrund(const protocol::Protokollergebnis& e) {
         return QStringLiteral("not a protocol: line %1 has no valid value after \"%2:\"")
             .arg(e.zeile)
             .arg(e.erwartet);
+    case protocol::Protokollfehler::Unvollstaendig:
+        return QStringLiteral(
+                   "incomplete: it counts %1 errors, but only %2 error lines follow (still being written?)")
+            .arg(e.genannt)
+            .arg(e.fehlerzeilen);
     case protocol::Protokollfehler::ZuGrosseZahl:
         return QStringLiteral("not a protocol: line %1 states more than %2%3 after \"%4:\"")
             .arg(e.zeile)
@@ -379,7 +386,7 @@ int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, Q
             ++ungelesen;
             continue;
         }
-        for (const QString& datei : protocol::protokolldateien(ort))
+        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ort))
             auswertung.hinzufuegen(datei);
     }
     return ungelesen;

@@ -57,21 +57,35 @@ Dateiinhalt abgelehnt(Dateifehler fehler, std::optional<Dateikennung> kennung = 
     return inhalt;
 }
 
-// Closes the descriptor on every way out.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+// Reads an open plain file, `offen` its fstat, to its end or one byte past hoechstens.
+Dateiinhalt lesenBis(int fd, const struct stat& offen, qint64 hoechstens) {
+    // Room for the size it reports and the one byte that tells a file that has grown since.
+    const qint64 hoechstensLesen = hoechstens + 1;
+    QByteArray bytes(std::min<qint64>(offen.st_size + 1, hoechstensLesen), Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (gelesen < hoechstensLesen) {
+        if (gelesen == bytes.size())
+            bytes.resize(std::min<qint64>(bytes.size() * 2 + 4096, hoechstensLesen));
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return abgelehnt(Dateifehler::Unlesbar, kennungAus(offen));
+        if (n == 0)
+            break;
+        gelesen += n;
     }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
+    if (gelesen > hoechstens)
+        return abgelehnt(Dateifehler::ZuGross, kennungAus(offen), gelesen);
+    bytes.truncate(gelesen);
+    Dateiinhalt inhalt;
+    inhalt.bytes = std::move(bytes);
+    inhalt.groesse = gelesen;
+    inhalt.kennung = kennungAus(offen);
+    inhalt.geaendert = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(offen.st_mtim.tv_sec) * 1000 +
+                                                      offen.st_mtim.tv_nsec / 1000000);
+    return inhalt;
+}
 
 // The length of the UTF-8 sequence at the start of the bytes, 0 when it is none.
 qsizetype utf8Folge(const unsigned char* b, qsizetype rest) {
@@ -308,33 +322,85 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
     if (offen.st_size > hoechstens)
         return abgelehnt(Dateifehler::ZuGross, kennungAus(offen), offen.st_size);
 
-    // Room for the size it reports and the one byte that tells a file that has grown since.
-    const qint64 hoechstensLesen = hoechstens + 1;
-    QByteArray bytes(std::min<qint64>(offen.st_size + 1, hoechstensLesen), Qt::Uninitialized);
-    qint64 gelesen = 0;
-    while (gelesen < hoechstensLesen) {
-        if (gelesen == bytes.size())
-            bytes.resize(std::min<qint64>(bytes.size() * 2 + 4096, hoechstensLesen));
-        const ssize_t n =
-            ::read(datei.fd(), bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return abgelehnt(Dateifehler::Unlesbar, kennungAus(offen));
-        if (n == 0)
-            break;
-        gelesen += n;
+    return lesenBis(datei.fd(), offen, hoechstens);
+}
+
+Deskriptor::~Deskriptor() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Deskriptor& Deskriptor::operator=(Deskriptor&& anderer) noexcept {
+    if (this != &anderer) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(anderer.fd_, -1);
     }
-    if (gelesen > hoechstens)
-        return abgelehnt(Dateifehler::ZuGross, kennungAus(offen), gelesen);
-    bytes.truncate(gelesen);
-    Dateiinhalt inhalt;
-    inhalt.bytes = std::move(bytes);
-    inhalt.groesse = gelesen;
-    inhalt.kennung = kennungAus(offen);
-    inhalt.geaendert = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(offen.st_mtim.tv_sec) * 1000 +
-                                                      offen.st_mtim.tv_nsec / 1000000);
-    return inhalt;
+    return *this;
+}
+
+QByteArray letzterName(QByteArrayView innen) {
+    return innen.sliced(innen.lastIndexOf('/') + 1).toByteArray();
+}
+
+Deskriptor elternOeffnen(int wurzel, QByteArrayView innen) {
+    Deskriptor ordner(::openat(wurzel, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const qsizetype letzter = innen.lastIndexOf('/');
+    qsizetype anfang = 0;
+    while (ordner.offen() && anfang < letzter) {
+        const qsizetype ende = innen.indexOf('/', anfang);
+        const QByteArray name = innen.sliced(anfang, ende - anfang).toByteArray();
+        anfang = ende + 1;
+        if (name.isEmpty())
+            continue;
+        ordner = Deskriptor(
+            ::openat(ordner.fd(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    return ordner;
+}
+
+Dateiinhalt fundLesen(const Fundstelle& fund, qint64 hoechstens) {
+    const QByteArray ordnerName = pfadBytes(fund.ordner);
+    const Deskriptor ordner(::open(ordnerName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!ordner.offen())
+        return abgelehnt(nachErrno());
+    const Deskriptor eltern = elternOeffnen(ordner.fd(), fund.innen);
+    if (!eltern.offen())
+        return abgelehnt(errno == ENOENT                      ? Dateifehler::Fehlt
+                         : errno == ELOOP || errno == ENOTDIR ? Dateifehler::Ausgetauscht
+                                                              : Dateifehler::Unlesbar);
+    const QByteArray name = letzterName(fund.innen);
+    struct stat vorher {};
+    if (::fstatat(eltern.fd(), name.constData(), &vorher, AT_SYMLINK_NOFOLLOW) != 0)
+        return abgelehnt(errno == ENOENT ? Dateifehler::Fehlt : Dateifehler::Unlesbar);
+    const auto gleich = [&fund](const struct stat& s) {
+        return kennungAus(s) == fund.kennung && (s.st_mode & S_IFMT) == fund.art;
+    };
+    // The walk lists a link that leads nowhere so that it is not lost without a word.
+    if (S_ISLNK(vorher.st_mode) && gleich(vorher))
+        return abgelehnt(Dateifehler::Fehlt, fund.kennung);
+    if (S_ISLNK(vorher.st_mode) || !gleich(vorher))
+        return abgelehnt(Dateifehler::Ausgetauscht, fund.kennung);
+    if (const std::optional<Dateifehler> art = keineDatei(vorher.st_mode))
+        return abgelehnt(*art, fund.kennung);
+    if (vorher.st_size > hoechstens)
+        return abgelehnt(Dateifehler::ZuGross, fund.kennung, vorher.st_size);
+
+    // What is opened is looked at again: the name may have been swapped since the look above.
+    const Deskriptor datei(
+        ::openat(eltern.fd(), name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!datei.offen())
+        return abgelehnt(errno == ELOOP ? Dateifehler::Ausgetauscht : nachErrno(), fund.kennung);
+    struct stat offen {};
+    if (::fstat(datei.fd(), &offen) != 0)
+        return abgelehnt(Dateifehler::Unlesbar, fund.kennung);
+    if (!gleich(offen))
+        return abgelehnt(Dateifehler::Ausgetauscht, fund.kennung);
+    if (const std::optional<Dateifehler> art = keineDatei(offen.st_mode))
+        return abgelehnt(*art, fund.kennung);
+    if (offen.st_size > hoechstens)
+        return abgelehnt(Dateifehler::ZuGross, fund.kennung, offen.st_size);
+    return lesenBis(datei.fd(), offen, hoechstens);
 }
 
 QString dateifehlerText(Dateifehler fehler) {
@@ -351,6 +417,9 @@ QString dateifehlerText(Dateifehler fehler) {
         return QStringLiteral("Das ist keine Datei, sondern ein Socket.");
     case Dateifehler::Unlesbar:
         return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    case Dateifehler::Ausgetauscht:
+        return QStringLiteral("Die Datei wurde ausgetauscht, während der Ordner gelesen wurde. Lesen Sie den "
+                              "Ordner noch einmal.");
     case Dateifehler::ZuGross:
         break;
     }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // Whole-file access shared by the windowing services, the readers and the tool. Files from
 // outside are hostile: only plain files are opened, and no read goes past its limit.
@@ -19,13 +20,14 @@ size_t qHash(const Dateikennung& kennung, size_t seed = 0) noexcept;
 
 // Why a file was not read.
 enum class Dateifehler {
-    Fehlt,    // no such file, or a link that leads nowhere
-    Ordner,   // a folder
-    Pipe,     // a named pipe (FIFO): opening it would wait for a writer
-    Geraet,   // a device such as /dev/zero, which never ends
-    Socket,   // a socket
-    Unlesbar, // a plain file that cannot be opened or read
-    ZuGross,  // larger than the limit
+    Fehlt,        // no such file, or a link that leads nowhere
+    Ordner,       // a folder
+    Pipe,         // a named pipe (FIFO): opening it would wait for a writer
+    Geraet,       // a device such as /dev/zero, which never ends
+    Socket,       // a socket
+    Unlesbar,     // a plain file that cannot be opened or read
+    ZuGross,      // larger than the limit
+    Ausgetauscht, // the name leads elsewhere than when the folder was looked at: never followed
 };
 
 struct Dateiinhalt {
@@ -42,6 +44,45 @@ struct Dateiinhalt {
 // pipe swapped in meanwhile cannot block. A larger file is refused by its size unread; of one
 // that grows while it is read, no more than hoechstens + 1 bytes are read.
 Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
+
+// Where a walk through a folder found a file: its path below the folder without any link (a
+// link inside that leads inside is resolved by the walk), and the file it saw there.
+struct Fundstelle {
+    QString ordner;       // the folder walked, as the teacher chose it
+    QByteArray innen;     // names below it, separated by '/'
+    Dateikennung kennung; // of a link that leads nowhere: the link's own
+    unsigned art = 0;     // the kind of file (S_IFMT of st_mode): a number freed may name a new file
+};
+
+// Reads the file a walk found, no more than hoechstens bytes, only if it is still that file:
+// the folder is opened and then each name below it without following a link, and the file
+// opened is compared with the one the walk saw. A name swapped meanwhile for a link or for
+// another file is refused (Ausgetauscht), and what it leads to is neither opened nor read.
+Dateiinhalt fundLesen(const Fundstelle& fund, qint64 hoechstens);
+
+// A descriptor of an open file or folder, closed with its owner.
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd = -1) : fd_(fd) {}
+    ~Deskriptor();
+    Deskriptor(Deskriptor&& anderer) noexcept : fd_(std::exchange(anderer.fd_, -1)) {}
+    Deskriptor& operator=(Deskriptor&& anderer) noexcept;
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd() const { return fd_; }
+    bool offen() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The folder holding the last name of `innen` (names below the open folder `wurzel`, separated
+// by '/'), opened one name at a time without following a link, as a path only (O_PATH). Not
+// open, errno set, when a name on the way is missing, no folder or a link.
+Deskriptor elternOeffnen(int wurzel, QByteArrayView innen);
+
+// The last name of such a path.
+QByteArray letzterName(QByteArrayView innen);
 
 // Why a file was not read, in German for the pages; empty for ZuGross, which each reader
 // words with its own limit.
