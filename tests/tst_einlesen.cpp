@@ -85,6 +85,9 @@ private slots:
         neu.neu = true;
         const protocol::Leseergebnis nachher = protocol::einlesen(neu);
         QCOMPARE(namen(nachher.auswertung), kinder);
+        // What is kept keeps its errors as well as its name.
+        for (const protocol::Uebungsprotokoll& u : nachher.auswertung.uebungen())
+            QCOMPARE(u.eintraege.size(), 1);
         QCOMPARE(nachher.auswertung.nichtGelesen().size(), 1);
         QCOMPARE(namenDer(nachher.unerreichbar), unerreichbar);
         QVERIFY(!nachher.abgebrochen);
