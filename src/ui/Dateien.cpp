@@ -152,7 +152,7 @@ Schreibergebnis gescheitert(const QString& pfad, int fehlernummer) {
     case ENOENT:
     case ENOTDIR:
         return misslungen(istOrdner(QFileInfo(pfad).absolutePath()) ? Schreibfehler::NichtAnlegbar
-                                                                      : Schreibfehler::OrdnerFehlt,
+                                                                    : Schreibfehler::OrdnerFehlt,
                           pfad);
     case EACCES:
     case EPERM:

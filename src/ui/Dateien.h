@@ -125,15 +125,15 @@ QString aufBytesGekuerzt(QStringView text, qsizetype bytes);
 
 // Why a file was not written.
 enum class Schreibfehler {
-    KeinName,     // no file name given
-    OrdnerFehlt,  // the folder does not exist
+    KeinName,      // no file name given
+    OrdnerFehlt,   // the folder does not exist
     NichtAnlegbar, // the folder exists, but takes no new file (a special file system such as /proc)
-    KeinZugriff,  // no permission, or a medium that is read only
-    KeinPlatz,    // the disk or the user's quota is full
-    NameZuLang,   // more than the file system takes
-    Vergeben,     // creating a file: the name is taken, whoever took it
-    KeineDatei,   // replacing a file: the name is a link, a folder or anything but a plain file
-    Unerreichbar, // the folder does not answer: a network share that has gone
+    KeinZugriff,   // no permission, or a medium that is read only
+    KeinPlatz,     // the disk or the user's quota is full
+    NameZuLang,    // more than the file system takes
+    Vergeben,      // creating a file: the name is taken, whoever took it
+    KeineDatei,    // replacing a file: the name is a link, a folder or anything but a plain file
+    Unerreichbar,  // the folder does not answer: a network share that has gone
     Sonstiges,
 };
 

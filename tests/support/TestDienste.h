@@ -67,7 +67,7 @@ public:
     QList<Bericht> berichte;
     struct Fortschrittsaufzeichnung {
         QString text;
-        qsizetype schritte = 0;     // as last told
+        qsizetype schritte = 0;    // as last told
         QList<qsizetype> erledigt; // every step told
     };
     std::deque<Fortschrittsaufzeichnung> fortschritte; // a deque: the display keeps a reference
