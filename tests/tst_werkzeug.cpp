@@ -356,13 +356,22 @@ private slots:
             a.replace(QLatin1Char('@'), ordner.path());
         argumente.insert(1, gesperrt);
         QProcess prozess;
-        if (::geteuid() == 0)
+        QString programm = QStringLiteral(MORVILO_MVL);
+        if (::geteuid() == 0) {
+            // Root reads every folder: the tool runs as nobody, from a copy nobody may run, since
+            // the build folder may lie where only root gets in (/root on a fresh machine).
+            const QString kopie = ordner.filePath(QStringLiteral("morvilo-mvl"));
+            QVERIFY(QFile::copy(programm, kopie));
+            QVERIFY(QFile::setPermissions(kopie, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+            programm = kopie;
             prozess.setChildProcessModifier([] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                     ::_exit(99);
             });
-        prozess.start(QStringLiteral(MORVILO_MVL), argumente);
-        QVERIFY(prozess.waitForFinished(30000));
+        }
+        prozess.start(programm, argumente);
+        QVERIFY2(prozess.waitForFinished(30000), qPrintable(prozess.errorString()));
         QFile::setPermissions(gesperrt,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(prozess.exitCode(), 1);
