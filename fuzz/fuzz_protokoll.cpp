@@ -1,6 +1,7 @@
 // Any bytes as a protocol file: the reader must neither crash nor report a count below 0 or past
-// the program's counters; every line after the counts is an error line or a note, and every error
-// line falls into exactly one category.
+// the program's counters; every line after the counts is an error line or a note (of many notes
+// the first are kept, and one counts the rest), and every error line falls into exactly one
+// category.
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
 
@@ -31,7 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         summe += n;
     }
     const qsizetype zeilen = uebung.eintraege.size();
-    if (zeilen + uebung.notizen.size() != p.eintraege.size() || summe != zeilen || profil.eintraege != zeilen)
+    // Of the notes only the first few are kept; a last one then counts the rest.
+    const qsizetype notizen = uebung.notizen.size();
+    const bool gekuerzt = notizen == protocol::hoechsteNotizen + 1;
+    if (notizen > protocol::hoechsteNotizen + 1 ||
+        (gekuerzt ? zeilen + notizen > p.eintraege.size() : zeilen + notizen != p.eintraege.size()) ||
+        summe != zeilen || profil.eintraege != zeilen)
         std::abort();
     for (const protocol::Eintrag& e : uebung.eintraege) {
         if (e.stelle && (e.stelle->stelle < 0 || e.stelle->stelle >= e.stelle->wort.size() ||
