@@ -126,12 +126,17 @@ xvfb_starten() {
 }
 
 # Types TEXT into the line edit that has the focus and reads it back through the clipboard, so that
-# a letter the keyboard set-up lost is reported here and not as a wrong file at the end.
+# a letter the keyboard set-up lost is reported here and not as a wrong file at the end. xdotool
+# now and then loses an umlaut on a busy machine: the field is typed again, up to three times.
 tippen() {
-    local text="$1" angekommen
-    xdotool type --delay 30 "$text"
-    xdotool key ctrl+a ctrl+c
-    angekommen="$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)"
-    xdotool key End
-    [ "$angekommen" = "$text" ] || scheitern "typed \"$text\", but the field holds \"$angekommen\""
+    local text="$1" angekommen="" versuch
+    for versuch in 1 2 3; do
+        [ "$versuch" -gt 1 ] && xdotool key ctrl+a BackSpace
+        xdotool type --delay 30 "$text"
+        xdotool key ctrl+a ctrl+c
+        angekommen="$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)"
+        xdotool key End
+        [ "$angekommen" = "$text" ] && return 0
+    done
+    scheitern "typed \"$text\" three times, but the field holds \"$angekommen\""
 }
