@@ -110,15 +110,23 @@ xvfb_starten() {
     mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
     rm -f "$bilder"/*.png
     chmod 700 "$arbeit/laufzeit"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+    # -noreset: without it the server starts over when its last client leaves (setxkbmap below),
+    # which drops the German keyboard and refuses a program that connects in that moment.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        [ -s "$arbeit/display" ] && break
+        # The number is complete once its line has ended.
+        [ -s "$arbeit/display" ] && [ -z "$(tail -c 1 "$arbeit/display")" ] && break
         sleep 0.1
     done
     [ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
-    DISPLAY=":$(cat "$arbeit/display")"
+    DISPLAY=":$(tr -d '\n' <"$arbeit/display")"
     export DISPLAY
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool getdisplaygeometry >/dev/null 2>&1 || scheitern "no client can reach Xvfb on $DISPLAY: $(cat "$arbeit/xvfb.log")"
     # A German keyboard, as in class. With the server's default US map xdotool types an umlaut by
     # remapping a spare key for a moment, and the program loses the letter when it reads the map
     # after xdotool has put the key back.
