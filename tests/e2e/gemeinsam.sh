@@ -110,16 +110,29 @@ xvfb_starten() {
     mkdir -p "$bilder" "$arbeit/home" "$arbeit/laufzeit"
     rm -f "$bilder"/*.png
     chmod 700 "$arbeit/laufzeit"
-    # -noreset: without it the server starts over when its last client leaves (setxkbmap below),
-    # which drops the German keyboard and refuses a program that connects in that moment.
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        # The number is complete once its line has ended.
-        [ -s "$arbeit/display" ] && [ -z "$(tail -c 1 "$arbeit/display")" ] && break
-        sleep 0.1
+    # A display number of our own, far from the low numbers other servers take: a server of the
+    # host (or one a killed test left) shares its socket names with a chroot, whose lock files it
+    # cannot see. -noreset: without it the server starts over when its last client leaves
+    # (setxkbmap below), which drops the German keyboard and refuses a program connecting then.
+    local nummer versuch
+    for versuch in 1 2 3 4 5; do
+        nummer=$((200 + (RANDOM * 32768 + RANDOM) % 30000))
+        : >"$arbeit/display"
+        Xvfb ":$nummer" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
+            3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            # The number is complete once its line has ended.
+            [ -s "$arbeit/display" ] && [ -z "$(tail -c 1 "$arbeit/display")" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -s "$arbeit/display" ] && break
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    [ -s "$arbeit/display" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
+    [ -n "$xvfb_pid" ] || scheitern "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
     DISPLAY=":$(tr -d '\n' <"$arbeit/display")"
     export DISPLAY
     for _ in $(seq 50); do
