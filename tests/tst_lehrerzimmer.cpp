@@ -678,7 +678,7 @@ private slots:
         Testeinstellungen::leeren();
         QAction* klassenordner = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen())
-            if (a->text() == u"Klassenordner öffnen"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Klassenordner öffnen"_s)
                 klassenordner = a;
         QVERIFY(klassenordner && !klassenordner->isEnabled());
         dienste->ordnerwahlen = {ordner->path()};
@@ -846,7 +846,7 @@ private slots:
         matrix->selectColumn(protocol::MatrixErsteArt +
                              static_cast<int>(protocol::fehlerartNachName(u"ck und tz"_s)));
         for (QAction* a : fenster->ergebnisse->aktionen())
-            if (a->text() == u"Übung für diese Gruppe"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Übung für diese Gruppe"_s)
                 a->trigger();
         QCOMPARE(dienste->sichernFragen.size(), 1);
         const QStringList zeilen = editor().toPlainText().split(u'\n');
@@ -874,9 +874,9 @@ private slots:
         QAction* lesen = nullptr;
         QAction* erstellen = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen()) {
-            if (a->text() == u"Ordner öffnen…"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Ordner öffnen…"_s)
                 lesen = a;
-            if (a->text() == u"Übung aus Fehlerwörtern erstellen"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Übung aus Fehlerwörtern erstellen"_s)
                 erstellen = a;
         }
         QVERIFY(lesen && erstellen);
