@@ -32,8 +32,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QHash>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -42,6 +44,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -893,6 +896,34 @@ private slots:
         QVERIFY(fenster->isWindowModified());
         QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
         QVERIFY(fenster->lblAufgaben->isVisible());
+    }
+
+    // Every menu entry has an Alt letter of its own within its menu, "…" stands apart from the word
+    // before it, and a command stands in one menu only.
+    void menusInOneStyle() {
+        QHash<QAction*, QString> menueVon;
+        for (QAction* menue : fenster->menuBar()->actions()) {
+            QVERIFY2(menue->text().contains(u'&'), qPrintable(menue->text()));
+            QSet<QChar> buchstaben;
+            for (QAction* a : menue->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype marke = text.indexOf(u'&');
+                QVERIFY2(marke >= 0 && marke + 1 < text.size(), qPrintable(text));
+                const QChar buchstabe = text.at(marke + 1).toLower();
+                QVERIFY2(!buchstaben.contains(buchstabe), qPrintable(menue->text() + u": "_s + text));
+                buchstaben.insert(buchstabe);
+                QVERIFY2(!text.contains(u"..."_s) && (!text.contains(u'…') || text.endsWith(u" …"_s)),
+                         qPrintable(text));
+                QVERIFY2(!menueVon.contains(a),
+                         qPrintable(text + u" in "_s + menueVon.value(a) + u" and "_s + menue->text()));
+                menueVon.insert(a, menue->text());
+            }
+        }
+        // The export follows the page it acts on.
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        QCOMPARE(fenster->aktExportieren->text(), u"&Tabelle exportieren …"_s);
     }
 
     // On "Ergebnisse" the word list is out of sight: its keys do nothing there, and each page

@@ -180,6 +180,15 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     suche_->setObjectName(u"Filter"_s);
     suche_->setPlaceholderText(u"Kind, Klasse oder Datum suchen"_s);
     suche_->setClearButtonEnabled(true);
+    // Ctrl+F goes to the search from anywhere on the page.
+    auto* suchen = new QAction(this);
+    suchen->setShortcuts(tasten(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+    suchen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(suchen);
+    connect(suchen, &QAction::triggered, this, [this] {
+        suche_->setFocus(Qt::ShortcutFocusReason);
+        suche_->selectAll();
+    });
     connect(suche_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!abgleich_)
             dokument_.suchen(text);
@@ -584,6 +593,10 @@ protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {
     return dokument_.gruppe();
+}
+
+QString ErgebnisseSeite::profiltitel() const {
+    return profilRahmen_->title();
 }
 
 bool ErgebnisseSeite::druckbar() const {

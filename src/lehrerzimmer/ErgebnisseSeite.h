@@ -70,6 +70,8 @@ public:
     protocol::Auswahl sichtbareUebungen() const;
     // The children chosen in the matrix and the category they are to practise.
     protocol::Gruppe gruppe() const;
+    // "Fehlerprofil: ganze Klasse", "Fehlerprofil: Suche „Lisa“ (2 Übungen)", …
+    QString profiltitel() const;
     // Whether there is a row to print, save as PDF or export.
     bool druckbar() const;
 

@@ -80,7 +80,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
                                tasten(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                                QIcon::fromTheme(QStringLiteral("document-save-as")));
     aktExportieren = new QAction(QStringLiteral("Als &Wortliste exportieren …"), this);
-    aktPdf = aktion(this, QStringLiteral("Als P&DF speichern …"), {}, {},
+    aktPdf = aktion(this, QStringLiteral("Als &PDF speichern …"), {}, {},
                     QIcon::fromTheme(QStringLiteral("application-pdf")));
     aktDrucken =
         aktion(this, QStringLiteral("&Drucken …"), {}, tasten(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
@@ -103,7 +103,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     datei->addAction(aktWortschatz);
     datei->addAction(aktOeffnen);
     mnuZuletzt = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
-    mnuBeispiele = datei->addMenu(QStringLiteral("Bei&spiele"));
+    mnuBeispiele = datei->addMenu(QStringLiteral("B&eispiele"));
     datei->addSeparator();
     datei->addAction(aktSpeichern);
     datei->addAction(aktSpeichernUnter);
@@ -290,9 +290,10 @@ void Hauptfenster::statusSetzen() {
                                                 befund.maengel.isEmpty() ? QString() : lblMaengel->text(),
                                                 lblZuLang->text());
     else
-        qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2")
-                                           .arg(ergebnisse->auswertung().uebungen().size())
-                                           .arg(ergebnisse->auswertung().nichtGelesen().size());
+        qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2|%3")
+                                           .arg(ergebnisdokument->auswertung().uebungen().size())
+                                           .arg(ergebnisdokument->auswertung().nichtGelesen().size())
+                                           .arg(ergebnisse->profiltitel());
 }
 
 void Hauptfenster::neueListe(const QStringList& aufgaben) {
