@@ -172,10 +172,11 @@ private slots:
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
         // Alt letters and " …" as in the menu "Datei".
-        QCOMPARE(texte, (QStringList{u"&Ordner öffnen …"_s, u"&Klassenordner öffnen"_s, u"Dateien &hinzufügen …"_s,
-                                     u"&Aktualisieren"_s, u"Liste &leeren"_s, u"&Ganze Klasse zeigen"_s,
-                                     u"Übung aus &Fehlerwörtern erstellen"_s,
-                                     u"Übungen für &jedes Kind erstellen …"_s, u"Übung für diese Gr&uppe"_s}));
+        QCOMPARE(texte,
+                 (QStringList{u"&Ordner öffnen …"_s, u"&Klassenordner öffnen"_s, u"Dateien &hinzufügen …"_s,
+                              u"&Aktualisieren"_s, u"Liste &leeren"_s, u"&Ganze Klasse zeigen"_s,
+                              u"Übung aus &Fehlerwörtern erstellen"_s,
+                              u"Übungen für &jedes Kind erstellen …"_s, u"Übung für diese Gr&uppe"_s}));
     }
 
     // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set;

@@ -28,11 +28,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QHash>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>

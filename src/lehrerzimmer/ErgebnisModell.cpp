@@ -2,7 +2,8 @@
 
 #include "lehrerzimmer/Ergebnisdokument.h"
 
-void ErgebnisModell::setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind, std::shared_ptr<const void> halt) {
+void ErgebnisModell::setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind,
+                            std::shared_ptr<const void> halt) {
     beginResetModel();
     jeKind_ = jeKind;
     zeilen_ = std::move(zeilen);

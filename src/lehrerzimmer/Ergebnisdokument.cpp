@@ -1,7 +1,47 @@
 #include "lehrerzimmer/Ergebnisdokument.h"
 
+#include "ui/Anzahl.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The folder of a file as the teacher knows it: within a folder opened (the last one first),
+// from that folder's name on; elsewhere the whole path.
+QString ordnerAnzeige(const QString& datei, const QStringList& geoeffnet) {
+    const QString ordner = QFileInfo(datei).absolutePath();
+    for (auto o = geoeffnet.crbegin(); o != geoeffnet.crend(); ++o) {
+        const QString innen = QDir(*o).relativeFilePath(ordner);
+        if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen)) {
+            const QString name = QDir(*o).dirName();
+            return QDir::toNativeSeparators(innen == u"."_s ? name : name + u'/' + innen);
+        }
+    }
+    return QDir::toNativeSeparators(ordner);
+}
+
+// „A“, „B“ und „C“
+QString ordnerliste(const QStringList& ordner) {
+    QStringList namen;
+    for (const QString& o : ordner)
+        namen << u"„%1“"_s.arg(QDir::toNativeSeparators(o));
+    if (namen.size() < 2)
+        return namen.value(0);
+    const QString letzter = namen.takeLast();
+    return namen.join(u", "_s) + u" und "_s + letzter;
+}
+
+} // namespace
+
+QString Ergebnisdokument::nichtErreichbar(const QStringList& ordner, const QString& einer) {
+    return ordner.size() == 1 ? u"Der %1 %2 ist nicht erreichbar."_s.arg(einer, ordnerliste(ordner))
+                              : u"Die %1 %2 sind nicht erreichbar."_s.arg(einer, ordnerliste(ordner));
+}
 
 Ergebnisdokument::Ergebnisdokument(QObject* parent)
     : QObject(parent), stand_(std::make_shared<const protocol::Klassenauswertung>()) {
@@ -11,9 +51,9 @@ Ergebnisdokument::Ergebnisdokument(QObject* parent)
 Ergebnisdokument::~Ergebnisdokument() = default;
 
 bool Ergebnisdokument::passt(const protocol::Tabellenzeile& zeile, const QString& suche) {
-    return std::ranges::any_of(std::array{protocol::Name, protocol::Klasse, protocol::Datum}, [&](int spalte) {
-        return protocol::zelle(zeile, spalte).contains(suche, Qt::CaseInsensitive);
-    });
+    return std::ranges::any_of(
+        std::array{protocol::Name, protocol::Klasse, protocol::Datum},
+        [&](int spalte) { return protocol::zelle(zeile, spalte).contains(suche, Qt::CaseInsensitive); });
 }
 
 QString Ergebnisdokument::zeilenschluessel(const protocol::Tabellenzeile& zeile) const {
@@ -127,7 +167,8 @@ void Ergebnisdokument::leeren() {
     emit geaendert();
 }
 
-bool Ergebnisdokument::lesen(protocol::Leseauftrag auftrag, Lesart art, const Protokolleinlesen::Leser& leser) {
+bool Ergebnisdokument::lesen(protocol::Leseauftrag auftrag, Lesart art,
+                             const Protokolleinlesen::Leser& leser) {
     if (lesen_)
         return false;
     auftrag.bisher = *stand_;
@@ -165,4 +206,31 @@ void Ergebnisdokument::fertig(const protocol::Leseergebnis& ergebnis) {
     zeilenBilden();
     emit geaendert();
     emit gelesen(ergebnis, art);
+}
+
+QList<std::pair<QString, QString>> Ergebnisdokument::nichtGelesenTexte() const {
+    QList<std::pair<QString, QString>> texte;
+    for (const protocol::NichtGelesen& n : stand_->nichtGelesen())
+        texte.emplaceBack(u"%1 im Ordner „%2“: %3"_s.arg(QFileInfo(n.datei).fileName(),
+                                                         ordnerAnzeige(n.datei, ordner_),
+                                                         protocol::grund(n.ergebnis)),
+                          QDir::toNativeSeparators(QFileInfo(n.datei).absoluteFilePath()));
+    return texte;
+}
+
+QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Lesart art) const {
+    QStringList text;
+    if (art == Lesart::Neu && !ergebnis.unerreichbar.isEmpty())
+        text << nichtErreichbar(ergebnis.unerreichbar) +
+                    (ergebnis.unerreichbar.size() == 1
+                         ? u" Gezeigt werden die zuletzt aus ihm gelesenen Ergebnisse."_s
+                         : u" Gezeigt werden die zuletzt aus ihnen gelesenen Ergebnisse."_s);
+    text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
+        ui::anzahl(stand_->uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
+        ui::anzahl(stand_->nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
+    const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
+    if (doppelt > 0)
+        text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
+                              : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
+    return text.join(u' ');
 }

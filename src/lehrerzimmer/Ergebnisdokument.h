@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <memory>
+#include <utility>
 
 // The results of the teachers' room, as Uebungsdokument is its word list: the practices read,
 // the folders they came from, the files that could not be read, and one view state (the search,
@@ -30,6 +31,14 @@ public:
     const Stand& stand() const { return stand_; }
     // The folders opened: the "nicht gelesen" list names folders within them, F5 reads them again.
     const QStringList& ordner() const { return ordner_; }
+
+    // Each file not read, "lisa.txt im Ordner „klasse/montag“: …", with its whole path.
+    QList<std::pair<QString, QString>> nichtGelesenTexte() const;
+    // What a reading brought, for the status line: "3 Protokolle gelesen, 1 Datei nicht gelesen."
+    QString lesebericht(const protocol::Leseergebnis& ergebnis, Lesart art) const;
+    // "Der Ordner „A“ ist nicht erreichbar." or "Die Ordner „A“ und „B“ sind nicht erreichbar."
+    static QString nichtErreichbar(const QStringList& ordner,
+                                   const QString& einer = QStringLiteral("Ordner"));
 
     // The rows of the table before the search, one per practice or one per child; they point
     // into stand().

@@ -8,6 +8,7 @@
 #include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/SpeichernAls.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
+#include "lehrerzimmer/Woerterzahl.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Anzahl.h"
 #include "ui/Datenordner.h"
@@ -47,73 +48,6 @@ namespace {
 
 QString uebungen(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
-}
-
-// The folder of a file as the teacher knows it: within a folder opened (the last one first),
-// from that folder's name on; elsewhere the whole path.
-QString ordnerAnzeige(const QString& datei, const QStringList& geoeffnet) {
-    const QString ordner = QFileInfo(datei).absolutePath();
-    for (auto o = geoeffnet.crbegin(); o != geoeffnet.crend(); ++o) {
-        const QString innen = QDir(*o).relativeFilePath(ordner);
-        if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen)) {
-            const QString name = QDir(*o).dirName();
-            return QDir::toNativeSeparators(innen == u"."_s ? name : name + u'/' + innen);
-        }
-    }
-    return QDir::toNativeSeparators(ordner);
-}
-
-// „A“, „B“ und „C“
-QString ordnerliste(const QStringList& ordner) {
-    QStringList namen;
-    for (const QString& o : ordner)
-        namen << u"„%1“"_s.arg(QDir::toNativeSeparators(o));
-    if (namen.size() < 2)
-        return namen.value(0);
-    const QString letzter = namen.takeLast();
-    return namen.join(u", "_s) + u" und "_s + letzter;
-}
-
-// "Der Ordner „A“ ist nicht erreichbar." or "Die Ordner „A“ und „B“ sind nicht erreichbar."
-QString nichtErreichbar(const QStringList& ordner, const QString& einer = u"Ordner"_s) {
-    return ordner.size() == 1 ? u"Der %1 %2 ist nicht erreichbar."_s.arg(einer, ordnerliste(ordner))
-                              : u"Die %1 %2 sind nicht erreichbar."_s.arg(einer, ordnerliste(ordner));
-}
-
-struct Zahlfrage {
-    QString titel;
-    QString text;
-    QString knopf;
-    int hoechstens;
-    int vorschlag;
-};
-
-// Asks for a number of words; empty when the teacher cancels.
-std::optional<int> woerterzahlFragen(QWidget* besitzer, const Zahlfrage& z) {
-    QDialog fenster(besitzer);
-    fenster.setObjectName(u"Woerterzahl"_s);
-    fenster.setWindowTitle(z.titel);
-    auto* frage = new QLabel(z.text, &fenster);
-    frage->setWordWrap(true);
-    auto* anzahl = new QSpinBox(&fenster);
-    anzahl->setObjectName(u"Anzahl"_s);
-    anzahl->setRange(1, z.hoechstens);
-    anzahl->setValue(std::min(z.vorschlag, z.hoechstens));
-    anzahl->setSuffix(u" Wörter"_s);
-    frage->setBuddy(anzahl);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenster);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(z.knopf);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &fenster, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&fenster);
-    layout->addWidget(frage);
-    layout->addWidget(anzahl);
-    layout->addWidget(knoepfe);
-    ui::dienste().modalZeigen(fenster);
-    if (fenster.result() != QDialog::Accepted)
-        return std::nullopt;
-    return anzahl->value();
 }
 
 // Asks how many of the most frequent words to take; empty when the teacher cancels.
@@ -451,33 +385,19 @@ void ErgebnisseSeite::lesenAbbrechen() {
 
 void ErgebnisseSeite::gelesen(const protocol::Leseergebnis& ergebnis, Lesart art) {
     anzeige_.reset();
-    const protocol::Klassenauswertung& ausgewertet = dokument_.auswertung();
-    QStringList text;
-    if (art == Lesart::Neu && !ergebnis.unerreichbar.isEmpty())
-        text << nichtErreichbar(ergebnis.unerreichbar) +
-                    (ergebnis.unerreichbar.size() == 1
-                         ? u" Gezeigt werden die zuletzt aus ihm gelesenen Ergebnisse."_s
-                         : u" Gezeigt werden die zuletzt aus ihnen gelesenen Ergebnisse."_s);
-    text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
-        ui::anzahl(ausgewertet.uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
-        ui::anzahl(ausgewertet.nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
-    const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
-    if (doppelt > 0)
-        text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
-                              : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
-    stand_->setText(text.join(u' '));
+    stand_->setText(dokument_.lesebericht(ergebnis, art));
     emit eingelesen();
 
     // A folder the teacher has just asked for and cannot have: said at once.
     if (art == Lesart::Klassenordner && ergebnis.ordner.isEmpty() && !ergebnis.unerreichbar.isEmpty())
         ui::dienste().hinweis(this,
-                              nichtErreichbar(ergebnis.unerreichbar, u"Protokollordner"_s) +
+                              Ergebnisdokument::nichtErreichbar(ergebnis.unerreichbar, u"Protokollordner"_s) +
                                   u"\nBitte prüfen Sie die Verbindung zum Schulnetz, oder wählen Sie "
                                   u"den Ordner unter „Einstellungen“."_s,
                               u"Klassenordner öffnen"_s);
     else if (art == Lesart::Ordner && !ergebnis.unerreichbar.isEmpty())
         ui::dienste().hinweis(this,
-                              nichtErreichbar(ergebnis.unerreichbar) +
+                              Ergebnisdokument::nichtErreichbar(ergebnis.unerreichbar) +
                                   u"\nBitte prüfen Sie die Verbindung zum Schulnetz."_s,
                               u"Ordner öffnen"_s);
 }
@@ -530,10 +450,9 @@ void ErgebnisseSeite::zeilenZeigen() {
     zeilennummer_ = dokument_.zeilennummer();
     modell_->setzen(dokument_.zeilen(), dokument_.jeKind(), dokument_.stand());
     nichtGelesen_->clear();
-    for (const protocol::NichtGelesen& n : dokument_.auswertung().nichtGelesen()) {
-        auto* eintrag = new QListWidgetItem(u"%1 im Ordner „%2“: %3"_s.arg(
-            QFileInfo(n.datei).fileName(), ordnerAnzeige(n.datei, dokument_.ordner()), protocol::grund(n.ergebnis)));
-        eintrag->setToolTip(QDir::toNativeSeparators(QFileInfo(n.datei).absoluteFilePath()));
+    for (const auto& [text, pfad] : dokument_.nichtGelesenTexte()) {
+        auto* eintrag = new QListWidgetItem(text);
+        eintrag->setToolTip(pfad);
         nichtGelesen_->addItem(eintrag);
     }
 }
@@ -572,7 +491,8 @@ void ErgebnisseSeite::zellenGewaehlt() {
         return;
     QList<protocol::Matrixzelle> zellen;
     for (const QModelIndex& i : matrixTabelle_->selectionModel()->selectedIndexes())
-        zellen << protocol::Matrixzelle{matrixSortierung_->mapToSource(i).row(), protocol::artDerSpalte(i.column())};
+        zellen << protocol::Matrixzelle{matrixSortierung_->mapToSource(i).row(),
+                                        protocol::artDerSpalte(i.column())};
     dokument_.gruppeWaehlen(zellen);
 }
 
@@ -626,8 +546,8 @@ void ErgebnisseSeite::klassenordnerPruefen() {
 
 void ErgebnisseSeite::tabelleExportieren() {
     speichernAls(this,
-                 {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s, Ort::Tabellen, u"Ergebnisse.csv"_s, u"csv"_s,
-                  [](const QString&) { return u"Die Tabelle konnte nicht gespeichert werden."_s; },
+                 {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s, Ort::Tabellen, u"Ergebnisse.csv"_s,
+                  u"csv"_s, [](const QString&) { return u"Die Tabelle konnte nicht gespeichert werden."_s; },
                   u"Tabelle exportieren"_s},
                  [this] { return std::optional(protocol::tabelleCsv(sichtbareZeilen())); });
 }

@@ -129,7 +129,8 @@ private:
     Ergebnisdokument& dokument_;
     int zeilennummer_ = -1;  // of the rows shown
     int auswahlnummer_ = -1; // of the profile, matrix and words shown
-    bool abgleich_ = false;  // while the widgets take the document's state, their signals are not the teacher's
+    bool abgleich_ =
+        false; // while the widgets take the document's state, their signals are not the teacher's
     ErgebnisModell* modell_;
     ErgebnisFilter* filter_;
     QTableView* tabelle_;

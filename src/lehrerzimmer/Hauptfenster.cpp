@@ -57,8 +57,7 @@ QRect aufBildschirm(QRect fenster, const QRect& frei) {
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), ergebnisdokument(new Ergebnisdokument(this)),
       seiten(new QTabWidget(this)), uebungen(new UebungenSeite(*dokument, seiten)),
-      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)),
-      einstellungen_(einstellungen::datei()) {
+      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(einstellungen::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -227,8 +226,8 @@ void Hauptfenster::aktionenPruefen() {
         a->setEnabled(liste || ergebnisse->druckbar());
     aktExportieren->setText(liste ? QStringLiteral("Als &Wortliste exportieren …")
                                   : QStringLiteral("&Tabelle exportieren …"));
-    aktExportieren->setStatusTip(liste ? QString()
-                                       : QStringLiteral("Speichert die Tabelle für eine Tabellenkalkulation"));
+    aktExportieren->setStatusTip(
+        liste ? QString() : QStringLiteral("Speichert die Tabelle für eine Tabellenkalkulation"));
     const QString seitenart = QStringLiteral("die Klassenübersicht oder das Kinderblatt, wenn die Auswahl "
                                              "einem Kind gehört");
     aktPdf->setStatusTip(liste ? QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker")

@@ -15,7 +15,8 @@ bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
     const ui::Schreibergebnis geschrieben =
         daten ? ui::dienste().schreiben(pfad, *daten) : ui::Schreibergebnis{nichtErzeugt};
     if (!geschrieben) {
-        ui::dienste().hinweis(fenster, ziel.misslungen(QFileInfo(pfad).fileName()) + u'\n' + geschrieben.fehler,
+        ui::dienste().hinweis(fenster,
+                              ziel.misslungen(QFileInfo(pfad).fileName()) + u'\n' + geschrieben.fehler,
                               ziel.hinweistitel);
         return false;
     }

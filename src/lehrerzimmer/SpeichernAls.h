@@ -26,5 +26,4 @@ struct Speicherziel {
 // could not be made: nichtErzeugt says why), writes it whole or not at all and remembers the
 // folder for its kind; a failure is told in a hint. True when the file was written.
 bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
-                  const std::function<std::optional<QByteArray>()>& inhalt,
-                  const QString& nichtErzeugt = {});
+                  const std::function<std::optional<QByteArray>()>& inhalt, const QString& nichtErzeugt = {});

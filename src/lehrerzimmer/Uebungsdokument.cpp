@@ -287,8 +287,9 @@ Speicherziel Uebungsdokument::speicherziel(const QString& filter, const QString&
 }
 
 void Uebungsdokument::exportieren() {
-    speichernAls(fenster_, speicherziel(txtFilter, QStringLiteral("Als Wortliste exportieren"), Ort::Wortlisten,
-                                        QStringLiteral("txt")),
+    speichernAls(fenster_,
+                 speicherziel(txtFilter, QStringLiteral("Als Wortliste exportieren"), Ort::Wortlisten,
+                              QStringLiteral("txt")),
                  [this] {
                      QString text = text_->toPlainText();
                      if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
@@ -327,7 +328,8 @@ void Uebungsdokument::alsPdfSpeichern() {
         return;
     // The sheet keeps its own margins: the PDF page is the whole A4 sheet.
     speichernAls(
-        fenster_, speicherziel(pdfFilter, QStringLiteral("Als PDF speichern"), Ort::Pdf, QStringLiteral("pdf")),
+        fenster_,
+        speicherziel(pdfFilter, QStringLiteral("Als PDF speichern"), Ort::Pdf, QStringLiteral("pdf")),
         [&] {
             return ui::pdfDokument(blatttitel, {}, [&](QPagedPaintDevice& geraet) {
                 ui::QtDrucker drucker(geraet);
