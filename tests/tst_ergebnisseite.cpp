@@ -1037,6 +1037,11 @@ private slots:
         QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „Lisa“ (2 Übungen)"_s);
         QTest::keyClick(suche, Qt::Key_Backspace);
         QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „Lis“ (2 Übungen)"_s);
+        // A key typed within the text leaves the cursor where it is.
+        QTest::keyClick(suche, Qt::Key_Home);
+        QTest::keyClicks(suche, u" "_s);
+        QCOMPARE(suche->cursorPosition(), 1);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „ Lis“ (0 Übungen)"_s);
     }
 
     // Rows chosen within a search belong to it: once the search is cleared (its ✕ calls

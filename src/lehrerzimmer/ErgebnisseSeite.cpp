@@ -406,7 +406,9 @@ void ErgebnisseSeite::zeigen() {
     const QScopedValueRollback abgleich(abgleich_, true);
     if (zeilennummer_ != dokument_.zeilennummer())
         zeilenZeigen();
-    suche_->setText(dokument_.suche());
+    // Only a search changed elsewhere is set: setText would move the cursor of one being typed.
+    if (suche_->text() != dokument_.suche())
+        suche_->setText(dokument_.suche());
     jeKind_->setChecked(dokument_.jeKind());
     filter_->setzeSuche(dokument_.suche());
     // The rows chosen are the document's, whatever the filter kept of the old ones.
