@@ -18,10 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,11 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
