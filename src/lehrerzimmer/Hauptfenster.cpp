@@ -217,7 +217,8 @@ void Hauptfenster::aktExportieren_Triggered() {
 
 // The word list's actions act on the page "Übungen" only: on "Ergebnisse" the list is out of
 // sight, and Ctrl+Z there must not take back a word the teacher cannot see. Neu and Öffnen show
-// the list they bring.
+// the list they bring. Exportieren, Als PDF speichern and Drucken act on the page shown, when it
+// has something to give.
 void Hauptfenster::aktionenPruefen() {
     const bool liste = seiten->currentWidget() == uebungen;
     for (QAction* a : {aktSpeichern, aktSpeichernUnter})
