@@ -91,9 +91,10 @@ int artspalte(const QString& art) {
     return protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(art));
 }
 
+// An action by its text as read, without the Alt letter's mark.
 QAction* aktion(const ErgebnisseSeite& seite, const QString& text) {
     for (QAction* a : seite.aktionen())
-        if (a->text() == text)
+        if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == text)
             return a;
     return nullptr;
 }
@@ -170,11 +171,12 @@ private slots:
         QStringList texte;
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
-        QCOMPARE(texte, (QStringList{u"Ordner öffnen…"_s, u"Klassenordner öffnen"_s, u"Dateien hinzufügen…"_s,
-                                     u"Aktualisieren"_s, u"Liste leeren"_s, u"Tabelle exportieren"_s,
-                                     u"Drucken"_s, u"Als PDF speichern"_s, u"Ganze Klasse zeigen"_s,
-                                     u"Übung aus Fehlerwörtern erstellen"_s,
-                                     u"Übungen für jedes Kind erstellen…"_s, u"Übung für diese Gruppe"_s}));
+        // Alt letters and " …" as in the menu "Datei".
+        QCOMPARE(texte,
+                 (QStringList{u"&Ordner öffnen …"_s, u"&Klassenordner öffnen"_s, u"Dateien &hinzufügen …"_s,
+                              u"&Aktualisieren"_s, u"Liste &leeren"_s, u"&Ganze Klasse zeigen"_s,
+                              u"Übung aus &Fehlerwörtern erstellen"_s,
+                              u"Übungen für &jedes Kind erstellen …"_s, u"Übung für diese Gr&uppe"_s}));
     }
 
     // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set;
@@ -510,7 +512,7 @@ private slots:
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"3 c"_s);
         QCOMPARE(tabelle_->model()->rowCount(), 0);
         QCOMPARE(spalte(woerter_->model(), 0), QStringList());
-        QVERIFY(!aktion(*seite_, u"Tabelle exportieren"_s)->isEnabled());
+        QVERIFY(!seite_->druckbar());
         QVERIFY(!aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->isEnabled());
         QVERIFY(!aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->isEnabled());
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
@@ -754,7 +756,7 @@ private slots:
         tabelle_->sortByColumn(7, Qt::DescendingOrder);
         const QString ziel = ordner_->filePath(u"klasse"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
-        aktion(*seite_, u"Tabelle exportieren"_s)->trigger();
+        seite_->tabelleExportieren();
         QFile datei(ziel + u".csv"_s);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = datei.readAll().split('\n');
@@ -766,7 +768,7 @@ private slots:
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
-        aktion(*seite_, u"Tabelle exportieren"_s)->trigger();
+        seite_->tabelleExportieren();
         QCOMPARE(dienste_->hinweise,
                  QStringList{u"Die Tabelle konnte nicht gespeichert werden.\n"_s + dienste_->schreibfehler});
     }
@@ -774,7 +776,7 @@ private slots:
     void klassenuebersichtAlsPdf() {
         const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         const QString titel = u"Klasse 3b, "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s);
         for (const QString& erwartet : {titel, u"Klassenübersicht"_s, u"Lisa"_s, u"Tom Łukasz"_s,
@@ -799,7 +801,7 @@ private slots:
         QVERIFY(gelesen(*seite_));
         const QString pdf = ordner_->filePath(u"lang.pdf"_s);
         dienste_->druckPdf = pdf;
-        aktion(*seite_, u"Drucken"_s)->trigger();
+        seite_->drucken();
         QCOMPARE(dienste_->seitendrucke, 1);
         const QStringList seiten = pdfText(pdf).split(u'\f');
         QVERIFY2(seiten.size() >= 3, qPrintable(QString::number(seiten.size()))); // the text ends with a \f
@@ -813,7 +815,7 @@ private slots:
         tabelle_->selectRow(2); // Tom
         const QString pdf = ordner_->filePath(u"tom.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"tom.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         const QStringList seiten = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(seiten.size(), 1);
         const QString& text = seiten.at(0);
@@ -833,7 +835,7 @@ private slots:
         // The class overview has no progress chart.
         tabelle_->clearSelection();
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"tom.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         QVERIFY(!pdfText(pdf).contains(u"Verlauf"_s));
     }
 
@@ -994,7 +996,7 @@ private slots:
         QCOMPARE(diagramm_->balken().constLast().anzahl, 0); // not "nicht auswertbar"
         const QString pdf = ordner_->filePath(u"ayse.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ayse.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"Ayşe Yılmaz, Klasse 3b"_s), qPrintable(text));
         QVERIFY(text.contains(u"Notizen"_s));
@@ -1027,6 +1029,66 @@ private slots:
         QCOMPARE(rahmen->title(), u"Fehlerprofil: ganze Klasse"_s);
     }
 
+    // The heading names the search as it stands after every key, not only when rows come or go.
+    void profilFolgtDerSuche() {
+        auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
+        const auto* rahmen = seite_->findChild<QGroupBox*>(u"Profilrahmen"_s);
+        QTest::keyClicks(suche, u"Lisa"_s);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „Lisa“ (2 Übungen)"_s);
+        QTest::keyClick(suche, Qt::Key_Backspace);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „Lis“ (2 Übungen)"_s);
+        // A key typed within the text leaves the cursor where it is.
+        QTest::keyClick(suche, Qt::Key_Home);
+        QTest::keyClicks(suche, u" "_s);
+        QCOMPARE(suche->cursorPosition(), 1);
+        QCOMPARE(rahmen->title(), u"Fehlerprofil: Suche „ Lis“ (0 Übungen)"_s);
+    }
+
+    // Rows chosen within a search belong to it: once the search is cleared (its ✕ calls
+    // clear()), the table shows the whole class unselected, and so do profile, matrix and paper.
+    void sucheLeerenHebtAuswahlAuf() {
+        auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
+        suche->setText(u"lisa"_s);
+        tabelle_->selectAll();
+        QCOMPARE(woerter_->model()->rowCount(), 3);
+        suche->clear();
+        QCOMPARE(tabelle_->model()->rowCount(), 3);
+        QVERIFY(!tabelle_->selectionModel()->hasSelection());
+        QCOMPARE(seite_->findChild<QGroupBox*>(u"Profilrahmen"_s)->title(), u"Fehlerprofil: ganze Klasse"_s);
+        QCOMPARE(seite_->auswahl().size(), 3);
+        QCOMPARE(woerter_->model()->rowCount(), 4);
+        QCOMPARE(seite_->findChild<QTableView*>(u"Klassenmatrix"_s)->model()->rowCount(), 2);
+        QVERIFY(!seite_->findChild<QGroupBox*>(u"Verlaufsrahmen"_s)->isVisibleTo(seite_.get()));
+        const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
+        seite_->alsPdfSpeichern();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"Klassenübersicht"_s) && text.contains(u"Tom Łukasz"_s), qPrintable(text));
+    }
+
+    // Emptying the list while a search is typed frees nothing a view still reads.
+    void leerenWaehrendDerSuche() {
+        auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
+        suche->setText(u"lisa"_s);
+        tabelle_->selectRow(0);
+        aktion(*seite_, u"Liste leeren"_s)->trigger();
+        QCOMPARE(suche->text(), QString());
+        QCOMPARE(tabelle_->model()->rowCount(), 0);
+        QCOMPARE(woerter_->model()->rowCount(), 0);
+        QCOMPARE(seite_->findChild<QTableView*>(u"Klassenmatrix"_s)->model()->rowCount(), 0);
+        QCOMPARE(seite_->findChild<QGroupBox*>(u"Profilrahmen"_s)->title(), u"Fehlerprofil: ganze Klasse"_s);
+        QVERIFY(seite_->auswahl().isEmpty());
+        dienste_->ordnerwahlen.push_back(ordner_->path());
+        seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
+        suche->setText(u"tom"_s);
+        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz"_s});
+        aktion(*seite_, u"Aktualisieren"_s)->trigger();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz"_s});
+        QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
+    }
+
     void listeLeeren() {
         QAction* leeren = aktion(*seite_, u"Liste leeren"_s);
         QVERIFY(leeren->isEnabled());
@@ -1036,7 +1098,7 @@ private slots:
         QCOMPARE(seite_->findChild<QListWidget*>(u"NichtGelesen"_s)->count(), 0);
         QCOMPARE(seite_->findChild<QLabel*>(u"Stand"_s)->text(), u"Noch keine Protokolle gelesen."_s);
         QVERIFY(!leeren->isEnabled());
-        QVERIFY(!aktion(*seite_, u"Drucken"_s)->isEnabled());
+        QVERIFY(!seite_->druckbar());
         // The same folder reads again, nothing counts as read before.
         dienste_->ordnerwahlen.push_back(ordner_->path());
         seite_->ordnerOeffnen();
@@ -1146,7 +1208,7 @@ private slots:
         letztes = spalte(woerter_->model(), 0).constLast();
         const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         const QStringList seiten = text.split(u'\f', Qt::SkipEmptyParts);
         QVERIFY2(seiten.size() <= 4, qPrintable(QString::number(seiten.size())));
@@ -1172,7 +1234,7 @@ private slots:
         tabelle_->selectRow(0);
         const QString pdf = ordner_->filePath(u"ben.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ben.pdf"_s});
-        aktion(*seite_, u"Als PDF speichern"_s)->trigger();
+        seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 1);
         const QRegularExpressionMatch weitere = QRegularExpression(u"und (\\d+) weitere"_s).match(text);
@@ -1250,7 +1312,7 @@ private slots:
 
     void druckenAbgebrochen() {
         dienste_->druckAbbrechen = true;
-        aktion(*seite_, u"Drucken"_s)->trigger();
+        seite_->drucken();
         QCOMPARE(dienste_->seitendrucke, 1);
         QVERIFY(dienste_->hinweise.isEmpty());
     }

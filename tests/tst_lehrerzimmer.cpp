@@ -28,12 +28,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -42,6 +44,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -678,7 +681,7 @@ private slots:
         Testeinstellungen::leeren();
         QAction* klassenordner = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen())
-            if (a->text() == u"Klassenordner öffnen"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Klassenordner öffnen"_s)
                 klassenordner = a;
         QVERIFY(klassenordner && !klassenordner->isEnabled());
         dienste->ordnerwahlen = {ordner->path()};
@@ -846,7 +849,7 @@ private slots:
         matrix->selectColumn(protocol::MatrixErsteArt +
                              static_cast<int>(protocol::fehlerartNachName(u"ck und tz"_s)));
         for (QAction* a : fenster->ergebnisse->aktionen())
-            if (a->text() == u"Übung für diese Gruppe"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Übung für diese Gruppe"_s)
                 a->trigger();
         QCOMPARE(dienste->sichernFragen.size(), 1);
         const QStringList zeilen = editor().toPlainText().split(u'\n');
@@ -874,9 +877,9 @@ private slots:
         QAction* lesen = nullptr;
         QAction* erstellen = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen()) {
-            if (a->text() == u"Ordner öffnen…"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Ordner öffnen…"_s)
                 lesen = a;
-            if (a->text() == u"Übung aus Fehlerwörtern erstellen"_s)
+            if (a->text().remove(u'&').replace(u" …"_s, u"…"_s) == u"Übung aus Fehlerwörtern erstellen"_s)
                 erstellen = a;
         }
         QVERIFY(lesen && erstellen);
@@ -893,6 +896,34 @@ private slots:
         QVERIFY(fenster->isWindowModified());
         QCOMPARE(fenster->lblAufgaben->text(), u"2 Aufgaben"_s);
         QVERIFY(fenster->lblAufgaben->isVisible());
+    }
+
+    // Every menu entry has an Alt letter of its own within its menu, "…" stands apart from the word
+    // before it, and a command stands in one menu only.
+    void menusInOneStyle() {
+        QHash<QAction*, QString> menueVon;
+        for (QAction* menue : fenster->menuBar()->actions()) {
+            QVERIFY2(menue->text().contains(u'&'), qPrintable(menue->text()));
+            QSet<QChar> buchstaben;
+            for (QAction* a : menue->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype marke = text.indexOf(u'&');
+                QVERIFY2(marke >= 0 && marke + 1 < text.size(), qPrintable(text));
+                const QChar buchstabe = text.at(marke + 1).toLower();
+                QVERIFY2(!buchstaben.contains(buchstabe), qPrintable(menue->text() + u": "_s + text));
+                buchstaben.insert(buchstabe);
+                QVERIFY2(!text.contains(u"..."_s) && (!text.contains(u'…') || text.endsWith(u" …"_s)),
+                         qPrintable(text));
+                QVERIFY2(!menueVon.contains(a),
+                         qPrintable(text + u" in "_s + menueVon.value(a) + u" and "_s + menue->text()));
+                menueVon.insert(a, menue->text());
+            }
+        }
+        // The export follows the page it acts on.
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        QCOMPARE(fenster->aktExportieren->text(), u"&Tabelle exportieren …"_s);
     }
 
     // On "Ergebnisse" the word list is out of sight: its keys do nothing there, and each page

@@ -1,12 +1,14 @@
 #include "lehrerzimmer/ErgebnisModell.h"
 
-#include <QRegularExpression>
+#include "lehrerzimmer/Ergebnisdokument.h"
 
-void ErgebnisModell::setzen(const QList<protocol::Uebungsprotokoll>& uebungen, bool jeKind) {
+void ErgebnisModell::setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind,
+                            std::shared_ptr<const void> halt) {
     beginResetModel();
     jeKind_ = jeKind;
-    const protocol::Auswahl alle = protocol::alle(uebungen);
-    zeilen_ = jeKind ? protocol::jeKind(alle) : protocol::jeUebung(alle);
+    zeilen_ = std::move(zeilen);
+    // The old practices go only after the old rows.
+    std::swap(halt_, halt);
     endResetModel();
 }
 
@@ -44,17 +46,16 @@ QVariant ErgebnisModell::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-ErgebnisFilter::ErgebnisFilter(QObject* parent) : QSortFilterProxyModel(parent) {
-    setFilterCaseSensitivity(Qt::CaseInsensitive);
+void ErgebnisFilter::setzeSuche(const QString& suche) {
+    if (suche == suche_)
+        return;
+    suche_ = suche;
+    invalidateFilter();
 }
 
 bool ErgebnisFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
-    const QRegularExpression& muster = filterRegularExpression();
-    for (const int spalte : {protocol::Name, protocol::Klasse, protocol::Datum}) {
-        if (sourceModel()->index(row, spalte, parent).data().toString().contains(muster))
-            return true;
-    }
-    return false;
+    return !parent.isValid() &&
+           Ergebnisdokument::passt(static_cast<const ErgebnisModell*>(sourceModel())->zeile(row), suche_);
 }
 
 bool ErgebnisFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {

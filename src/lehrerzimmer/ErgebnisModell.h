@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <memory>
 
 // The table of practices for the results page: one row per protocol, or one summary row per
 // child. Each row knows the practices behind it, so a selection gives the profile's practices.
@@ -12,8 +13,8 @@ class ErgebnisModell : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The rows point into the list: set it anew whenever the list changes.
-    void setzen(const QList<protocol::Uebungsprotokoll>& uebungen, bool jeKind);
+    // The rows point into the practices `halt` owns, which the model keeps while it shows them.
+    void setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind, std::shared_ptr<const void> halt);
     bool jeKind() const { return jeKind_; }
 
     const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }
@@ -27,6 +28,7 @@ public:
 private:
     QList<protocol::Tabellenzeile> zeilen_;
     bool jeKind_ = false;
+    std::shared_ptr<const void> halt_;
 };
 
 // Sorts by value in German order and keeps the rows whose child, class or date holds the typed
@@ -34,9 +36,15 @@ private:
 class ErgebnisFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    explicit ErgebnisFilter(QObject* parent = nullptr);
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setzeSuche(const QString& suche);
+    const QString& suche() const { return suche_; }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
+
+private:
+    QString suche_;
 };

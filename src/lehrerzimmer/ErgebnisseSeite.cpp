@@ -6,7 +6,9 @@
 #include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
 #include "lehrerzimmer/MatrixModell.h"
+#include "lehrerzimmer/SpeichernAls.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
+#include "lehrerzimmer/Woerterzahl.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Anzahl.h"
 #include "ui/Datenordner.h"
@@ -16,10 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,10 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QSet>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -47,73 +45,6 @@ QString uebungen(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
 }
 
-// The folder of a file as the teacher knows it: within a folder opened (the last one first),
-// from that folder's name on; elsewhere the whole path.
-QString ordnerAnzeige(const QString& datei, const QStringList& geoeffnet) {
-    const QString ordner = QFileInfo(datei).absolutePath();
-    for (auto o = geoeffnet.crbegin(); o != geoeffnet.crend(); ++o) {
-        const QString innen = QDir(*o).relativeFilePath(ordner);
-        if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen)) {
-            const QString name = QDir(*o).dirName();
-            return QDir::toNativeSeparators(innen == u"."_s ? name : name + u'/' + innen);
-        }
-    }
-    return QDir::toNativeSeparators(ordner);
-}
-
-// „A“, „B“ und „C“
-QString ordnerliste(const QStringList& ordner) {
-    QStringList namen;
-    for (const QString& o : ordner)
-        namen << u"„%1“"_s.arg(QDir::toNativeSeparators(o));
-    if (namen.size() < 2)
-        return namen.value(0);
-    const QString letzter = namen.takeLast();
-    return namen.join(u", "_s) + u" und "_s + letzter;
-}
-
-// "Der Ordner „A“ ist nicht erreichbar." or "Die Ordner „A“ und „B“ sind nicht erreichbar."
-QString nichtErreichbar(const QStringList& ordner, const QString& einer = u"Ordner"_s) {
-    return ordner.size() == 1 ? u"Der %1 %2 ist nicht erreichbar."_s.arg(einer, ordnerliste(ordner))
-                              : u"Die %1 %2 sind nicht erreichbar."_s.arg(einer, ordnerliste(ordner));
-}
-
-struct Zahlfrage {
-    QString titel;
-    QString text;
-    QString knopf;
-    int hoechstens;
-    int vorschlag;
-};
-
-// Asks for a number of words; empty when the teacher cancels.
-std::optional<int> woerterzahlFragen(QWidget* besitzer, const Zahlfrage& z) {
-    QDialog fenster(besitzer);
-    fenster.setObjectName(u"Woerterzahl"_s);
-    fenster.setWindowTitle(z.titel);
-    auto* frage = new QLabel(z.text, &fenster);
-    frage->setWordWrap(true);
-    auto* anzahl = new QSpinBox(&fenster);
-    anzahl->setObjectName(u"Anzahl"_s);
-    anzahl->setRange(1, z.hoechstens);
-    anzahl->setValue(std::min(z.vorschlag, z.hoechstens));
-    anzahl->setSuffix(u" Wörter"_s);
-    frage->setBuddy(anzahl);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenster);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(z.knopf);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &fenster, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&fenster);
-    layout->addWidget(frage);
-    layout->addWidget(anzahl);
-    layout->addWidget(knoepfe);
-    ui::dienste().modalZeigen(fenster);
-    if (fenster.result() != QDialog::Accepted)
-        return std::nullopt;
-    return anzahl->value();
-}
-
 // Asks how many of the most frequent words to take; empty when the teacher cancels.
 std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
     return woerterzahlFragen(
@@ -125,44 +56,40 @@ std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
 
 } // namespace
 
-ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
+ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : ErgebnisseSeite(*new Ergebnisdokument, parent) {
+    dokument_.setParent(this);
+}
+
+ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
+    : QWidget(parent), dokument_(dokument) {
     setObjectName(u"Ergebnisse"_s);
 
-    const QString seiten = u"die Klassenübersicht oder das Kinderblatt, wenn die Auswahl einem Kind gehört"_s;
     ordnerAktion_ =
-        aktion(this, u"Ordner öffnen…"_s, u"Liest alle Protokolle eines Ordners und seiner Unterordner"_s);
-    dateienAktion_ = aktion(this, u"Dateien hinzufügen…"_s, u"Liest einzelne Protokolle dazu"_s);
-    leerenAktion_ = aktion(this, u"Liste leeren"_s,
+        aktion(this, u"&Ordner öffnen …"_s, u"Liest alle Protokolle eines Ordners und seiner Unterordner"_s);
+    dateienAktion_ = aktion(this, u"Dateien &hinzufügen …"_s, u"Liest einzelne Protokolle dazu"_s);
+    leerenAktion_ = aktion(this, u"Liste &leeren"_s,
                            u"Nimmt alle gelesenen Protokolle von der Seite; die Dateien bleiben erhalten"_s);
-    exportAktion_ =
-        aktion(this, u"Tabelle exportieren"_s, u"Speichert die Tabelle für eine Tabellenkalkulation"_s);
-    // The main window's "Drucken" (Ctrl+P) prints this page when it is shown.
-    druckAktion_ = aktion(this, u"Drucken"_s, u"Druckt "_s + seiten);
-    pdfAktion_ = aktion(this, u"Als PDF speichern"_s, u"Speichert als PDF "_s + seiten);
-    klasseAktion_ = aktion(this, u"Ganze Klasse zeigen"_s,
+    klasseAktion_ = aktion(this, u"&Ganze Klasse zeigen"_s,
                            u"Hebt Auswahl und Suche auf, das Fehlerprofil zeigt wieder die ganze Klasse"_s);
     uebungAktion_ =
-        aktion(this, u"Übung aus Fehlerwörtern erstellen"_s,
+        aktion(this, u"Übung aus &Fehlerwörtern erstellen"_s,
                u"Die gewählten Fehlerwörter, sonst die häufigsten, als neue Liste unter „Übungen“"_s);
     connect(ordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::ordnerOeffnen);
     connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
     connect(leerenAktion_, &QAction::triggered, this, &ErgebnisseSeite::leeren);
     connect(klasseAktion_, &QAction::triggered, this, &ErgebnisseSeite::ganzeKlasse);
-    connect(exportAktion_, &QAction::triggered, this, &ErgebnisseSeite::tabelleExportieren);
-    connect(druckAktion_, &QAction::triggered, this, &ErgebnisseSeite::drucken);
-    connect(pdfAktion_, &QAction::triggered, this, &ErgebnisseSeite::alsPdfSpeichern);
     connect(uebungAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungAusFehlerwoertern);
-    jedesKindAktion_ = aktion(this, u"Übungen für jedes Kind erstellen…"_s,
+    jedesKindAktion_ = aktion(this, u"Übungen für &jedes Kind erstellen …"_s,
                               u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
                               u"Fehlerwörtern in einen Ordner"_s);
     connect(jedesKindAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungenFuerJedesKind);
-    gruppenAktion_ = aktion(this, u"Übung für diese Gruppe"_s,
+    gruppenAktion_ = aktion(this, u"Übung für diese Gr&uppe"_s,
                             u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
                             u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
     connect(gruppenAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungFuerGruppe);
-    klassenordnerAktion_ = aktion(this, u"Klassenordner öffnen"_s,
+    klassenordnerAktion_ = aktion(this, u"&Klassenordner öffnen"_s,
                                   u"Liest die Protokolle im Protokollordner der Klasse (Einstellungen)"_s);
-    aktualisierenAktion_ = aktion(this, u"Aktualisieren"_s,
+    aktualisierenAktion_ = aktion(this, u"&Aktualisieren"_s,
                                   u"Liest den zuletzt geöffneten Ordner neu, mit den Protokollen, die "
                                   u"seitdem dazugekommen sind"_s,
                                   tasten(QKeySequence::Refresh, Qt::Key_F5));
@@ -182,9 +109,24 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     suche_->setObjectName(u"Filter"_s);
     suche_->setPlaceholderText(u"Kind, Klasse oder Datum suchen"_s);
     suche_->setClearButtonEnabled(true);
-    connect(suche_, &QLineEdit::textChanged, filter_, &ErgebnisFilter::setFilterFixedString);
+    // Ctrl+F goes to the search from anywhere on the page.
+    auto* suchen = new QAction(this);
+    suchen->setShortcuts(tasten(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+    suchen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(suchen);
+    connect(suchen, &QAction::triggered, this, [this] {
+        suche_->setFocus(Qt::ShortcutFocusReason);
+        suche_->selectAll();
+    });
+    connect(suche_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!abgleich_)
+            dokument_.suchen(text);
+    });
     jeKind_ = new QCheckBox(u"Je Kind zusammenfassen"_s, this);
-    connect(jeKind_, &QCheckBox::toggled, this, &ErgebnisseSeite::neuAufbauen);
+    connect(jeKind_, &QCheckBox::toggled, this, [this](bool an) {
+        if (!abgleich_)
+            dokument_.jeKindSetzen(an);
+    });
     stand_ = new QLabel(u"Noch keine Protokolle gelesen."_s, this);
     stand_->setObjectName(u"Stand"_s);
 
@@ -209,11 +151,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle_->horizontalHeader()->setStretchLastSection(true);
     connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ErgebnisseSeite::auswahlGeaendert);
-    connect(filter_, &QAbstractItemModel::rowsInserted, this, &ErgebnisseSeite::auswahlGeaendert);
-    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &ErgebnisseSeite::auswahlGeaendert);
-    connect(filter_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::auswahlGeaendert);
-    connect(filter_, &QAbstractItemModel::layoutChanged, this, &ErgebnisseSeite::auswahlGeaendert);
+            &ErgebnisseSeite::zeilenGewaehlt);
 
     diagramm_ = new ErgebnisDiagramm(this);
     profilRahmen_ = new QGroupBox(this);
@@ -268,8 +206,7 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
         matrixTabelle_->selectColumn(spalte);
     });
     connect(matrixTabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ErgebnisseSeite::gruppeGeaendert);
-    connect(matrixSortierung_, &QAbstractItemModel::modelReset, this, &ErgebnisseSeite::gruppeGeaendert);
+            &ErgebnisseSeite::zellenGewaehlt);
     gruppenText_ = new QLabel(this);
     gruppenText_->setObjectName(u"Gruppe"_s);
     gruppenText_->setWordWrap(true);
@@ -321,22 +258,33 @@ ErgebnisseSeite::ErgebnisseSeite(QWidget* parent) : QWidget(parent) {
     layout->addWidget(mitte, 1);
     layout->addWidget(stand_);
 
-    neuAufbauen();
+    connect(&dokument_, &Ergebnisdokument::geaendert, this, &ErgebnisseSeite::zeigen);
+    connect(&dokument_, &Ergebnisdokument::gelesen, this, &ErgebnisseSeite::gelesen);
+    connect(&dokument_, &Ergebnisdokument::fortschritt, this, [this](qsizetype fertig, qsizetype alle) {
+        if (anzeige_)
+            anzeige_->setzen(fertig, alle);
+    });
+    zeigen();
     klassenordnerPruefen();
 }
 
-// A reading still running is told to stop and left to end on its own: a share that hangs
-// cannot hold the window or the program.
 ErgebnisseSeite::~ErgebnisseSeite() = default;
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,   aktualisierenAktion_,
-            leerenAktion_, exportAktion_,        druckAktion_,     pdfAktion_,
+    return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,   aktualisierenAktion_, leerenAktion_,
             klasseAktion_, uebungAktion_,        jedesKindAktion_, gruppenAktion_};
 }
 
+bool ErgebnisseSeite::liest() const {
+    return dokument_.liest();
+}
+
+const protocol::Klassenauswertung& ErgebnisseSeite::auswertung() const {
+    return dokument_.auswertung();
+}
+
 void ErgebnisseSeite::klassenordnerOeffnen() {
-    if (lesen_)
+    if (liest())
         return;
     // Only what is set is read here; whether it answers is asked on the reading thread.
     QStringList gesetzt;
@@ -359,27 +307,17 @@ void ErgebnisseSeite::klassenordnerOeffnen() {
 }
 
 void ErgebnisseSeite::aktualisieren() {
-    if (ordner_.isEmpty() || lesen_)
+    if (dokument_.ordner().isEmpty() || liest())
         return;
-    gewaehlt_.clear();
-    for (const QModelIndex& zeile : tabelle_->selectionModel()->selectedRows())
-        gewaehlt_.insert(zeilenschluessel(zeile));
     // Files read from elsewhere are read again too; of the folders, what is in them now.
     protocol::Leseauftrag auftrag;
-    auftrag.ordner = ordner_;
+    auftrag.ordner = dokument_.ordner();
     auftrag.neu = true;
     lesenLassen(std::move(auftrag), Lesart::Neu);
 }
 
-QString ErgebnisseSeite::zeilenschluessel(const QModelIndex& zeile) const {
-    const protocol::Tabellenzeile z = modell_->zeile(filter_->mapToSource(zeile).row());
-    if (z.uebungen.isEmpty())
-        return {};
-    return jeKind_->isChecked() ? z.uebungen.constFirst()->schluessel : z.uebungen.constFirst()->datei;
-}
-
 void ErgebnisseSeite::ordnerOeffnen() {
-    if (lesen_)
+    if (liest())
         return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
         this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
@@ -392,22 +330,18 @@ void ErgebnisseSeite::ordnerOeffnen() {
 }
 
 void ErgebnisseSeite::leeren() {
-    if (lesen_)
+    if (liest())
         return;
-    auswertung_.leeren();
-    ordner_.clear();
-    suche_->clear();
-    neuAufbauen();
+    dokument_.leeren();
     stand_->setText(u"Noch keine Protokolle gelesen."_s);
 }
 
 void ErgebnisseSeite::ganzeKlasse() {
-    suche_->clear();
-    tabelle_->clearSelection();
+    dokument_.ganzeKlasse();
 }
 
 void ErgebnisseSeite::dateienHinzufuegen() {
-    if (lesen_)
+    if (liest())
         return;
     const QStringList dateien =
         ui::dienste().dateienWaehlen(this, {u"Protokolle|*.txt|Alle Dateien|*"_s, u"Protokolle hinzufügen"_s,
@@ -425,144 +359,107 @@ void ErgebnisseSeite::einlesen(const QStringList& dateien) {
 }
 
 void ErgebnisseSeite::lesenLassen(protocol::Leseauftrag auftrag, Lesart art) {
-    if (lesen_)
+    if (!dokument_.lesen(std::move(auftrag), art, leser))
         return;
-    // The thread gets a copy: the table keeps pointing into the practices shown until the
-    // results come back here.
-    auftrag.bisher = auswertung_;
-    lesart_ = art;
-    lesen_ = new Protokolleinlesen(std::move(auftrag), leser, this);
-    connect(lesen_, &Protokolleinlesen::fertig, this, &ErgebnisseSeite::gelesen);
     anzeige_ = ui::dienste().fortschritt(this, u"Protokolle werden gelesen …"_s, u"Ergebnisse"_s);
     // Later, not inside the dialog's own signal: the dialog goes when the reading does.
     anzeige_->beiAbbruch = [this] {
         QMetaObject::invokeMethod(this, &ErgebnisseSeite::lesenAbbrechen, Qt::QueuedConnection);
     };
-    connect(lesen_, &Protokolleinlesen::fortschritt, this, [this](qsizetype fertig, qsizetype alle) {
-        if (anzeige_)
-            anzeige_->setzen(fertig, alle);
-    });
     stand_->setText(u"Protokolle werden gelesen …"_s);
-    aktionenPruefen();
-    lesen_->starten();
 }
 
 void ErgebnisseSeite::lesenAbbrechen() {
-    if (!lesen_)
+    if (!liest())
         return;
-    // The thread stops before its next file, or ends with the program when a share holds it;
-    // what it read is not waited for.
-    delete lesen_;
-    lesen_ = nullptr;
+    dokument_.abbrechen();
     anzeige_.reset();
     stand_->setText(u"Abgebrochen. Gezeigt werden die zuletzt gelesenen Ergebnisse."_s);
-    aktionenPruefen();
     emit eingelesen();
 }
 
-void ErgebnisseSeite::gelesen(const protocol::Leseergebnis& ergebnis) {
-    lesen_->deleteLater();
-    lesen_ = nullptr;
+void ErgebnisseSeite::gelesen(const protocol::Leseergebnis& ergebnis, Lesart art) {
     anzeige_.reset();
-    const Lesart art = lesart_;
-    // The table points into the practices shown: it lets go of them before they are replaced.
-    modell_->setzen({}, jeKind_->isChecked());
-    auswertung_ = ergebnis.auswertung;
-    for (const QString& o : ergebnis.ordner)
-        if (!ordner_.contains(o))
-            ordner_ << o;
-    neuAufbauen();
-    if (art == Lesart::Neu) {
-        for (int r = 0; r < filter_->rowCount(); ++r) {
-            const QModelIndex zeile = filter_->index(r, 0);
-            if (gewaehlt_.contains(zeilenschluessel(zeile)))
-                tabelle_->selectionModel()->select(zeile,
-                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
-    QStringList text;
-    if (art == Lesart::Neu && !ergebnis.unerreichbar.isEmpty())
-        text << nichtErreichbar(ergebnis.unerreichbar) +
-                    (ergebnis.unerreichbar.size() == 1
-                         ? u" Gezeigt werden die zuletzt aus ihm gelesenen Ergebnisse."_s
-                         : u" Gezeigt werden die zuletzt aus ihnen gelesenen Ergebnisse."_s);
-    text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
-        ui::anzahl(auswertung_.uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
-        ui::anzahl(auswertung_.nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
-    const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
-    if (doppelt > 0)
-        text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
-                              : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
-    stand_->setText(text.join(u' '));
-    aktionenPruefen();
+    stand_->setText(dokument_.lesebericht(ergebnis, art));
     emit eingelesen();
 
     // A folder the teacher has just asked for and cannot have: said at once.
     if (art == Lesart::Klassenordner && ergebnis.ordner.isEmpty() && !ergebnis.unerreichbar.isEmpty())
         ui::dienste().hinweis(this,
-                              nichtErreichbar(ergebnis.unerreichbar, u"Protokollordner"_s) +
+                              Ergebnisdokument::nichtErreichbar(ergebnis.unerreichbar, u"Protokollordner"_s) +
                                   u"\nBitte prüfen Sie die Verbindung zum Schulnetz, oder wählen Sie "
                                   u"den Ordner unter „Einstellungen“."_s,
                               u"Klassenordner öffnen"_s);
     else if (art == Lesart::Ordner && !ergebnis.unerreichbar.isEmpty())
         ui::dienste().hinweis(this,
-                              nichtErreichbar(ergebnis.unerreichbar) +
+                              Ergebnisdokument::nichtErreichbar(ergebnis.unerreichbar) +
                                   u"\nBitte prüfen Sie die Verbindung zum Schulnetz."_s,
                               u"Ordner öffnen"_s);
 }
 
-void ErgebnisseSeite::neuAufbauen() {
-    // The reset of the table brings the profile and the words up to date.
-    modell_->setzen(auswertung_.uebungen(), jeKind_->isChecked());
+void ErgebnisseSeite::zeigen() {
+    const QScopedValueRollback abgleich(abgleich_, true);
+    if (zeilennummer_ != dokument_.zeilennummer())
+        zeilenZeigen();
+    // Only a search changed elsewhere is set: setText would move the cursor of one being typed.
+    if (suche_->text() != dokument_.suche())
+        suche_->setText(dokument_.suche());
+    jeKind_->setChecked(dokument_.jeKind());
+    filter_->setzeSuche(dokument_.suche());
+    // The rows chosen are the document's, whatever the filter kept of the old ones.
+    QItemSelection soll;
+    QSet<int> sollZeilen;
+    for (int r = 0; r < filter_->rowCount(); ++r)
+        if (dokument_.gewaehlt(modell_->zeile(filter_->mapToSource(filter_->index(r, 0)).row()))) {
+            soll.select(filter_->index(r, 0), filter_->index(r, protocol::spaltenzahl - 1));
+            sollZeilen.insert(r);
+        }
+    QSet<int> istZeilen;
+    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
+        istZeilen.insert(i.row());
+    if (sollZeilen != istZeilen)
+        tabelle_->selectionModel()->select(soll, QItemSelectionModel::ClearAndSelect);
+    if (auswahlnummer_ != dokument_.auswahlnummer())
+        auswahlZeigen();
+
+    // The heading says whose profile it is: a click on a row or a key in the search changes it.
+    const qsizetype n = dokument_.auswahl().size();
+    if (dokument_.hatAuswahl())
+        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(uebungen(n)));
+    else if (!dokument_.suche().isEmpty())
+        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), uebungen(n)));
+    else
+        profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
+    const protocol::Gruppe g = dokument_.gruppe();
+    if (g.art >= 0)
+        gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
+                                                       protocol::gruppennamen(dokument_.matrix(), g)));
+    else if (std::ranges::any_of(dokument_.gruppenzellen(),
+                                 [](const protocol::Matrixzelle& z) { return z.art >= 0; }))
+        gruppenText_->setText(u"Kein gewähltes Kind hat Fehler dieser Art."_s);
+    else
+        gruppenText_->setText(
+            u"Eine Spalte oder einzelne Felder wählen: die Kinder mit Fehlern dieser Art bilden eine Gruppe."_s);
+    aktionenPruefen();
+}
+
+void ErgebnisseSeite::zeilenZeigen() {
+    zeilennummer_ = dokument_.zeilennummer();
+    modell_->setzen(dokument_.zeilen(), dokument_.jeKind(), dokument_.stand());
     nichtGelesen_->clear();
-    for (const protocol::NichtGelesen& n : auswertung_.nichtGelesen()) {
-        auto* eintrag = new QListWidgetItem(u"%1 im Ordner „%2“: %3"_s.arg(
-            QFileInfo(n.datei).fileName(), ordnerAnzeige(n.datei, ordner_), protocol::grund(n.ergebnis)));
-        eintrag->setToolTip(QDir::toNativeSeparators(QFileInfo(n.datei).absoluteFilePath()));
+    for (const auto& [text, pfad] : dokument_.nichtGelesenTexte()) {
+        auto* eintrag = new QListWidgetItem(text);
+        eintrag->setToolTip(pfad);
         nichtGelesen_->addItem(eintrag);
     }
 }
 
-QList<protocol::Tabellenzeile> ErgebnisseSeite::sichtbareZeilen() const {
-    QList<protocol::Tabellenzeile> zeilen;
-    for (int r = 0; r < filter_->rowCount(); ++r)
-        zeilen << modell_->zeile(filter_->mapToSource(filter_->index(r, 0)).row());
-    return zeilen;
-}
-
-protocol::Auswahl ErgebnisseSeite::auswahl() const {
-    QList<int> zeilen;
-    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
-        zeilen << filter_->mapToSource(i).row();
-    if (zeilen.isEmpty())
-        return sichtbareUebungen();
-    std::sort(zeilen.begin(), zeilen.end());
-    protocol::Auswahl auswahl;
-    for (int r : std::as_const(zeilen))
-        auswahl << modell_->uebungenDerZeile(r);
-    return auswahl;
-}
-
-protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
-    protocol::Auswahl auswahl;
-    for (int r = 0; r < filter_->rowCount(); ++r)
-        auswahl << modell_->uebungenDerZeile(filter_->mapToSource(filter_->index(r, 0)).row());
-    return auswahl;
-}
-
-void ErgebnisseSeite::auswahlGeaendert() {
-    const protocol::Auswahl a = auswahl();
-    // The heading says whose profile it is: a click on a row changes it.
-    if (tabelle_->selectionModel()->hasSelection())
-        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(uebungen(a.size())));
-    else if (!suche_->text().isEmpty())
-        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(suche_->text(), uebungen(a.size())));
-    else
-        profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
+void ErgebnisseSeite::auswahlZeigen() {
+    auswahlnummer_ = dokument_.auswahlnummer();
+    const protocol::Auswahl& a = dokument_.auswahl();
     diagramm_->setzen(protocol::profil(a));
-    matrix_->setzen(protocol::klassenmatrix(a));
-    const bool einKind = einKindGewaehlt(a);
+    matrix_->setzen(dokument_.matrix(), dokument_.stand());
+    const bool einKind = dokument_.einKindGewaehlt();
     verlaufRahmen_->setVisible(einKind);
     verlauf_->setzen(einKind ? protocol::verlauf(a) : QList<protocol::Verlaufspunkt>());
     if (einKind)
@@ -575,25 +472,66 @@ void ErgebnisseSeite::auswahlGeaendert() {
         kinder->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         woerter_->appendRow({new QStandardItem(w.wort), fehler, kinder});
     }
-    aktionenPruefen();
+}
+
+void ErgebnisseSeite::zeilenGewaehlt() {
+    if (abgleich_)
+        return;
+    QSet<QString> schluessel;
+    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
+        schluessel.insert(dokument_.zeilenschluessel(modell_->zeile(filter_->mapToSource(i).row())));
+    dokument_.waehlen(schluessel);
+}
+
+void ErgebnisseSeite::zellenGewaehlt() {
+    if (abgleich_)
+        return;
+    QList<protocol::Matrixzelle> zellen;
+    for (const QModelIndex& i : matrixTabelle_->selectionModel()->selectedIndexes())
+        zellen << protocol::Matrixzelle{matrixSortierung_->mapToSource(i).row(),
+                                        protocol::artDerSpalte(i.column())};
+    dokument_.gruppeWaehlen(zellen);
+}
+
+QList<protocol::Tabellenzeile> ErgebnisseSeite::sichtbareZeilen() const {
+    QList<protocol::Tabellenzeile> zeilen;
+    for (int r = 0; r < filter_->rowCount(); ++r)
+        zeilen << modell_->zeile(filter_->mapToSource(filter_->index(r, 0)).row());
+    return zeilen;
+}
+
+protocol::Auswahl ErgebnisseSeite::auswahl() const {
+    return dokument_.auswahl();
+}
+
+protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
+    return dokument_.sichtbareUebungen();
+}
+
+protocol::Gruppe ErgebnisseSeite::gruppe() const {
+    return dokument_.gruppe();
+}
+
+QString ErgebnisseSeite::profiltitel() const {
+    return profilRahmen_->title();
+}
+
+bool ErgebnisseSeite::druckbar() const {
+    return dokument_.etwasSichtbar();
 }
 
 void ErgebnisseSeite::aktionenPruefen() {
-    const bool etwas = filter_->rowCount() > 0;
-    const bool frei = !lesen_;
-    leerenAktion_->setEnabled(frei &&
-                              (!auswertung_.uebungen().isEmpty() || !auswertung_.nichtGelesen().isEmpty()));
+    const bool frei = !liest();
+    const protocol::Klassenauswertung& gelesen = dokument_.auswertung();
+    leerenAktion_->setEnabled(frei && (!gelesen.uebungen().isEmpty() || !gelesen.nichtGelesen().isEmpty()));
     ordnerAktion_->setEnabled(frei);
     dateienAktion_->setEnabled(frei);
     klassenordnerAktion_->setEnabled(frei && klassenordnerGesetzt_);
-    klasseAktion_->setEnabled(tabelle_->selectionModel()->hasSelection() || !suche_->text().isEmpty());
-    exportAktion_->setEnabled(etwas);
-    druckAktion_->setEnabled(etwas);
-    pdfAktion_->setEnabled(etwas);
+    klasseAktion_->setEnabled(dokument_.hatAuswahl() || !dokument_.suche().isEmpty());
     uebungAktion_->setEnabled(woerter_->rowCount() > 0);
     jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
     gruppenAktion_->setEnabled(gruppe().art >= 0);
-    aktualisierenAktion_->setEnabled(frei && !ordner_.isEmpty());
+    aktualisierenAktion_->setEnabled(frei && !dokument_.ordner().isEmpty());
 }
 
 void ErgebnisseSeite::klassenordnerPruefen() {
@@ -603,56 +541,17 @@ void ErgebnisseSeite::klassenordnerPruefen() {
     aktionenPruefen();
 }
 
-protocol::Gruppe ErgebnisseSeite::gruppe() const {
-    QList<protocol::Matrixzelle> zellen;
-    for (const QModelIndex& i : matrixTabelle_->selectionModel()->selectedIndexes())
-        zellen << protocol::Matrixzelle{matrixSortierung_->mapToSource(i).row(),
-                                        protocol::artDerSpalte(i.column())};
-    return protocol::gruppe(matrix_->zeilen(), zellen);
-}
-
-void ErgebnisseSeite::gruppeGeaendert() {
-    const protocol::Gruppe g = gruppe();
-    if (g.art >= 0)
-        gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
-                                                       protocol::gruppennamen(matrix_->zeilen(), g)));
-    else if (std::ranges::any_of(
-                 matrixTabelle_->selectionModel()->selectedIndexes(),
-                 [](const QModelIndex& i) { return protocol::artDerSpalte(i.column()) >= 0; }))
-        gruppenText_->setText(u"Kein gewähltes Kind hat Fehler dieser Art."_s);
-    else
-        gruppenText_->setText(
-            u"Eine Spalte oder einzelne Felder wählen: die Kinder mit Fehlern dieser Art bilden eine Gruppe."_s);
-    gruppenAktion_->setEnabled(g.art >= 0);
-}
-
-bool ErgebnisseSeite::einKindGewaehlt(const protocol::Auswahl& auswahl) const {
-    if (!tabelle_->selectionModel()->hasSelection() || auswahl.isEmpty())
-        return false;
-    return std::all_of(auswahl.cbegin(), auswahl.cend(), [&](const protocol::Uebungsprotokoll* u) {
-        return u->schluessel == auswahl.constFirst()->schluessel;
-    });
-}
-
 void ErgebnisseSeite::tabelleExportieren() {
-    const std::optional<ui::Dateiwahl> wahl =
-        ui::dienste().speichern(this, {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s,
-                                       einstellungen::vorschlag(Ort::Tabellen, u"Ergebnisse.csv"_s), true});
-    if (!wahl || wahl->dateiname.isEmpty())
-        return;
-    const QString ziel = ui::mitEndung(wahl->dateiname, u"csv"_s);
-    if (const ui::Schreibergebnis geschrieben =
-            ui::dienste().schreiben(ziel, protocol::tabelleCsv(sichtbareZeilen()));
-        !geschrieben)
-        ui::dienste().hinweis(this, u"Die Tabelle konnte nicht gespeichert werden.\n"_s + geschrieben.fehler,
-                              u"Tabelle exportieren"_s);
-    else
-        einstellungen::merken(Ort::Tabellen, ziel);
+    speichernAls(this,
+                 {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s, Ort::Tabellen, u"Ergebnisse.csv"_s,
+                  u"csv"_s, [](const QString&) { return u"Die Tabelle konnte nicht gespeichert werden."_s; },
+                  u"Tabelle exportieren"_s},
+                 [this] { return std::optional(protocol::tabelleCsv(sichtbareZeilen())); });
 }
 
 int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
-    const protocol::Auswahl a = auswahl();
-    if (!einKindGewaehlt(a)) {
+    const protocol::Auswahl& a = dokument_.auswahl();
+    if (!dokument_.einKindGewaehlt()) {
         const protocol::Auswahl alle = sichtbareUebungen();
         return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
                                                 protocol::profil(alle), protocol::fehlerwoerter(alle));
@@ -675,24 +574,16 @@ void ErgebnisseSeite::drucken() {
 }
 
 void ErgebnisseSeite::alsPdfSpeichern() {
-    const std::optional<ui::Dateiwahl> wahl =
-        ui::dienste().speichern(this, {u"PDF-Dokumente|*.pdf"_s, u"Als PDF speichern"_s,
-                                       einstellungen::vorschlag(Ort::Pdf, u"Ergebnisse.pdf"_s), true});
-    if (!wahl || wahl->dateiname.isEmpty())
-        return;
-    const QString ziel = ui::mitEndung(wahl->dateiname, u"pdf"_s);
-    const std::optional<QByteArray> pdf =
-        ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
-                        [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });
-    const ui::Schreibergebnis geschrieben =
-        pdf ? ui::dienste().schreiben(ziel, *pdf)
-            : ui::Schreibergebnis{u"Das PDF-Dokument konnte nicht erzeugt werden."_s};
-    if (!geschrieben)
-        ui::dienste().hinweis(this,
-                              u"Das PDF-Dokument konnte nicht gespeichert werden.\n"_s + geschrieben.fehler,
-                              u"Als PDF speichern"_s);
-    else
-        einstellungen::merken(Ort::Pdf, ziel);
+    speichernAls(
+        this,
+        {u"PDF-Dokumente|*.pdf"_s, u"Als PDF speichern"_s, Ort::Pdf, u"Ergebnisse.pdf"_s, u"pdf"_s,
+         [](const QString&) { return u"Das PDF-Dokument konnte nicht gespeichert werden."_s; },
+         u"Als PDF speichern"_s},
+        [this] {
+            return ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
+                                   [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });
+        },
+        u"Das PDF-Dokument konnte nicht erzeugt werden."_s);
 }
 
 void ErgebnisseSeite::uebungAusFehlerwoertern() {
@@ -829,7 +720,7 @@ void ErgebnisseSeite::uebungFuerGruppe() {
     const protocol::Wortschatz bank = protocol::wortschatzLaden(
         wortschatzordner.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner);
     const QStringList woerter =
-        protocol::gruppenuebung(matrix_->zeilen(), g, bank.woerter, *QRandomGenerator::global());
+        protocol::gruppenuebung(dokument_.matrix(), g, bank.woerter, *QRandomGenerator::global());
     if (woerter.isEmpty()) {
         ui::dienste().hinweis(this,
                               u"Für „%1“ gibt es weder Wörter im Wortschatz noch Fehlerwörter der Gruppe, "

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/Protokolleinlesen.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Klassenmatrix.h"
 
-#include <QSet>
 #include <QWidget>
 #include <memory>
 
@@ -29,22 +29,25 @@ class QPagedPaintDevice;
 class QStandardItemModel;
 class QTableView;
 
-// The page "Ergebnisse" of the teachers' room: reads the protocols the children saved and shows
-// the table of practices, the class matrix, the error profile of the selected rows, the progress
-// of a single child and the words with errors.
-// The main window puts aktionen() into its menu and tool bar.
+// The page "Ergebnisse" of the teachers' room, a view of an Ergebnisdokument: the table of
+// practices, the class matrix, the error profile of the chosen rows, the progress of a single child
+// and the words with errors. It holds no practice of its own: it hands what the teacher does to
+// the document and draws what the document says. The main window puts aktionen() into its menu
+// and tool bar and sends Drucken, Als PDF speichern and Exportieren here while the page is shown.
 class ErgebnisseSeite : public QWidget {
     Q_OBJECT
 public:
+    // Shows a document that outlives the page.
+    explicit ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent = nullptr);
+    // With a document of its own.
     explicit ErgebnisseSeite(QWidget* parent = nullptr);
     ~ErgebnisseSeite() override;
 
-    // Ordner öffnen…, Klassenordner öffnen, Dateien hinzufügen…, Aktualisieren, Liste leeren, Tabelle
-    // exportieren, Drucken, Als PDF speichern, Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen,
-    // Übungen für jedes Kind erstellen…, Übung für diese Gruppe.
+    // Ordner öffnen …, Klassenordner öffnen, Dateien hinzufügen …, Aktualisieren, Liste leeren,
+    // Ganze Klasse zeigen, Übung aus Fehlerwörtern erstellen, Übungen für jedes Kind erstellen …,
+    // Übung für diese Gruppe.
     QList<QAction*> aktionen() const;
-    // Drucken: the main window's print shortcut follows whether it is enabled.
-    QAction* druckAktion() const { return druckAktion_; }
+    Ergebnisdokument& dokument() const { return dokument_; }
 
     // How many of the most frequent words "Übung aus Fehlerwörtern erstellen" offers to take
     // when none is selected.
@@ -55,8 +58,8 @@ public:
     // results take the place of the shown ones when it is done. While one runs, the actions that
     // read or clear are disabled and a further request is refused.
     void einlesen(const QStringList& dateien);
-    bool liest() const { return lesen_ != nullptr; }
-    const protocol::Klassenauswertung& auswertung() const { return auswertung_; }
+    bool liest() const;
+    const protocol::Klassenauswertung& auswertung() const;
     // What reads on that thread: protocol::einlesen, or a test's stand-in.
     Protokolleinlesen::Leser leser = protocol::einlesen;
 
@@ -67,6 +70,10 @@ public:
     protocol::Auswahl sichtbareUebungen() const;
     // The children chosen in the matrix and the category they are to practise.
     protocol::Gruppe gruppe() const;
+    // "Fehlerprofil: ganze Klasse", "Fehlerprofil: Suche „Lisa“ (2 Übungen)", …
+    QString profiltitel() const;
+    // Whether there is a row to print, save as PDF or export.
+    bool druckbar() const;
 
     // Where "Übung für diese Gruppe" reads the word bank: the shipped one unless set.
     QString wortschatzordner;
@@ -85,15 +92,16 @@ public:
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();
-    void tabelleExportieren();
-    void drucken();
-    void alsPdfSpeichern();
     void uebungAusFehlerwoertern();
     // One exercise file per child of the selection (or of all shown), from its own words.
     void uebungenFuerJedesKind();
     // A new list for the group chosen in the matrix: its own words of its category and words
     // of the bank.
     void uebungFuerGruppe();
+    // The main window's Exportieren, Drucken and Als PDF speichern on this page.
+    void tabelleExportieren();
+    void drucken();
+    void alsPdfSpeichern();
 
 signals:
     // The words for a new, unsaved list on the page "Übungen".
@@ -102,24 +110,27 @@ signals:
     void eingelesen();
 
 private:
-    enum class Lesart { Hinzu, Ordner, Klassenordner, Neu };
+    using Lesart = Ergebnisdokument::Lesart;
     // Starts a reading unless one runs.
     void lesenLassen(protocol::Leseauftrag auftrag, Lesart art);
-    void gelesen(const protocol::Leseergebnis& ergebnis);
+    void gelesen(const protocol::Leseergebnis& ergebnis, Lesart art);
     // Abbrechen: the shown results stay as they were.
     void lesenAbbrechen();
-    void neuAufbauen();
-    void auswahlGeaendert();
+    // Draws what the document holds now.
+    void zeigen();
+    void zeilenZeigen();
+    void auswahlZeigen();
+    void zeilenGewaehlt();
+    void zellenGewaehlt();
     void aktionenPruefen();
-    void gruppeGeaendert();
-    // Whether the selected rows are one child's: then its progress shows and the child sheet prints.
-    bool einKindGewaehlt(const protocol::Auswahl& auswahl) const;
     // Prints the child sheet when the selection is one child's, else the class overview.
     int seitenZeichnen(QPagedPaintDevice& geraet) const;
-    // What names the rows across a new reading: the child, or the practice's file.
-    QString zeilenschluessel(const QModelIndex& zeile) const;
 
-    protocol::Klassenauswertung auswertung_;
+    Ergebnisdokument& dokument_;
+    int zeilennummer_ = -1;  // of the rows shown
+    int auswahlnummer_ = -1; // of the profile, matrix and words shown
+    bool abgleich_ =
+        false; // while the widgets take the document's state, their signals are not the teacher's
     ErgebnisModell* modell_;
     ErgebnisFilter* filter_;
     QTableView* tabelle_;
@@ -138,19 +149,12 @@ private:
     QStandardItemModel* woerter_;
     QTableView* woerterListe_;
     QListWidget* nichtGelesen_;
-    QStringList ordner_; // the folders opened: the "nicht gelesen" list names folders within them
-    Protokolleinlesen* lesen_ = nullptr;
-    Lesart lesart_ = Lesart::Hinzu;
     std::unique_ptr<ui::Fortschrittsanzeige> anzeige_;
-    QSet<QString> gewaehlt_; // the rows chosen when Aktualisieren began
     bool klassenordnerGesetzt_ = false;
     QAction* ordnerAktion_;
     QAction* dateienAktion_;
     QAction* leerenAktion_;
     QAction* klasseAktion_;
-    QAction* exportAktion_;
-    QAction* druckAktion_;
-    QAction* pdfAktion_;
     QAction* uebungAktion_;
     QAction* jedesKindAktion_;
     QAction* gruppenAktion_;

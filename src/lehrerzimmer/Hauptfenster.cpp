@@ -3,6 +3,7 @@
 #include "lehrerzimmer/Aktion.h"
 #include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/EinstellungenDialog.h"
+#include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
@@ -54,9 +55,9 @@ QRect aufBildschirm(QRect fenster, const QRect& frei) {
 } // namespace
 
 Hauptfenster::Hauptfenster(QWidget* parent)
-    : QMainWindow(parent), dokument(new Uebungsdokument(this)), seiten(new QTabWidget(this)),
-      uebungen(new UebungenSeite(*dokument, seiten)), ergebnisse(new ErgebnisseSeite(seiten)),
-      einstellungen_(einstellungen::datei()) {
+    : QMainWindow(parent), dokument(new Uebungsdokument(this)), ergebnisdokument(new Ergebnisdokument(this)),
+      seiten(new QTabWidget(this)), uebungen(new UebungenSeite(*dokument, seiten)),
+      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(einstellungen::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -78,8 +79,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
                                tasten(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                                QIcon::fromTheme(QStringLiteral("document-save-as")));
     aktExportieren = new QAction(QStringLiteral("Als &Wortliste exportieren …"), this);
-    aktPdf = aktion(this, QStringLiteral("Als P&DF speichern …"),
-                    QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker"), {},
+    aktPdf = aktion(this, QStringLiteral("Als &PDF speichern …"), {}, {},
                     QIcon::fromTheme(QStringLiteral("application-pdf")));
     aktDrucken =
         aktion(this, QStringLiteral("&Drucken …"), {}, tasten(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
@@ -102,7 +102,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     datei->addAction(aktWortschatz);
     datei->addAction(aktOeffnen);
     mnuZuletzt = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
-    mnuBeispiele = datei->addMenu(QStringLiteral("Bei&spiele"));
+    mnuBeispiele = datei->addMenu(QStringLiteral("B&eispiele"));
     datei->addSeparator();
     datei->addAction(aktSpeichern);
     datei->addAction(aktSpeichernUnter);
@@ -130,6 +130,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     tbErgebnisse = addToolBar(QStringLiteral("Ergebnisse"));
     tbErgebnisse->setObjectName(QStringLiteral("werkzeugeErgebnisse"));
     tbErgebnisse->addActions(ergebnisse->aktionen());
+    for (QAction* a : {aktExportieren, aktDrucken, aktPdf})
+        tbErgebnisse->addAction(a);
     for (QToolBar* leiste : {tbUebungen, tbErgebnisse}) {
         leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         // Shown with its page, not switched by the teacher.
@@ -150,8 +152,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktOeffnen, &QAction::triggered, dokument, &Uebungsdokument::oeffnen);
     connect(aktSpeichern, &QAction::triggered, dokument, &Uebungsdokument::speichern);
     connect(aktSpeichernUnter, &QAction::triggered, dokument, &Uebungsdokument::speichernUnter);
-    connect(aktExportieren, &QAction::triggered, dokument, &Uebungsdokument::exportieren);
-    connect(aktPdf, &QAction::triggered, dokument, &Uebungsdokument::alsPdfSpeichern);
+    connect(aktExportieren, &QAction::triggered, this, &Hauptfenster::aktExportieren_Triggered);
+    connect(aktPdf, &QAction::triggered, this, &Hauptfenster::aktPdf_Triggered);
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
@@ -160,7 +162,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
     connect(dokument->text(), &QTextDocument::redoAvailable, this, &Hauptfenster::aktionenPruefen);
-    connect(ergebnisse->druckAktion(), &QAction::changed, this, &Hauptfenster::aktionenPruefen);
+    connect(ergebnisdokument, &Ergebnisdokument::geaendert, this, &Hauptfenster::aktionenPruefen);
     // F1 explains the page the teacher is looking at.
     connect(aktHilfe, &QAction::triggered, this, [this] {
         ui::dienste().hilfe(seiten->currentWidget() == ergebnisse ? hilfethemaErgebnisse : hilfethema);
@@ -199,16 +201,41 @@ void Hauptfenster::aktDrucken_Triggered() {
         dokument->drucken();
 }
 
+void Hauptfenster::aktPdf_Triggered() {
+    if (seiten->currentWidget() == ergebnisse)
+        ergebnisse->alsPdfSpeichern();
+    else
+        dokument->alsPdfSpeichern();
+}
+
+void Hauptfenster::aktExportieren_Triggered() {
+    if (seiten->currentWidget() == ergebnisse)
+        ergebnisse->tabelleExportieren();
+    else
+        dokument->exportieren();
+}
+
 // The word list's actions act on the page "Übungen" only: on "Ergebnisse" the list is out of
 // sight, and Ctrl+Z there must not take back a word the teacher cannot see. Neu and Öffnen show
-// the list they bring.
+// the list they bring. Exportieren, Als PDF speichern and Drucken act on the page shown, when it
+// has something to give.
 void Hauptfenster::aktionenPruefen() {
     const bool liste = seiten->currentWidget() == uebungen;
-    for (QAction* a : {aktSpeichern, aktSpeichernUnter, aktExportieren, aktPdf})
+    for (QAction* a : {aktSpeichern, aktSpeichernUnter})
         a->setEnabled(liste);
+    for (QAction* a : {aktExportieren, aktPdf, aktDrucken})
+        a->setEnabled(liste || ergebnisse->druckbar());
+    aktExportieren->setText(liste ? QStringLiteral("Als &Wortliste exportieren …")
+                                  : QStringLiteral("&Tabelle exportieren …"));
+    aktExportieren->setStatusTip(
+        liste ? QString() : QStringLiteral("Speichert die Tabelle für eine Tabellenkalkulation"));
+    const QString seitenart = QStringLiteral("die Klassenübersicht oder das Kinderblatt, wenn die Auswahl "
+                                             "einem Kind gehört");
+    aktPdf->setStatusTip(liste ? QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker")
+                               : QStringLiteral("Speichert als PDF ") + seitenart);
+    aktDrucken->setStatusTip(liste ? QString() : QStringLiteral("Druckt ") + seitenart);
     aktRueckgaengig->setEnabled(liste && dokument->text()->isUndoAvailable());
     aktWiederholen->setEnabled(liste && dokument->text()->isRedoAvailable());
-    aktDrucken->setEnabled(liste || ergebnisse->druckAktion()->isEnabled());
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
     statusSetzen();
@@ -263,9 +290,10 @@ void Hauptfenster::statusSetzen() {
                                                 befund.maengel.isEmpty() ? QString() : lblMaengel->text(),
                                                 lblZuLang->text());
     else
-        qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2")
-                                           .arg(ergebnisse->auswertung().uebungen().size())
-                                           .arg(ergebnisse->auswertung().nichtGelesen().size());
+        qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2|%3")
+                                           .arg(ergebnisdokument->auswertung().uebungen().size())
+                                           .arg(ergebnisdokument->auswertung().nichtGelesen().size())
+                                           .arg(ergebnisse->profiltitel());
 }
 
 void Hauptfenster::neueListe(const QStringList& aufgaben) {

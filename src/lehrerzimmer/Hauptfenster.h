@@ -12,11 +12,13 @@ class QMenu;
 class QSettings;
 class QTabWidget;
 class QToolBar;
+class Ergebnisdokument;
 class ErgebnisseSeite;
 class UebungenSeite;
 class Uebungsdokument;
 
-// The main window of the teachers' room: the word list document and its page, the results page,
+// The main window of the teachers' room: the word list document and its page, the results document
+// and its page,
 // the menus and a tool bar for each page, and the status bar with the counts of the list. Each
 // action is enabled only on the page it acts on.
 class Hauptfenster final : public QMainWindow {
@@ -26,6 +28,7 @@ public:
     ~Hauptfenster() override;
 
     Uebungsdokument* dokument;
+    Ergebnisdokument* ergebnisdokument;
     QTabWidget* seiten;
     UebungenSeite* uebungen;
     ErgebnisseSeite* ergebnisse;
@@ -67,7 +70,10 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // Drucken, Als PDF speichern and Exportieren act on the page shown.
     void aktDrucken_Triggered();
+    void aktPdf_Triggered();
+    void aktExportieren_Triggered();
     void aktionenPruefen();
     void aktWortschatz_Triggered();
     void aktEinstellungen_Triggered();

@@ -25,9 +25,10 @@ QColor MatrixModell::schrift(double staerke) {
     return staerke >= weisseSchriftAb ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-void MatrixModell::setzen(QList<protocol::Kindzeile> zeilen) {
+void MatrixModell::setzen(QList<protocol::Kindzeile> zeilen, std::shared_ptr<const void> halt) {
     beginResetModel();
     zeilen_ = std::move(zeilen);
+    std::swap(halt_, halt);
     endResetModel();
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QSortFilterProxyModel>
+#include <memory>
 
 // The class matrix for the results page: one row per child, one column per category, each cell
 // shaded by how many errors of the kind the child makes per 10 tasks.
@@ -19,7 +20,8 @@ public:
     static QColor hintergrund(double staerke);
     static QColor schrift(double staerke);
 
-    void setzen(QList<protocol::Kindzeile> zeilen);
+    // The rows point into the practices `halt` owns, which the model keeps while it shows them.
+    void setzen(QList<protocol::Kindzeile> zeilen, std::shared_ptr<const void> halt);
     const QList<protocol::Kindzeile>& zeilen() const { return zeilen_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +31,7 @@ public:
 
 private:
     QList<protocol::Kindzeile> zeilen_;
+    std::shared_ptr<const void> halt_;
 };
 
 // Sorts by any column: rates by value, names in German order.

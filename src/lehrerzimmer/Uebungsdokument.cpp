@@ -3,6 +3,7 @@
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/SpeichernAls.h"
 #include "lehrerzimmer/Wortlistenblatt.h"
 #include "ui/Anzahl.h"
 #include "ui/Dateien.h"
@@ -272,24 +273,30 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
     return true;
 }
 
+Speicherziel Uebungsdokument::speicherziel(const QString& filter, const QString& titel, Ort ort,
+                                           const QString& endung) const {
+    return {filter,
+            titel,
+            ort,
+            QFileInfo(name_).completeBaseName() + u'.' + endung,
+            endung,
+            [](const QString& datei) {
+                return QStringLiteral("Die Wortliste konnte nicht als „%1“ gespeichert werden.").arg(datei);
+            },
+            programmname};
+}
+
 void Uebungsdokument::exportieren() {
-    const auto wahl = ui::dienste().speichern(
-        fenster_, {txtFilter, QStringLiteral("Als Wortliste exportieren"),
-                   einstellungen::vorschlag(Ort::Wortlisten,
-                                            QFileInfo(name_).completeBaseName() + QStringLiteral(".txt"))});
-    if (!wahl)
-        return;
-    const QString ziel = ui::mitEndung(wahl->dateiname, QStringLiteral("txt"));
-    QString text = text_->toPlainText();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    QStringEncoder utf8(QStringConverter::Utf8);
-    if (const ui::Schreibergebnis geschrieben = ui::dienste().schreiben(ziel, utf8.encode(text));
-        !geschrieben)
-        melden(QStringLiteral("Die Wortliste konnte nicht als „%1“ gespeichert werden.\n%2")
-                   .arg(QFileInfo(ziel).fileName(), geschrieben.fehler));
-    else
-        einstellungen::merken(Ort::Wortlisten, ziel);
+    speichernAls(fenster_,
+                 speicherziel(txtFilter, QStringLiteral("Als Wortliste exportieren"), Ort::Wortlisten,
+                              QStringLiteral("txt")),
+                 [this] {
+                     QString text = text_->toPlainText();
+                     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                         text += QLatin1Char('\n');
+                     QStringEncoder utf8(QStringConverter::Utf8);
+                     return std::optional<QByteArray>(utf8.encode(text));
+                 });
 }
 
 QStringList Uebungsdokument::druckbareAufgaben() {
@@ -319,25 +326,16 @@ void Uebungsdokument::alsPdfSpeichern() {
     const QStringList aufgaben = druckbareAufgaben();
     if (aufgaben.isEmpty())
         return;
-    const auto wahl = ui::dienste().speichern(
-        fenster_,
-        {pdfFilter, QStringLiteral("Als PDF speichern"),
-         einstellungen::vorschlag(Ort::Pdf, QFileInfo(name_).completeBaseName() + QStringLiteral(".pdf"))});
-    if (!wahl)
-        return;
-    const QString ziel = ui::mitEndung(wahl->dateiname, QStringLiteral("pdf"));
     // The sheet keeps its own margins: the PDF page is the whole A4 sheet.
-    const std::optional<QByteArray> pdf = ui::pdfDokument(blatttitel, {}, [&](QPagedPaintDevice& geraet) {
-        ui::QtDrucker drucker(geraet);
-        wortlistenblatt::drucken(drucker, blatttitel, name_, aufgaben);
-        return drucker.beenden();
-    });
-    const ui::Schreibergebnis geschrieben =
-        pdf ? ui::dienste().schreiben(ziel, *pdf)
-            : ui::Schreibergebnis{QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.")};
-    if (!geschrieben)
-        melden(QStringLiteral("Die Wortliste konnte nicht als „%1“ gespeichert werden.\n%2")
-                   .arg(QFileInfo(ziel).fileName(), geschrieben.fehler));
-    else
-        einstellungen::merken(Ort::Pdf, ziel);
+    speichernAls(
+        fenster_,
+        speicherziel(pdfFilter, QStringLiteral("Als PDF speichern"), Ort::Pdf, QStringLiteral("pdf")),
+        [&] {
+            return ui::pdfDokument(blatttitel, {}, [&](QPagedPaintDevice& geraet) {
+                ui::QtDrucker drucker(geraet);
+                wortlistenblatt::drucken(drucker, blatttitel, name_, aufgaben);
+                return drucker.beenden();
+            });
+        },
+        QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/Listenpruefung.h"
+#include "lehrerzimmer/Einstellungen.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +9,7 @@
 
 class QTextDocument;
 class QWidget;
+struct Speicherziel;
 
 // The word list the teacher writes, as a document: its text with the editor's undo history,
 // the file it belongs to, whether it has changed, and opening, saving, exporting and printing
@@ -62,6 +64,9 @@ signals:
     void dateiBenutzt(const QString& pfad);
 
 private:
+    // The save-as of an export of the list, offering the list's name.
+    Speicherziel speicherziel(const QString& filter, const QString& titel, einstellungen::Ort ort,
+                              const QString& endung) const;
     void pruefen();
     void zeigen(const QString& text, const QString& pfad, const QString& name, bool geaendert);
     bool schreibenNach(const QString& ziel);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The results page of the teachers' room on a virtual X server, driven only from outside with
 # real mouse and keyboard events: open a class folder whose subfolder holds protocols with the
-# class typed three ways and a shopping list, export the table through the save dialog, end the
-# program, and check the file: one child in one class, its practices in date order.
+# class typed three ways and a shopping list, export the table through the save dialog, and check
+# the file: one child in one class, its practices in date order. Then search, choose a row, read
+# the folder again (F5), clear the search, search again and empty the list: the profile follows
+# every step, and the program lives on.
 #
 # Usage: ergebnisse.sh PROGRAM SCREENSHOT_FOLDER
 # The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
@@ -29,7 +31,7 @@ printf 'Milch\r\nBrot\r\n' >"$klasse/woche 1/einkauf.txt"
 
 xvfb_starten
 
-starten
+status_starten
 ergebnisse_zeigen
 bild ergebnisse
 
@@ -44,16 +46,15 @@ if xdotool search --onlyvisible --name '^Ordner mit Protokollen öffnen$' >/dev/
     xdotool key Return
 fi
 weg "$ordner" "the folder dialog"
-sleep 0.5
+status 'Ergebnisse|3|1|Fehlerprofil: ganze Klasse'
 bild gelesen
 
 # Without a window manager the main window is active again only after a click (here on the
-# empty part of the table). Ordner öffnen…, (Klassenordner öffnen, disabled without a setting, is
-# passed over), Dateien hinzufügen…, Aktualisieren, Liste leeren, Tabelle exportieren.
+# empty part of the table). On this page the menu "Datei" exports the table.
 xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
-xdotool key alt+e
+xdotool key alt+d
 sleep 0.3
-xdotool key Down Down Down Down Return
+xdotool key t
 speichern=$(titelfenster '^Tabelle exportieren$')
 xdotool type --delay 20 "$arbeit/klasse"
 xdotool key Return
@@ -61,12 +62,44 @@ weg "$speichern" "the save dialog"
 geschrieben "$arbeit/klasse.csv" "no table was exported"
 bild exportiert
 
-beenden
-
 # Name and class apart, one child in one class, its practices in date order.
 gelesen="$(tail -n +2 "$arbeit/klasse.csv" | cut -d';' -f1-3 | tr -d '\r')"
 erwartet=$'Noah;2b;24.02.2025 09:00\nNoah;2b;26.02.2025 11:30\nNoah;2b;03.03.2025 10:00'
 [ "$gelesen" = "$erwartet" ] || scheitern "the exported table reads"$'\n'"$gelesen"
+
+# A search by the day, Ctrl+F from the table; Ctrl+A in the table chooses the row it shows.
+xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
+xdotool key ctrl+f
+tippen "26.02."
+status 'Ergebnisse|3|1|Fehlerprofil: Suche „26.02.“ (1 Übung)'
+# The empty part of the table, below its one row.
+xdotool mousemove --window "$haupt" 300 220 click 1 sleep 0.2
+xdotool key ctrl+a
+status 'Ergebnisse|3|1|Fehlerprofil: Auswahl (1 Übung)'
+bild gewaehlt
+
+# Another child of the same day comes in; F5 reads it and keeps the search and the row chosen.
+protokoll "$klasse/lea.txt" "Lea 2b" "2025-02-26 08:00"
+xdotool key F5
+status 'Ergebnisse|4|1|Fehlerprofil: Auswahl (1 Übung)'
+bild aktualisiert
+
+# The search cleared: the whole class shows, and nothing chosen stays hidden behind it.
+xdotool key ctrl+f BackSpace
+status 'Ergebnisse|4|1|Fehlerprofil: ganze Klasse'
+tippen "noah"
+status 'Ergebnisse|4|1|Fehlerprofil: Suche „noah“ (3 Übungen)'
+
+# "Liste leeren" while the search holds text.
+xdotool key alt+e
+sleep 0.3
+xdotool key l
+status 'Ergebnisse|0|0|Fehlerprofil: ganze Klasse'
+bild geleert
+sleep 0.5
+kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended after the list was emptied"
+
+beenden
 
 bestanden=1
 echo "PASS: a class folder read and exported; one child, its practices in date order"

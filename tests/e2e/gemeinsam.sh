@@ -96,6 +96,27 @@ beenden() {
     programm_pid=""
 }
 
+# Waits until the last status the teachers' room reported is STATUS: on "Übungen" "tasks|lines
+# that cannot be practised|too long", on "Ergebnisse" "Ergebnisse|practices read|files not
+# read|heading of the profile". The program is started with QT_LOGGING_RULES and QT_MESSAGE_PATTERN
+# as in status_starten.
+status() {
+    local erwartet="$1" sekunden="${2:-10}" zuletzt=""
+    local ende=$((SECONDS + sekunden))
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$erwartet'"
+        zuletzt="$(sed -n 's/^morvilo.status: //p' "$arbeit/programm.log" | tail -n 1)"
+        [ "$zuletzt" = "$erwartet" ] && return 0
+        sleep 0.1
+    done
+    scheitern "the status bar reads '$zuletzt', not '$erwartet'"
+}
+
+# Starts the teachers' room so that it reports its status bar for status().
+status_starten() {
+    starten QT_LOGGING_RULES="morvilo.status.debug=true" QT_MESSAGE_PATTERN='%{category}: %{message}'
+}
+
 # The teachers' room at the top left of the screen, on its page "Ergebnisse"; sets haupt.
 ergebnisse_zeigen() {
     haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')

@@ -14,22 +14,9 @@ werkzeug="$(realpath "$2")"
 bilder="$(realpath -m "$3")"
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
-# Waits until the last status the program reported is STATUS ("tasks|lines that cannot be
-# practised|too long").
-status() {
-    local erwartet="$1" sekunden="${2:-10}" zuletzt=""
-    local ende=$((SECONDS + sekunden))
-    while [ "$SECONDS" -le "$ende" ]; do
-        zuletzt="$(sed -n 's/^morvilo.status: //p' "$arbeit/programm.log" | tail -n 1)"
-        [ "$zuletzt" = "$erwartet" ] && return 0
-        sleep 0.1
-    done
-    scheitern "the status bar reads '$zuletzt', not '$erwartet'"
-}
-
 xvfb_starten
 
-starten QT_LOGGING_RULES="morvilo.status.debug=true" QT_MESSAGE_PATTERN='%{category}: %{message}'
+status_starten
 
 haupt=$(titelfenster '^Unbenannt.* – Morvilo Lehrerzimmer$')
 # Without a window manager the pointer decides where keys go.
@@ -85,7 +72,7 @@ printf 'Milch\nBrot\n' >"$arbeit/klasse/montag/einkauf.txt"
 
 # Ctrl+Tab shows the results, whose own menu opens the folder.
 xdotool mousemove --window "$haupt" 200 200 click 1 sleep 0.2 key ctrl+Tab
-status 'Ergebnisse|0|0'
+status 'Ergebnisse|0|0|Fehlerprofil: ganze Klasse'
 xdotool key alt+e sleep 0.3 key Return
 ordner=$(titelfenster '^Ordner mit Protokollen öffnen$')
 xdotool key ctrl+a
@@ -93,7 +80,7 @@ xdotool type --delay 20 "$arbeit/klasse"
 bild ordner
 xdotool key Return
 weg "$ordner" "the folder dialog"
-status 'Ergebnisse|2|1'
+status 'Ergebnisse|2|1|Fehlerprofil: ganze Klasse'
 bild ergebnisse
 
 # Nothing is unsaved, so Ctrl+Q ends the program without a question. Without a window manager
