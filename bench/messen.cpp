@@ -613,12 +613,13 @@ QList<protocol::Uebungsprotokoll> schuljahr(int kinder) {
 void sortierenUndFiltern(std::vector<Zeile>& zeilen) {
     constexpr int kinder = 30000;
     const QList<protocol::Uebungsprotokoll> uebungen = schuljahr(kinder);
+    // The practices outlive both models here, so they need nobody to hold them.
     ErgebnisModell tabelle;
-    tabelle.setzen(uebungen, true);
+    tabelle.setzen(protocol::jeKind(protocol::alle(uebungen)), true, nullptr);
     ErgebnisFilter tabellenFilter;
     tabellenFilter.setSourceModel(&tabelle);
     MatrixModell matrix;
-    matrix.setzen(protocol::klassenmatrix(protocol::alle(uebungen)));
+    matrix.setzen(protocol::klassenmatrix(protocol::alle(uebungen)), nullptr);
     MatrixSortierung matrixSortierung;
     matrixSortierung.setSourceModel(&matrix);
     QStandardItemModel texte(kinder, 3);
