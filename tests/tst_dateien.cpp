@@ -2,6 +2,7 @@
 #include "Frist.h"
 #include "Metatypen.h"
 #include "Rohordner.h"
+#include "ui/Ablage.h"
 #include "ui/Dateien.h"
 
 #include <QDir>
@@ -416,6 +417,60 @@ private slots:
         QCOMPARE(alleNamen(draussen.path()),
                  fall == u"verweis"_s ? QStringList{u"ziel.mvl"_s} : QStringList());
         QCOMPARE(alleNamen(hier.path()), QStringList{u"liste.mvl"_s});
+    }
+
+    // Files put into a folder together: a plain file of the name is replaced only when the one
+    // question, asked once with their number, says so; a link or a folder never, and nothing
+    // is ever written through a link.
+    void ablegenInEinenOrdner_data() {
+        QTest::addColumn<int>("antwort"); // -1: nobody is asked
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("nobody asked, nothing replaced") << -1 << QByteArray("alt");
+        QTest::newRow("replaced as asked") << 1 << QByteArray("neu b");
+        QTest::newRow("kept as asked") << 0 << QByteArray("alt");
+    }
+    void ablegenInEinenOrdner() {
+        QFETCH(int, antwort);
+        QFETCH(QByteArray, danach);
+        QTemporaryDir hier;
+        QTemporaryDir draussen;
+        QVERIFY(ablegen(hier.filePath(u"b.mvl"_s), "alt"));
+        QVERIFY(ablegen(draussen.filePath(u"ziel.mvl"_s), "draussen"));
+        QVERIFY(QFile::link(draussen.filePath(u"ziel.mvl"_s), hier.filePath(u"c.mvl"_s)));
+        QList<qsizetype> fragen;
+        ui::Ablageweg weg;
+        if (antwort >= 0)
+            weg.ersetzen = [&](qsizetype vorhanden) {
+                fragen << vorhanden;
+                return antwort == 1;
+            };
+        const ui::Ablagebericht bericht = ui::ablegen(
+            hier.path(), {{u"a.mvl"_s, "neu a"}, {u"b.mvl"_s, "neu b"}, {u"c.mvl"_s, "neu c"}}, weg);
+        QCOMPARE(fragen, antwort >= 0 ? QList<qsizetype>{1} : QList<qsizetype>());
+        QCOMPARE(bericht.vorhanden, 1);
+        QCOMPARE(bericht.ersetzt, antwort == 1);
+        QCOMPARE(bericht.dateien.size(), 3);
+        QCOMPARE(bericht.dateien.at(0).stand, ui::Abgelegt::Geschrieben);
+        QCOMPARE(bericht.dateien.at(1).stand,
+                 antwort == 1 ? ui::Abgelegt::Geschrieben : ui::Abgelegt::Behalten);
+        QCOMPARE(bericht.dateien.at(2).stand, ui::Abgelegt::KeineDatei);
+        QCOMPARE(bericht.geschrieben(), antwort == 1 ? 2 : 1);
+        QCOMPARE(lesen(hier.filePath(u"a.mvl"_s)), QByteArray("neu a"));
+        QCOMPARE(lesen(hier.filePath(u"b.mvl"_s)), danach);
+        QVERIFY(QFileInfo(hier.filePath(u"c.mvl"_s)).isSymLink());
+        QCOMPARE(lesen(draussen.filePath(u"ziel.mvl"_s)), QByteArray("draussen"));
+        QCOMPARE(alleNamen(hier.path()), (QStringList{u"a.mvl"_s, u"b.mvl"_s, u"c.mvl"_s}));
+    }
+
+    // Told to stop, the writing ends before the next file.
+    void ablegenAbgebrochen() {
+        QTemporaryDir hier;
+        ui::Ablageweg weg;
+        weg.weiter = [](qsizetype fertig, qsizetype alle) { return fertig < 1 && alle == 2; };
+        const ui::Ablagebericht bericht =
+            ui::ablegen(hier.path(), {{u"a.mvl"_s, "a"}, {u"b.mvl"_s, "b"}}, weg);
+        QCOMPARE(bericht.dateien.size(), 1);
+        QCOMPARE(alleNamen(hier.path()), QStringList{u"a.mvl"_s});
     }
 
     // The numbered names of a file, each within what a file system takes.

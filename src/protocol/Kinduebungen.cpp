@@ -58,4 +58,13 @@ QString fehlerwortdatei(const QString& name, const QString& klasse) {
     return kindDateiname(name, klasse, u"Fehlerwörter.mvl"_s);
 }
 
+ui::Ablagebericht kinduebungenAblegen(const QList<Kinduebung>& kinder, const QString& ordner,
+                                      const ui::Ablageweg& weg) {
+    QList<ui::Ablagedatei> dateien;
+    dateien.reserve(kinder.size());
+    for (const Kinduebung& k : kinder)
+        dateien << ui::Ablagedatei{k.datei, kinduebungDatei(k)};
+    return ui::ablegen(ordner, dateien, weg);
+}
+
 } // namespace protocol

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Klassenauswertung.h"
+#include "ui/Ablage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,5 +30,10 @@ QByteArray kinduebungDatei(const Kinduebung& uebung);
 
 // "<Name> <Klasse> Fehlerwörter.mvl", safe as kindDateiname makes it.
 QString fehlerwortdatei(const QString& name, const QString& klasse);
+
+// Each exercise as its file into the folder (see ui::ablegen): the page asks before it replaces
+// a file, the tool leaves ersetzen empty and so replaces none.
+ui::Ablagebericht kinduebungenAblegen(const QList<Kinduebung>& kinder, const QString& ordner,
+                                      const ui::Ablageweg& weg = {});
 
 } // namespace protocol

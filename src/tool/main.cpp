@@ -3,6 +3,7 @@
 #include "exercise/Wortliste.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Ablage.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/Steuerzeichen.h"
@@ -461,24 +462,34 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
-    int geschrieben = 0;
-    for (const protocol::Kinduebung& kind :
-         protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens)) {
-        // Created exclusively: whatever is under the name, a link included, stays as it is.
-        const QString pfad = QDir(zielordner).filePath(kind.datei);
-        const ui::Schreibergebnis ergebnis = ui::dateiAnlegen(pfad, protocol::kinduebungDatei(kind));
-        if (ergebnis.grund == ui::Schreibfehler::Vergeben && !ergebnis) {
-            fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
-            continue;
+    const QList<protocol::Kinduebung> kinder =
+        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens);
+    // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
+    // stays as it is.
+    const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
+    for (qsizetype i = 0; i < bericht.dateien.size(); ++i) {
+        const ui::Ablageergebnis& e = bericht.dateien.at(i);
+        switch (e.stand) {
+        case ui::Abgelegt::Geschrieben: {
+            const qsizetype woerter = kinder.at(i).woerter.size();
+            aus() << sicher(e.pfad) << ": " << woerter << (woerter == 1 ? " word" : " words") << " written"
+                  << Qt::endl;
+            break;
         }
-        if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << schreibGrund(ergebnis.grund) << Qt::endl;
-            continue;
+        case ui::Abgelegt::Behalten:
+        case ui::Abgelegt::KeineDatei:
+            fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
+            break;
+        case ui::Abgelegt::Fehlgeschlagen:
+            if (e.schreiben.grund == ui::Schreibfehler::Vergeben)
+                fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
+            else
+                fehler() << sicher(e.pfad) << ": cannot be written: " << schreibGrund(e.schreiben.grund)
+                         << Qt::endl;
+            break;
         }
-        aus() << sicher(pfad) << ": " << kind.woerter.size()
-              << (kind.woerter.size() == 1 ? " word" : " words") << " written" << Qt::endl;
-        ++geschrieben;
     }
+    const qsizetype geschrieben = bericht.geschrieben();
     if (geschrieben == 0)
         fehler() << "morvilo-mvl: no exercise written" << Qt::endl;
     return geschrieben > 0 ? Erfolg : Abgelehnt;
