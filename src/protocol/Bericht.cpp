@@ -1,6 +1,6 @@
 #include "protocol/Bericht.h"
 
-#include "ui/Steuerzeichen.h"
+#include "ui/Json.h"
 
 #include <QIODevice>
 
@@ -8,116 +8,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace protocol {
 
-namespace {
-
-// JSON written as it is produced: the report of a large class never exists whole in memory.
-class JsonSchreiber {
-public:
-    explicit JsonSchreiber(QIODevice& ziel) : ziel_(ziel) {}
-    ~JsonSchreiber() { leeren(); }
-
-    // Members of an object are given a key; elements of an array none.
-    JsonSchreiber& anfang(char klammer, const QString& schluessel = {}) {
-        element(schluessel);
-        puffer_ += klammer;
-        erstes_ = true;
-        ++tiefe_;
-        return *this;
-    }
-    JsonSchreiber& ende(char klammer) {
-        --tiefe_;
-        if (!erstes_)
-            einruecken();
-        puffer_ += klammer;
-        erstes_ = false;
-        return *this;
-    }
-    JsonSchreiber& text(const QString& schluessel, const QString& wert) {
-        element(schluessel);
-        zeichenkette(wert);
-        return *this;
-    }
-    JsonSchreiber& zahl(const QString& schluessel, qint64 wert) {
-        element(schluessel);
-        puffer_ += QByteArray::number(wert);
-        return *this;
-    }
-    JsonSchreiber& leer(const QString& schluessel) {
-        element(schluessel);
-        puffer_ += "null";
-        return *this;
-    }
-    bool fertig() {
-        puffer_ += '\n';
-        leeren();
-        return gelungen_;
-    }
-
-private:
-    void element(const QString& schluessel) {
-        if (!erstes_)
-            puffer_ += ',';
-        erstes_ = false;
-        if (tiefe_ > 0)
-            einruecken();
-        if (!schluessel.isNull()) {
-            zeichenkette(schluessel);
-            puffer_ += ": ";
-        }
-        if (puffer_.size() > 64 * 1024)
-            leeren();
-    }
-    void einruecken() {
-        puffer_ += '\n';
-        puffer_ += QByteArray(4 * tiefe_, ' ');
-    }
-    // Control characters, bidi overrides and halves of characters (the kept bytes of file names
-    // that are no UTF-8) are escaped; everything else is UTF-8.
-    void zeichenkette(const QString& wert) {
-        puffer_ += '"';
-        qsizetype lauf = 0;
-        const auto bisher = [&](qsizetype i) {
-            puffer_ += QStringView(wert).sliced(lauf, i - lauf).toUtf8();
-            lauf = i + 1;
-        };
-        for (qsizetype i = 0; i < wert.size(); ++i) {
-            const char16_t c = wert.at(i).unicode();
-            const bool paar = QChar::isHighSurrogate(c) && i + 1 < wert.size() &&
-                              QChar::isLowSurrogate(wert.at(i + 1).unicode());
-            if (paar) {
-                ++i;
-                continue;
-            }
-            if (c == u'"' || c == u'\\') {
-                bisher(i);
-                puffer_ += '\\';
-                puffer_ += static_cast<char>(c);
-            } else if (ui::steuerzeichen(c) || QChar::isSurrogate(c)) {
-                bisher(i);
-                puffer_ += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
-            }
-        }
-        bisher(wert.size());
-        puffer_ += '"';
-    }
-    void leeren() {
-        if (!puffer_.isEmpty() && ziel_.write(puffer_) != puffer_.size())
-            gelungen_ = false;
-        puffer_.clear();
-    }
-
-    QIODevice& ziel_;
-    QByteArray puffer_;
-    int tiefe_ = 0;
-    bool erstes_ = true;
-    bool gelungen_ = true;
-};
-
-} // namespace
-
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
                  const std::function<QString(const Protokollergebnis&)>& grundText) {
-    JsonSchreiber json(ziel);
+    ui::JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
     const Auswahl auswahl = alle(auswertung.uebungen());
     for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {

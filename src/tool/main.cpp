@@ -6,16 +6,15 @@
 #include "ui/Ablage.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
+#include "ui/Json.h"
 #include "ui/Steuerzeichen.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
 // reports the protocols of a class, makes each child an exercise of its own words and lists the
@@ -66,19 +66,14 @@ QString sicher(const QString& text) {
     return ergebnis;
 }
 
-// A document as JSON in UTF-8. QJsonDocument escapes C0 controls only; the other characters a
-// terminal acts on are escaped as well, as the report's JSON does.
-QString jsonText(const QJsonDocument& dokument) {
-    const QString text = QString::fromUtf8(dokument.toJson(QJsonDocument::Indented));
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x7f && ui::steuerzeichen(c.unicode()))
-            ergebnis += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            ergebnis += c;
-    }
-    return ergebnis;
+// JSON written as the report writes it, every text escaped the same way.
+QString jsonText(const std::function<void(ui::JsonSchreiber&)>& schreiben) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    ui::JsonSchreiber json(puffer);
+    schreiben(json);
+    json.fertig();
+    return QString::fromUtf8(puffer.data());
 }
 
 QString zeichenZeigen(const QString& zeichen) {
@@ -278,15 +273,21 @@ int zeigen(const QString& pfad, bool json) {
     }
 
     if (json) {
-        QJsonArray ausgelassen;
-        for (const exercise::Auslassung& a : ergebnis.ausgelassen)
-            ausgelassen.append(QJsonObject{{QStringLiteral("line"), a.zeile},
-                                           {QStringLiteral("text"), a.text},
-                                           {QStringLiteral("reason"), grund(a)}});
-        const QJsonObject wurzel{{QStringLiteral("count"), ergebnis.aufgaben.size()},
-                                 {QStringLiteral("tasks"), QJsonArray::fromStringList(ergebnis.aufgaben)},
-                                 {QStringLiteral("skipped"), ausgelassen}};
-        aus() << jsonText(QJsonDocument(wurzel));
+        aus() << jsonText([&](ui::JsonSchreiber& json) {
+            json.anfang('{')
+                .zahl(QStringLiteral("count"), ergebnis.aufgaben.size())
+                .anfang('[', QStringLiteral("skipped"));
+            for (const exercise::Auslassung& a : ergebnis.ausgelassen)
+                json.anfang('{')
+                    .zahl(QStringLiteral("line"), a.zeile)
+                    .text(QStringLiteral("reason"), grund(a))
+                    .text(QStringLiteral("text"), a.text)
+                    .ende('}');
+            json.ende(']').anfang('[', QStringLiteral("tasks"));
+            for (const QString& aufgabe : ergebnis.aufgaben)
+                json.text({}, aufgabe);
+            json.ende(']').ende('}');
+        });
         return Erfolg;
     }
     aus() << ergebnis.aufgaben.size() << (ergebnis.aufgaben.size() == 1 ? " task:" : " tasks:") << Qt::endl;
@@ -513,12 +514,16 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
     }
     const QList<protocol::Bankwort> gewaehlt = protocol::auswahl(bank.woerter, arten, stufe);
     if (json) {
-        QJsonArray liste;
-        for (const protocol::Bankwort& w : gewaehlt)
-            liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
-                                     {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
-                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
-        aus() << jsonText(QJsonDocument(liste));
+        aus() << jsonText([&](ui::JsonSchreiber& json) {
+            json.anfang('[');
+            for (const protocol::Bankwort& w : gewaehlt)
+                json.anfang('{')
+                    .text(QStringLiteral("category"), protocol::fehlerartName(w.fehlerart))
+                    .text(QStringLiteral("level"), protocol::stufenName(w.stufe))
+                    .text(QStringLiteral("word"), w.wort)
+                    .ende('}');
+            json.ende(']');
+        });
         return Erfolg;
     }
     QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
