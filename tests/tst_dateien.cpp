@@ -422,14 +422,14 @@ private slots:
     // Files put into a folder together: a plain file of the name is replaced only when the one
     // question, asked once with their number, says so; a link or a folder never, and nothing
     // is ever written through a link.
-    void ablegenInEinenOrdner_data() {
+    void severalFilesIntoOneFolder_data() {
         QTest::addColumn<int>("antwort"); // -1: nobody is asked
         QTest::addColumn<QByteArray>("danach");
         QTest::newRow("nobody asked, nothing replaced") << -1 << QByteArray("alt");
         QTest::newRow("replaced as asked") << 1 << QByteArray("neu b");
         QTest::newRow("kept as asked") << 0 << QByteArray("alt");
     }
-    void ablegenInEinenOrdner() {
+    void severalFilesIntoOneFolder() {
         QFETCH(int, antwort);
         QFETCH(QByteArray, danach);
         QTemporaryDir hier;
@@ -463,7 +463,7 @@ private slots:
     }
 
     // Told to stop, the writing ends before the next file.
-    void ablegenAbgebrochen() {
+    void severalFilesStopWhenTold() {
         QTemporaryDir hier;
         ui::Ablageweg weg;
         weg.weiter = [](qsizetype fertig, qsizetype alle) { return fertig < 1 && alle == 2; };

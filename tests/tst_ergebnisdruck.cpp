@@ -48,7 +48,7 @@ private slots:
     // Names wrap at their blanks (a double name at its hyphen) only, and the table's columns
     // make room for them: a word on paper is never cut in two, however wide the numbers and the
     // headers are.
-    void namenBrechenNurZwischenWoertern_data() {
+    void namesBreakOnlyBetweenWords_data() {
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<int>("uebungen");
         QTest::newRow("one practice each") << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s} << 1;
@@ -56,7 +56,7 @@ private slots:
             << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s, u"Maximiliane Schwarzenberger"_s} << 4;
         QTest::newRow("a long name") << QStringList{u"Anna-Katharina Oberhollenzer-Wiesenthaler"_s} << 12;
     }
-    void namenBrechenNurZwischenWoertern() {
+    void namesBreakOnlyBetweenWords() {
         QFETCH(QStringList, namen);
         QFETCH(int, uebungen);
         QList<protocol::Tabellenzeile> zeilen;
