@@ -915,9 +915,9 @@ private slots:
         QCOMPARE(woerter.size(), 1 + protocol::gruppenBankwoerter);
         // Class 3b: the words of classes 3/4 of that category.
         QStringList bank;
-        for (const protocol::Bankwort& w :
-             protocol::auswahl(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
-                               {protocol::fehlerartNachName(aehnlich)}, protocol::Stufe::Klasse34))
+        for (const protocol::Bankwort& w : protocol::wortschatzFiltern(
+                 protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                 {protocol::fehlerartNachName(aehnlich)}, protocol::Stufe::Klasse34))
             bank << w.wort;
         for (const QString& w : woerter.mid(1))
             QVERIFY2(bank.contains(w), qPrintable(w));

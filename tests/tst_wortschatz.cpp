@@ -154,7 +154,7 @@ private slots:
     void mindestensVierzig() {
         QFETCH(qsizetype, art);
         QFETCH(protocol::Stufe, stufe);
-        QCOMPARE_GE(protocol::auswahl(bankwoerter, {art}, stufe).size(), 40);
+        QCOMPARE_GE(protocol::wortschatzFiltern(bankwoerter, {art}, stufe).size(), 40);
     }
 
     // Each line left out, as "line|Mangel|text".

@@ -91,7 +91,7 @@ void WortschatzDialog::ziehen() {
     const auto stufe = static_cast<protocol::Stufe>(cboStufe->currentData().toInt());
     // No category chosen is no choice: the dialog does not fall back to the whole bank.
     const QList<protocol::Bankwort> auswahl =
-        arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::auswahl(bank_, arten, stufe);
+        arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::wortschatzFiltern(bank_, arten, stufe);
     const QList<protocol::Bankwort> gezogen = protocol::ziehen(auswahl, spnAnzahl->value(), zufall_);
 
     lstWoerter->clear();

@@ -213,7 +213,7 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     QStringList woerter = nachHaeufigkeit(fehler).mid(0, vorschlagKinduebung);
     const QSet<QString> eigene(woerter.cbegin(), woerter.cend());
     QList<Bankwort> andere;
-    for (const Bankwort& w : auswahl(bank, {g.art}, stufeFuerKlassen(klassen)))
+    for (const Bankwort& w : wortschatzFiltern(bank, {g.art}, stufeFuerKlassen(klassen)))
         if (!eigene.contains(w.wort))
             andere << w;
     for (const Bankwort& w : ziehen(andere, gruppenBankwoerter, zufall))

@@ -135,8 +135,8 @@ Wortschatz wortschatzLaden(const QString& ordner) {
     return bank;
 }
 
-QList<Bankwort> auswahl(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
-                        std::optional<Stufe> stufe) {
+QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
+                                  std::optional<Stufe> stufe) {
     QList<Bankwort> ergebnis;
     for (const Bankwort& w : woerter) {
         if ((arten.isEmpty() || arten.contains(w.fehlerart)) && (!stufe || w.stufe == *stufe))

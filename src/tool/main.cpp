@@ -512,7 +512,7 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
                  << Qt::endl;
         return Abgelehnt;
     }
-    const QList<protocol::Bankwort> gewaehlt = protocol::auswahl(bank.woerter, arten, stufe);
+    const QList<protocol::Bankwort> gewaehlt = protocol::wortschatzFiltern(bank.woerter, arten, stufe);
     if (json) {
         aus() << jsonText([&](ui::JsonSchreiber& json) {
             json.anfang('[');
