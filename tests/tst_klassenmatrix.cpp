@@ -94,14 +94,14 @@ private slots:
             QStringList zellen;
             bool ohneAufgabe = true;
             for (int s = protocol::MatrixErsteArt; s < protocol::matrixspaltenzahl(); ++s) {
-                const QString zelle = protocol::matrixzelle(z, s);
+                const QString zelle = protocol::matrixtext(z, s);
                 ohneAufgabe = ohneAufgabe && zelle == u"–"_s;
                 if (zelle != u"0"_s)
                     zellen << protocol::matrixtitel(s) + u'=' + zelle;
             }
-            ergebnis << u"%1 %2 %3: %4"_s.arg(protocol::matrixzelle(z, protocol::MatrixKind),
-                                              protocol::matrixzelle(z, protocol::MatrixKlasse),
-                                              protocol::matrixzelle(z, protocol::MatrixAufgaben),
+            ergebnis << u"%1 %2 %3: %4"_s.arg(protocol::matrixtext(z, protocol::MatrixKind),
+                                              protocol::matrixtext(z, protocol::MatrixKlasse),
+                                              protocol::matrixtext(z, protocol::MatrixAufgaben),
                                               ohneAufgabe ? u"–"_s : zellen.join(u", "_s));
         }
         QCOMPARE(ergebnis, erwartet);

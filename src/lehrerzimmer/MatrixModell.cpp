@@ -49,7 +49,7 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
     const double staerke = art >= 0 ? protocol::schattierung(z.jeZehn(art)) : 0.0;
     switch (role) {
     case Qt::DisplayRole:
-        return protocol::matrixzelle(z, spalte);
+        return protocol::matrixtext(z, spalte);
     case Qt::ToolTipRole:
         return art >= 0 ? QVariant(protocol::matrixtipp(z, spalte)) : QVariant();
     case Qt::BackgroundRole:

@@ -71,7 +71,7 @@ QString matrixtitel(int spalte) {
     return artDerSpalte(spalte) >= 0 ? fehlerartName(artDerSpalte(spalte)) : QString();
 }
 
-QString matrixzelle(const Kindzeile& z, int spalte) {
+QString matrixtext(const Kindzeile& z, int spalte) {
     switch (spalte) {
     case MatrixKind:
         return z.kind.name;
