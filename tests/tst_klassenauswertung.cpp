@@ -163,7 +163,7 @@ private slots:
     void grosseDateiBleibtBegrenzt() {
         QByteArray bytes =
             protokolle::windows1252(dreiFehler()).replace("Gesamtfehler: 3", "Gesamtfehler: 9");
-        for (int i = 0; bytes.size() < protocol::hoechstgroesse - 64; ++i) {
+        for (int i = 0; bytes.size() < protocol::hoechsteProtokollgroesse - 64; ++i) {
             const QByteArray n = QByteArray::number(i, 36);
             bytes += i % 2 ? "Bx (Bx" + n + ")\r\n" : "Notiz " + n + "\r\n";
         }
@@ -238,7 +238,7 @@ private slots:
             << ersetzt(gut, "07:35", "07:60")
             << u"Das Protokoll ist verändert: Zeile 3 nennt keine Übungszeit (mm:ss)."_s + berichtigen;
         QTest::newRow("over the size limit")
-            << gut + QByteArray(protocol::hoechstgroesse, 'x')
+            << gut + QByteArray(protocol::hoechsteProtokollgroesse, 'x')
             << u"Diese Datei ist kein Morvilo-Protokoll. Sie ist größer, als ein Protokoll sein kann (4,0 MB)."_s;
     }
     void nichtGelesen() {

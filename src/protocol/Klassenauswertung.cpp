@@ -72,8 +72,9 @@ bool Klassenauswertung::hinzufuegen(const Protokollpfad& protokolldatei) {
     } else if (!namensNeu(pfad)) {
         return false;
     }
-    const ui::Dateiinhalt datei = protokolldatei.fund ? ui::fundLesen(*protokolldatei.fund, hoechstgroesse)
-                                                      : ui::dateiLesen(pfad, hoechstgroesse);
+    const ui::Dateiinhalt datei = protokolldatei.fund
+                                      ? ui::fundLesen(*protokolldatei.fund, hoechsteProtokollgroesse)
+                                      : ui::dateiLesen(pfad, hoechsteProtokollgroesse);
     Protokollergebnis ergebnis = protokollLesen(datei);
     if (!ergebnis.gelesen()) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};

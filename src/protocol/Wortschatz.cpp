@@ -17,7 +17,7 @@ namespace protocol {
 namespace {
 
 // The bank is a few kilobytes; anything far larger is not ours.
-constexpr qint64 hoechstgroesse = 1024 * 1024;
+constexpr qint64 hoechsteWortschatzgroesse = 1024 * 1024;
 
 void ordnen(QList<Bankwort>& woerter) {
     std::stable_sort(woerter.begin(), woerter.end(), [](const Bankwort& a, const Bankwort& b) {
@@ -118,7 +118,7 @@ Wortschatz wortschatzLaden(const QString& ordner) {
             bank.maengel << Wortschatzmangel{datei, Bankmangel::NichtLesbar};
             continue;
         }
-        const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
+        const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechsteWortschatzgroesse);
         if (inhalt.fehler == ui::Dateifehler::ZuGross) {
             bank.maengel << Wortschatzmangel{datei, Bankmangel::ZuGross};
             continue;

@@ -312,7 +312,7 @@ QString protokollGrund(const protocol::Protokollergebnis& e) {
     case protocol::Protokollfehler::ZuGross:
         return QStringLiteral("%1 bytes, larger than any protocol (at most %2)")
             .arg(e.groesse)
-            .arg(protocol::hoechstgroesse);
+            .arg(protocol::hoechsteProtokollgroesse);
     case protocol::Protokollfehler::Binaer:
         return QStringLiteral("not a text file");
     case protocol::Protokollfehler::KeinUtf8:
