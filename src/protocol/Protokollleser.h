@@ -39,7 +39,9 @@ struct Protokoll {
     QString kind;        // the header line: name and class as typed
     QString uebungszeit; // as written, "mm:ss"
     Zahlen zahlen;
-    QStringList eintraege; // one per error line, in file order
+    // Every line after the counts, in file order: the error lines, and the notes a teacher or a
+    // child added between them (eintragsform tells them apart; uebungAus sorts them out).
+    QStringList eintraege;
 };
 
 enum class Protokollfehler {
