@@ -231,7 +231,7 @@ private slots:
             "[ie]\nTier\nBiene\nLied\nSieb\nZiel\n[Umlaute]\nBär\nTür\nÖl\n[Dehnungs-h]\nUhr\nKuh\n",
             protocol::Stufe::Klasse12, u"b.txt"_s);
         QRandomGenerator zufall(7);
-        const QList<protocol::Bankwort> gezogen = protocol::ziehen(bank.woerter, anzahl, zufall);
+        const QList<protocol::Bankwort> gezogen = protocol::auslosen(bank.woerter, anzahl, zufall);
         QList<int> gezaehlt(3);
         const QList<qsizetype> arten{protocol::fehlerartNachName(u"ie"),
                                      protocol::fehlerartNachName(u"Umlaute"),

@@ -216,7 +216,7 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     for (const Bankwort& w : wortschatzFiltern(bank, {g.art}, stufeFuerKlassen(klassen)))
         if (!eigene.contains(w.wort))
             andere << w;
-    for (const Bankwort& w : ziehen(andere, gruppenBankwoerter, zufall))
+    for (const Bankwort& w : auslosen(andere, gruppenBankwoerter, zufall))
         woerter << w.wort;
     return woerter;
 }

@@ -145,7 +145,7 @@ QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qs
     return ergebnis;
 }
 
-QList<Bankwort> ziehen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
+QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
     std::map<qsizetype, QList<Bankwort>> nachArt;
     for (const Bankwort& w : woerter)
         nachArt[w.fehlerart] << w;

@@ -77,6 +77,6 @@ QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qs
 // At most anzahl words drawn from the choice, shared evenly over its categories so that one
 // category does not crowd out another; each category's words in German order, categories in
 // the reports' order.
-QList<Bankwort> ziehen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall);
+QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall);
 
 } // namespace protocol
