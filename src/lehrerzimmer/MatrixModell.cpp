@@ -5,7 +5,7 @@ namespace {
 // From this shade on the text turns white.
 constexpr double weisseSchriftAb = 0.55;
 
-int mischen(int hell, int voll, double staerke) {
+int ueberblenden(int hell, int voll, double staerke) {
     return static_cast<int>(hell + (voll - hell) * staerke + 0.5);
 }
 
@@ -17,8 +17,8 @@ QColor MatrixModell::vollfarbe() {
 
 QColor MatrixModell::hintergrund(double staerke) {
     const QColor voll = vollfarbe();
-    return {mischen(255, voll.red(), staerke), mischen(255, voll.green(), staerke),
-            mischen(255, voll.blue(), staerke)};
+    return {ueberblenden(255, voll.red(), staerke), ueberblenden(255, voll.green(), staerke),
+            ueberblenden(255, voll.blue(), staerke)};
 }
 
 QColor MatrixModell::schrift(double staerke) {
