@@ -853,7 +853,7 @@ private slots:
         QVERIFY(tom.data(Qt::ForegroundRole).isValid());
         QVERIFY(!m->index(0, artspalte(aehnlich)).data(Qt::BackgroundRole).isValid());
         QVERIFY(MatrixModell::hintergrund(0.25).lightness() > MatrixModell::hintergrund(1).lightness());
-        QCOMPARE(MatrixModell::schrift(1), QColor(Qt::white));
+        QCOMPARE(MatrixModell::schriftfarbe(1), QColor(Qt::white));
         QCOMPARE(tom.data(Qt::ToolTipRole).toString(),
                  u"Tom Łukasz, 3b – %1\n1 Fehler in 4 Aufgaben (2,5 je 10 Aufgaben)\nWörter: Hund"_s.arg(
                      aehnlich));

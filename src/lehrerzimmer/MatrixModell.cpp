@@ -21,7 +21,7 @@ QColor MatrixModell::hintergrund(double staerke) {
             ueberblenden(255, voll.blue(), staerke)};
 }
 
-QColor MatrixModell::schrift(double staerke) {
+QColor MatrixModell::schriftfarbe(double staerke) {
     return staerke >= weisseSchriftAb ? QColor(Qt::white) : QColor(Qt::black);
 }
 
@@ -55,7 +55,7 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return staerke > 0 ? QVariant(hintergrund(staerke)) : QVariant();
     case Qt::ForegroundRole:
-        return staerke > 0 ? QVariant(schrift(staerke)) : QVariant();
+        return staerke > 0 ? QVariant(schriftfarbe(staerke)) : QVariant();
     case Qt::TextAlignmentRole:
         return spalte <= protocol::MatrixKlasse ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -17,7 +17,7 @@ public:
     static QColor vollfarbe();
     // The background of a cell shaded so strongly, and a text colour that stays readable on it.
     static QColor hintergrund(double staerke);
-    static QColor schrift(double staerke);
+    static QColor schriftfarbe(double staerke);
 
     void setzen(QList<protocol::Kindzeile> zeilen);
     const QList<protocol::Kindzeile>& zeilen() const { return zeilen_; }
