@@ -90,16 +90,23 @@ private:
 
 // The pieces a line may break between: the words, and the parts of a double name ("Anna-" and
 // "Lena") when the whole does not fit the width.
-QStringList teile(const QFontMetricsF& m, const QString& text, qreal breite) {
-    QStringList ergebnis;
+struct Teil {
+    QString text;
+    bool angehaengt = false; // follows the piece before it without a blank
+};
+QList<Teil> teile(const QFontMetricsF& m, const QString& text, qreal breite) {
+    QList<Teil> ergebnis;
     for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
         if (m.horizontalAdvance(wort) <= breite || !wort.contains(u'-')) {
-            ergebnis << wort;
+            ergebnis << Teil{wort, false};
             continue;
         }
         const QStringList stuecke = wort.split(u'-');
-        for (qsizetype i = 0; i < stuecke.size(); ++i)
-            ergebnis << (i + 1 < stuecke.size() ? stuecke.at(i) + u'-' : stuecke.at(i));
+        for (qsizetype i = 0; i < stuecke.size(); ++i) {
+            const QString stueck = i + 1 < stuecke.size() ? stuecke.at(i) + u'-' : stuecke.at(i);
+            if (!stueck.isEmpty())
+                ergebnis << Teil{stueck, i > 0};
+        }
     }
     return ergebnis;
 }
@@ -110,14 +117,15 @@ QStringList teile(const QFontMetricsF& m, const QString& text, qreal breite) {
 QStringList umbrechen(const QFontMetricsF& m, const QString& text, qreal breite) {
     QStringList zeilen;
     QString zeile;
-    for (const QString& teil : teile(m, text, breite)) {
-        const QString laenger = zeile.isEmpty() || zeile.endsWith(u'-') ? zeile + teil : zeile + u' ' + teil;
+    for (const Teil& teil : teile(m, text, breite)) {
+        const QString laenger =
+            zeile.isEmpty() || teil.angehaengt ? zeile + teil.text : zeile + u' ' + teil.text;
         if (zeile.isEmpty() || m.horizontalAdvance(laenger) <= breite) {
             zeile = laenger;
             continue;
         }
         zeilen << zeile;
-        zeile = teil;
+        zeile = teil.text;
     }
     if (!zeile.isEmpty() || zeilen.isEmpty())
         zeilen << zeile;
@@ -138,8 +146,8 @@ QStringList umbrechen(const QFontMetricsF& m, const QString& text, qreal breite)
 // The widest piece of a text that must stand on one line.
 qreal breitestesWort(const QFontMetricsF& m, const QString& text) {
     qreal b = 0;
-    for (const QString& teil : teile(m, text, 0))
-        b = std::max(b, m.horizontalAdvance(teil));
+    for (const Teil& teil : teile(m, text, 0))
+        b = std::max(b, m.horizontalAdvance(teil.text));
     return b;
 }
 
