@@ -138,7 +138,8 @@ qint64 grosseProtokolle(const QString& ordner) {
     const QList<QByteArray> zeilen{"Hx (Haus)\r\n", "Zuk (Zucker)\r\n", "Lid (Lied)\r\n", "Hunt (Hund)\r\n",
                                    "so ein Mist\r\n"};
     QByteArray bytes = protokolle::windows1252({});
-    for (qsizetype i = 0; bytes.size() + zeilen.at(i % zeilen.size()).size() <= protocol::hoechstgroesse; ++i)
+    for (qsizetype i = 0;
+         bytes.size() + zeilen.at(i % zeilen.size()).size() <= protocol::hoechsteProtokollgroesse; ++i)
         bytes += zeilen.at(i % zeilen.size());
     for (int i = 0; i < 10; ++i)
         ablegen(ordner, QStringLiteral("gross/%1.txt").arg(i), bytes);
@@ -159,7 +160,7 @@ qint64 verschiedeneWoerter(const QString& ordner) {
         for (;; ++n) {
             const QByteArray wort = "W" + QByteArray::number(n, 36) + "ort";
             const QByteArray zeile = wort.first(2) + "x (" + wort + ")\r\n";
-            if (bytes.size() + zeile.size() > protocol::hoechstgroesse)
+            if (bytes.size() + zeile.size() > protocol::hoechsteProtokollgroesse)
                 break;
             bytes += zeile;
         }

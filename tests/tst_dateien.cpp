@@ -2,6 +2,7 @@
 #include "Frist.h"
 #include "Metatypen.h"
 #include "Rohordner.h"
+#include "ui/Ablage.h"
 #include "ui/Dateien.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ private slots:
     }
 
     // Text files from editors and older programs: UTF-8 when the bytes are, else Windows-1252.
-    void utf8OderWindows1252_data() {
+    void utf8OrWindows1252_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8") << QByteArray("Br\xC3\xBC"
@@ -93,7 +94,7 @@ private slots:
         QTest::newRow("UTF-8 cut off in a letter") << QByteArray("Br\xC3") << u"BrÃ"_s;
         QTest::newRow("empty") << QByteArray() << QString();
     }
-    void utf8OderWindows1252() {
+    void utf8OrWindows1252() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(ui::utf8OderWindows1252(bytes), text);
@@ -101,7 +102,7 @@ private slots:
 
     // Only plain files are opened; everything else is refused with its own reason, and no read
     // goes past its limit.
-    void liestNurDateien_data() {
+    void readsPlainFilesOnly_data() {
         QTest::addColumn<QString>("name"); // in the test folder; absolute when it begins with /
         QTest::addColumn<qint64>("grenze");
         QTest::addColumn<std::optional<ui::Dateifehler>>("fehler");
@@ -136,7 +137,7 @@ private slots:
         QTest::newRow("a socket") << u"socket"_s << qint64(10) << std::optional(F::Socket) << QByteArray()
                                   << 0LL;
     }
-    void liestNurDateien() {
+    void readsPlainFilesOnly() {
         QFETCH(QString, name);
         QFETCH(qint64, grenze);
         QFETCH(std::optional<ui::Dateifehler>, fehler);
@@ -153,7 +154,7 @@ private slots:
             QVERIFY(inhalt.geaendert.isValid());
     }
 
-    void unlesbareDatei() {
+    void unreadableFile() {
         if (::geteuid() == 0)
             QSKIP("root reads every file");
         QVERIFY(ablegen(pfad(u"geheim.txt"_s), "x"));
@@ -162,7 +163,7 @@ private slots:
     }
 
     // Every reason has its own text; the size is worded by each reader with its limit.
-    void gruendeSindVerschieden() {
+    void reasonsDiffer() {
         using F = ui::Dateifehler;
         QStringList texte;
         for (F f : {F::Fehlt, F::Ordner, F::Pipe, F::Geraet, F::Socket, F::Unlesbar})
@@ -175,7 +176,7 @@ private slots:
     }
 
     // The same file under two names is one; a copy is another.
-    void kennung() {
+    void identity() {
         QVERIFY(::link(QFile::encodeName(pfad(u"haus.txt"_s)).constData(),
                        QFile::encodeName(pfad(u"hart.txt"_s)).constData()) == 0);
         QVERIFY(QFile::copy(pfad(u"haus.txt"_s), pfad(u"kopie.txt"_s)));
@@ -190,7 +191,7 @@ private slots:
     }
 
     // A name in bytes that are no UTF-8 keeps them, and the file can be read by it.
-    void namenAusBytes_data() {
+    void namesFromBytes_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("utf8");
         QTest::newRow("plain") << QByteArray("haus.txt") << true;
@@ -204,7 +205,7 @@ private slots:
         QTest::newRow("a cut sequence at the end") << QByteArray("a.txt\xE2\x82") << false;
         QTest::newRow("a character, then a bad byte") << QByteArray("\xF0\x9F\x98\x80\xFE.txt") << false;
     }
-    void namenAusBytes() {
+    void namesFromBytes() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, utf8);
         const QString name = ui::pfadAusBytes(bytes);
@@ -224,7 +225,7 @@ private slots:
     }
 
     // Two names that a dialog shows alike: neither is guessed.
-    void zweiGleichGezeigteNamen() {
+    void twoNamesShownAlike() {
         Rohordner leer;
         for (const QByteArray& name : {QByteArray("a\xFE.txt"), QByteArray("a\xFF.txt")}) {
             const int fd =
@@ -237,7 +238,7 @@ private slots:
     }
 
     // A name typed without an ending gets the file type's; one with any ending keeps it.
-    void endungErgaenzt_data() {
+    void extensionAdded_data() {
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("datei");
         QTest::newRow("no ending") << u"/tmp/klasse"_s << u"/tmp/klasse.pdf"_s;
@@ -247,14 +248,14 @@ private slots:
             << u"/tmp/klasse.2b/liste"_s << u"/tmp/klasse.2b/liste.pdf"_s;
         QTest::newRow("a class in the name") << u"/tmp/Klasse 2.b"_s << u"/tmp/Klasse 2.b"_s;
     }
-    void endungErgaenzt() {
+    void extensionAdded() {
         QFETCH(QString, getippt);
         QFETCH(QString, datei);
         QCOMPARE(ui::mitEndung(getippt, u"pdf"_s), datei);
     }
     // A new file is created whole or not at all, and never in place of anything under its name,
     // by each of the ways a file system may allow; nothing is left behind.
-    void anlegen_data() {
+    void create_data() {
         QTest::addColumn<ui::Anlegeweg>("weg");
         QTest::addColumn<QString>("fall");
         QTest::addColumn<std::optional<ui::Schreibfehler>>("fehler");
@@ -287,7 +288,7 @@ private slots:
             zeile("a folder whose name is no UTF-8") << weg << u"roh"_s << gelungen << QString();
         }
     }
-    void anlegen() {
+    void create() {
         QFETCH(ui::Anlegeweg, weg);
         QFETCH(QString, fall);
         QFETCH(std::optional<ui::Schreibfehler>, fehler);
@@ -357,7 +358,7 @@ private slots:
 
     // Replacing writes a plain file only: a link is neither replaced nor written through, and a
     // failed write leaves the old file and no temporary one.
-    void ersetzen_data() {
+    void replace_data() {
         QTest::addColumn<QString>("fall");
         QTest::addColumn<std::optional<ui::Schreibfehler>>("fehler");
         using S = ui::Schreibfehler;
@@ -368,7 +369,7 @@ private slots:
         QTest::newRow("a folder") << u"ordner"_s << std::optional(S::KeineDatei);
         QTest::newRow("the disk takes no more bytes") << u"voll"_s << std::optional(S::KeinPlatz);
     }
-    void ersetzen() {
+    void replace() {
         QFETCH(QString, fall);
         QFETCH(std::optional<ui::Schreibfehler>, fehler);
         QTemporaryDir hier;
@@ -418,8 +419,62 @@ private slots:
         QCOMPARE(alleNamen(hier.path()), QStringList{u"liste.mvl"_s});
     }
 
+    // Files put into a folder together: a plain file of the name is replaced only when the one
+    // question, asked once with their number, says so; a link or a folder never, and nothing
+    // is ever written through a link.
+    void severalFilesIntoOneFolder_data() {
+        QTest::addColumn<int>("antwort"); // -1: nobody is asked
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("nobody asked, nothing replaced") << -1 << QByteArray("alt");
+        QTest::newRow("replaced as asked") << 1 << QByteArray("neu b");
+        QTest::newRow("kept as asked") << 0 << QByteArray("alt");
+    }
+    void severalFilesIntoOneFolder() {
+        QFETCH(int, antwort);
+        QFETCH(QByteArray, danach);
+        QTemporaryDir hier;
+        QTemporaryDir draussen;
+        QVERIFY(ablegen(hier.filePath(u"b.mvl"_s), "alt"));
+        QVERIFY(ablegen(draussen.filePath(u"ziel.mvl"_s), "draussen"));
+        QVERIFY(QFile::link(draussen.filePath(u"ziel.mvl"_s), hier.filePath(u"c.mvl"_s)));
+        QList<qsizetype> fragen;
+        ui::Ablageweg weg;
+        if (antwort >= 0)
+            weg.ersetzen = [&](qsizetype vorhanden) {
+                fragen << vorhanden;
+                return antwort == 1;
+            };
+        const ui::Ablagebericht bericht = ui::ablegen(
+            hier.path(), {{u"a.mvl"_s, "neu a"}, {u"b.mvl"_s, "neu b"}, {u"c.mvl"_s, "neu c"}}, weg);
+        QCOMPARE(fragen, antwort >= 0 ? QList<qsizetype>{1} : QList<qsizetype>());
+        QCOMPARE(bericht.vorhanden, 1);
+        QCOMPARE(bericht.ersetzt, antwort == 1);
+        QCOMPARE(bericht.dateien.size(), 3);
+        QCOMPARE(bericht.dateien.at(0).stand, ui::Abgelegt::Geschrieben);
+        QCOMPARE(bericht.dateien.at(1).stand,
+                 antwort == 1 ? ui::Abgelegt::Geschrieben : ui::Abgelegt::Behalten);
+        QCOMPARE(bericht.dateien.at(2).stand, ui::Abgelegt::KeineDatei);
+        QCOMPARE(bericht.geschrieben(), antwort == 1 ? 2 : 1);
+        QCOMPARE(lesen(hier.filePath(u"a.mvl"_s)), QByteArray("neu a"));
+        QCOMPARE(lesen(hier.filePath(u"b.mvl"_s)), danach);
+        QVERIFY(QFileInfo(hier.filePath(u"c.mvl"_s)).isSymLink());
+        QCOMPARE(lesen(draussen.filePath(u"ziel.mvl"_s)), QByteArray("draussen"));
+        QCOMPARE(alleNamen(hier.path()), (QStringList{u"a.mvl"_s, u"b.mvl"_s, u"c.mvl"_s}));
+    }
+
+    // Told to stop, the writing ends before the next file.
+    void severalFilesStopWhenTold() {
+        QTemporaryDir hier;
+        ui::Ablageweg weg;
+        weg.weiter = [](qsizetype fertig, qsizetype alle) { return fertig < 1 && alle == 2; };
+        const ui::Ablagebericht bericht =
+            ui::ablegen(hier.path(), {{u"a.mvl"_s, "a"}, {u"b.mvl"_s, "b"}}, weg);
+        QCOMPARE(bericht.dateien.size(), 1);
+        QCOMPARE(alleNamen(hier.path()), QStringList{u"a.mvl"_s});
+    }
+
     // The numbered names of a file, each within what a file system takes.
-    void nummerierterName_data() {
+    void numberedName_data() {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("nummer");
         QTest::addColumn<QString>("name");
@@ -433,7 +488,7 @@ private slots:
         QTest::newRow("90 CJK characters")
             << u"/k/"_s + cjk + u".txt"_s << 2 << u"/k/"_s + QString(82, QChar(0x5B66)) + u" (2).txt"_s;
     }
-    void nummerierterName() {
+    void numberedName() {
         QFETCH(QString, pfad);
         QFETCH(int, nummer);
         QFETCH(QString, name);
@@ -443,7 +498,7 @@ private slots:
     }
 
     // Cut by bytes, never within a character as a reader sees it.
-    void aufBytesGekuerzt_data() {
+    void cutToBytes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qsizetype>("bytes");
         QTest::addColumn<QString>("gekuerzt");
@@ -454,7 +509,7 @@ private slots:
         QTest::newRow("an accent combined") << u"Ane\u0301"_s << qsizetype(3) << u"An"_s;
         QTest::newRow("nothing fits") << u"\U0001F600"_s << qsizetype(3) << QString();
     }
-    void aufBytesGekuerzt() {
+    void cutToBytes() {
         QFETCH(QString, text);
         QFETCH(qsizetype, bytes);
         QFETCH(QString, gekuerzt);
@@ -462,7 +517,7 @@ private slots:
     }
 
     // A taken name gives the next free one, whatever is under the taken one.
-    void freierName() {
+    void freeName() {
         QTemporaryDir hier;
         const QString lisa = hier.filePath(u"Lisa 3b.txt"_s);
         QVERIFY(ablegen(lisa, "eins"));

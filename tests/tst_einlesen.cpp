@@ -42,7 +42,7 @@ private slots:
     // reached (a server gone) keeps its last results, and the folder is named. Folder a holds Anna,
     // Alex and a word list, b holds Ben and gets Bea before the new reading, c holds Carl, who was
     // added on his own.
-    void nichtErreichbarBleibt_data() {
+    void unreachableStays_data() {
         QTest::addColumn<QStringList>("weg");
         QTest::addColumn<QStringList>("kinder");
         QTest::addColumn<QStringList>("unerreichbar");
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("the folder of a single file gone")
             << QStringList{u"c"_s} << alle << QStringList{u"c"_s};
     }
-    void nichtErreichbarBleibt() {
+    void unreachableStays() {
         QFETCH(QStringList, weg);
         QFETCH(QStringList, kinder);
         QFETCH(QStringList, unerreichbar);
@@ -103,7 +103,7 @@ private slots:
 
     // Abbrechen stops between two files: of five, the two before it are read, and the walk of a
     // folder stops too.
-    void abbrechenZwischenDateien() {
+    void cancelBetweenFiles() {
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         for (const QString& n : {u"Anna"_s, u"Ben"_s, u"Carl"_s, u"Dora"_s, u"Emil"_s})
@@ -128,7 +128,7 @@ private slots:
 
     // The class folder: the first of the folders set that can be reached is read; when none can,
     // all are named.
-    void einerVon_data() {
+    void oneOf_data() {
         QTest::addColumn<QStringList>("gesetzt"); // within a test folder holding "da"
         QTest::addColumn<QStringList>("gelesen");
         QTest::addColumn<QStringList>("unerreichbar");
@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("none there") << QStringList{u"weg"_s, u"fort"_s} << QStringList()
                                     << QStringList{u"weg"_s, u"fort"_s};
     }
-    void einerVon() {
+    void oneOf() {
         QFETCH(QStringList, gesetzt);
         QFETCH(QStringList, gelesen);
         QFETCH(QStringList, unerreichbar);

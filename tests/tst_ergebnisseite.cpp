@@ -855,7 +855,7 @@ private slots:
         QVERIFY(tom.data(Qt::ForegroundRole).isValid());
         QVERIFY(!m->index(0, artspalte(aehnlich)).data(Qt::BackgroundRole).isValid());
         QVERIFY(MatrixModell::hintergrund(0.25).lightness() > MatrixModell::hintergrund(1).lightness());
-        QCOMPARE(MatrixModell::schrift(1), QColor(Qt::white));
+        QCOMPARE(MatrixModell::schriftfarbe(1), QColor(Qt::white));
         QCOMPARE(tom.data(Qt::ToolTipRole).toString(),
                  u"Tom Łukasz, 3b – %1\n1 Fehler in 4 Aufgaben (2,5 je 10 Aufgaben)\nWörter: Hund"_s.arg(
                      aehnlich));
@@ -917,9 +917,9 @@ private slots:
         QCOMPARE(woerter.size(), 1 + protocol::gruppenBankwoerter);
         // Class 3b: the words of classes 3/4 of that category.
         QStringList bank;
-        for (const protocol::Bankwort& w :
-             protocol::auswahl(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
-                               {protocol::fehlerartNachName(aehnlich)}, protocol::Stufe::Klasse34))
+        for (const protocol::Bankwort& w : protocol::wortschatzFiltern(
+                 protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                 {protocol::fehlerartNachName(aehnlich)}, protocol::Stufe::Klasse34))
             bank << w.wort;
         for (const QString& w : woerter.mid(1))
             QVERIFY2(bank.contains(w), qPrintable(w));

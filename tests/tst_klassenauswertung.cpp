@@ -44,7 +44,7 @@ QByteArray bericht(const protocol::Klassenauswertung& k) {
 class TestKlassenauswertung : public QObject {
     Q_OBJECT
 private slots:
-    void liestProtokoll_data() {
+    void readsProtocol_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QList<qint64>>("zahlen"); // seconds, tasks, error-free, with errors, errors, hints
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("line feeds alone")
             << ersetzt(gedrueckt, "\r\n", "\n") << u"Lisa 3 b"_s << dreiZahlen << drei.eintraege;
     }
-    void liestProtokoll() {
+    void readsProtocol() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
         QFETCH(QList<qint64>, zahlen);
@@ -114,7 +114,7 @@ private slots:
 
     // A protocol copied onto the share while it is read: cut anywhere, it is listed as not yet
     // whole, never counted half; whole again, it is read.
-    void halbGeschrieben_data() {
+    void halfWritten_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("grund"); // empty: read
         const QByteArray gut = protokolle::windows1252(dreiFehler());
@@ -150,7 +150,7 @@ private slots:
             << u"Das Protokoll ist unvollständig: Es nennt 3 Fehler, es folgen aber nur 2 Fehlerzeilen."_s +
                    spaeter;
     }
-    void halbGeschrieben() {
+    void halfWritten() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, grund);
         const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
@@ -160,10 +160,10 @@ private slots:
 
     // A file at the size limit whose lines all differ keeps no more than a practice can count:
     // the entries stop at the largest count, the notes after a few with a count of the rest.
-    void grosseDateiBleibtBegrenzt() {
+    void largeFileStaysBounded() {
         QByteArray bytes =
             protokolle::windows1252(dreiFehler()).replace("Gesamtfehler: 3", "Gesamtfehler: 9");
-        for (int i = 0; bytes.size() < protocol::hoechstgroesse - 64; ++i) {
+        for (int i = 0; bytes.size() < protocol::hoechsteProtokollgroesse - 64; ++i) {
             const QByteArray n = QByteArray::number(i, 36);
             bytes += i % 2 ? "Bx (Bx" + n + ")\r\n" : "Notiz " + n + "\r\n";
         }
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(u.protokoll.eintraege.isEmpty());
     }
 
-    void nichtGelesen_data() {
+    void notRead_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("grund");
         const QByteArray gut = protokolle::windows1252(dreiFehler());
@@ -238,10 +238,10 @@ private slots:
             << ersetzt(gut, "07:35", "07:60")
             << u"Das Protokoll ist verändert: Zeile 3 nennt keine Übungszeit (mm:ss)."_s + berichtigen;
         QTest::newRow("over the size limit")
-            << gut + QByteArray(protocol::hoechstgroesse, 'x')
+            << gut + QByteArray(protocol::hoechsteProtokollgroesse, 'x')
             << u"Diese Datei ist kein Morvilo-Protokoll. Sie ist größer, als ein Protokoll sein kann (4,0 MB)."_s;
     }
-    void nichtGelesen() {
+    void notRead() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, grund);
         const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
@@ -251,7 +251,7 @@ private slots:
 
     // A file larger than any protocol is refused from its size: a sparse gigabyte would take
     // seconds and a gigabyte of memory to read.
-    void grosseDateiUngelesen() {
+    void largeFileNotRead() {
         QTemporaryDir ordner;
         QFile datei(ordner.filePath(u"riesig.txt"_s));
         QVERIFY(datei.open(QIODevice::WriteOnly) && datei.resize(qint64(1) << 30));
@@ -264,7 +264,7 @@ private slots:
     }
 
     // Both directions of every category: the spelling left out and the spelling over-used.
-    void fehlerart_data() {
+    void errorCategory_data() {
         QTest::addColumn<QString>("eintrag");
         QTest::addColumn<QString>("art");
         const QString gk = u"Groß- und Kleinschreibung"_s, umlaute = u"Umlaute"_s, es = u"s, ss und ß"_s,
@@ -352,14 +352,14 @@ private slots:
         zeile("no blank before the bracket", u"Hx(Haus)"_s, nicht);
         zeile("two brackets", u"Hx (Haus) (Haus)"_s, nicht);
     }
-    void fehlerart() {
+    void errorCategory() {
         QFETCH(QString, eintrag);
         QFETCH(QString, art);
         QCOMPARE(protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(eintrag))), art);
     }
 
     // Protocols, CSV and JSON files of teachers carry these names, in this order.
-    void namenUndReihenfolge() {
+    void namesAndOrder() {
         QStringList namen;
         for (qsizetype i = 0; i <= static_cast<qsizetype>(protocol::fehlerarten().size()); ++i)
             namen << protocol::fehlerartName(i);
@@ -369,7 +369,7 @@ private slots:
                                      u"Satzzeichen"_s, u"Sonstige"_s, u"nicht auswertbar"_s}));
     }
 
-    void fehlerstelleSagtWasErwartetWar() {
+    void errorPlaceTellsWhatWasExpected() {
         const auto f = protocol::fehlerstelle(u"Der Hund bellt, (Der Hund bellt!)");
         QVERIFY(f);
         QCOMPARE(f->wort, u"Der Hund bellt!"_s);
@@ -379,7 +379,7 @@ private slots:
     }
 
     // A folder read twice, a file added once more and a link to it: every file counts once.
-    void klasse() {
+    void schoolClass() {
         QTemporaryDir ordner;
         QDir(ordner.path()).mkdir(u"3b"_s);
         protokolle::Werte lisa = dreiFehler();
@@ -442,7 +442,7 @@ private slots:
     }
 
     // The class is the trailing part that looks like one; the rest is the name.
-    void kopfTeilen_data() {
+    void splitHeader_data() {
         QTest::addColumn<QString>("kopf");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("klasse");
@@ -460,7 +460,7 @@ private slots:
         QTest::newRow("a word is no class letter") << u"Noah 2 bis"_s << u"Noah 2 bis"_s << QString();
         QTest::newRow("three digits are no class") << u"Tom 123"_s << u"Tom 123"_s << QString();
     }
-    void kopfTeilen() {
+    void splitHeader() {
         QFETCH(QString, kopf);
         QFETCH(QString, name);
         QFETCH(QString, klasse);
@@ -471,7 +471,7 @@ private slots:
 
     // "Noah 2b", "Noah 2 b", "noah 2B": one child, shown in the spelling used most, its
     // practices in date order; Noah of 2a is another child.
-    void einKindEinKind() {
+    void oneChildIsOneChild() {
         QTemporaryDir ordner;
         struct Datei {
             const char* name;
@@ -537,7 +537,7 @@ private slots:
 
     // A line after the counts is an error line only when it has the shape of one; any other
     // line is a note, kept and counted nowhere.
-    void eintragOderNotiz_data() {
+    void entryOrNote_data() {
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("eintrag");
         QTest::addColumn<bool>("auswertbar");
@@ -553,7 +553,7 @@ private slots:
         QTest::newRow("no blank before the bracket") << u"Hx(Haus)"_s << false << false;
         QTest::newRow("empty brackets") << u"H ()"_s << false << false;
     }
-    void eintragOderNotiz() {
+    void entryOrNote() {
         QFETCH(QString, zeile);
         QFETCH(bool, eintrag);
         QFETCH(bool, auswertbar);
@@ -569,7 +569,7 @@ private slots:
     }
 
     // Words, names and classes as German readers expect them, not by character code.
-    void deutscheOrdnung() {
+    void germanOrder() {
         protocol::Protokoll p;
         p.eintraege = {u"Zx (Zug)"_s, u"Uhx (Uhr)"_s, u"Üx (Überraschung)"_s, u"Ax (Apfel)"_s,
                        u"Äx (Ärger)"_s};
@@ -595,7 +595,7 @@ private slots:
     }
 
     // Each protocol as "header: error line; error line", each exercise as "file: word, word".
-    void kinduebungen_data() {
+    void exercisesPerChild_data() {
         QTest::addColumn<QStringList>("protokolle");
         QTest::addColumn<int>("hoechstens");
         QTest::addColumn<QStringList>("erwartet");
@@ -622,7 +622,7 @@ private slots:
             << QStringList{u"Ben* 2b: Bx (Baum)"_s, u"Ben? 2b: Hx (Haus)"_s} << 30
             << QStringList{u"Ben_ 2b Fehlerwörter.mvl: Haus"_s, u"Ben_ 2b Fehlerwörter (2).mvl: Baum"_s};
     }
-    void kinduebungen() {
+    void exercisesPerChild() {
         QFETCH(QStringList, protokolle);
         QFETCH(int, hoechstens);
         QFETCH(QStringList, erwartet);
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(ergebnis, erwartet);
     }
 
-    void fehlerwortdatei_data() {
+    void misspelledWordsFileName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("datei");
@@ -676,7 +676,7 @@ private slots:
             << u"Li\xD83Dsa"_s << u"3b"_s << u"Lisa 3b Fehlerwörter.mvl"_s;
         QTest::newRow("a line separator") << u"Li\u2028sa"_s << u"3b"_s << u"Li_sa 3b Fehlerwörter.mvl"_s;
     }
-    void fehlerwortdatei() {
+    void misspelledWordsFileName() {
         QFETCH(QString, name);
         QFETCH(QString, klasse);
         QFETCH(QString, datei);
@@ -684,7 +684,7 @@ private slots:
         QVERIFY(ui::nummerierterName(datei, 10000).toUtf8().size() <= ui::hoechsteNamensbytes);
     }
 
-    void klassenUndZeitraum_data() {
+    void classesAndDays_data() {
         QTest::addColumn<QStringList>("kinder");
         QTest::addColumn<QList<QDate>>("tage");
         QTest::addColumn<QString>("titel");
@@ -703,7 +703,7 @@ private slots:
         QTest::newRow("no class typed")
             << QStringList{u"Noah"_s} << QList<QDate>{QDate(2025, 3, 3)} << u"03.03.2025"_s;
     }
-    void klassenUndZeitraum() {
+    void classesAndDays() {
         QFETCH(QStringList, kinder);
         QFETCH(QList<QDate>, tage);
         QFETCH(QString, titel);
@@ -719,7 +719,7 @@ private slots:
     // The walk takes what lies in the folder, once: a link out of it or round in a circle is not
     // followed, a name that is no UTF-8 keeps its bytes, and a pipe is listed for the reader to
     // refuse. The same file under two names is read once.
-    void ordnerBleibtInnen() {
+    void walkStaysInside() {
         Rohordner ordner;
         QTemporaryDir draussen;
         const QString protokoll =
@@ -770,7 +770,7 @@ private slots:
 
     // A name swapped after the walk looked at it is not followed: the file read is the one the
     // walk saw inside the folder, or nothing, and the name is listed with why.
-    void getauschterNameWirdNichtGefolgt_data() {
+    void swappedNameIsNotFollowed_data() {
         QTest::addColumn<QString>("tausch");
         QTest::addColumn<QStringList>("gelesen");
         QTest::addColumn<QStringList>("nichtGelesen"); // "name: reason"
@@ -793,7 +793,7 @@ private slots:
         QTest::newRow("file gone") << u"weg"_s << QStringList{u"Ben"_s, u"Tom"_s}
                                    << QStringList{u"a.txt: Die Datei gibt es nicht."_s};
     }
-    void getauschterNameWirdNichtGefolgt() {
+    void swappedNameIsNotFollowed() {
         QFETCH(QString, tausch);
         QFETCH(QStringList, gelesen);
         QFETCH(QStringList, nichtGelesen);
@@ -852,7 +852,7 @@ private slots:
     }
 
     // Sums of any number of protocols are 64-bit, and a long time is shown in hours.
-    void summenLaufenNichtUeber() {
+    void sumsDoNotOverflow() {
         protocol::Protokoll p;
         p.kind = u"Lisa 3 b"_s;
         p.zahlen = {32767 * 60 + 59, 32767, 32767, 0, 32767, 32767};
@@ -866,7 +866,7 @@ private slots:
         QCOMPARE(protocol::zelle(kinder.at(0), protocol::FehlerJeAufgabe), u"1,00"_s);
     }
 
-    void dauer_data() {
+    void duration_data() {
         QTest::addColumn<qint64>("sekunden");
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << 0LL << u"00:00"_s;
@@ -876,14 +876,14 @@ private slots:
         QTest::newRow("100 minutes and 5 seconds") << 6005LL << u"1:40:05"_s;
         QTest::newRow("hours of four digits") << 1234LL * 3600 + 5 * 60 + 9 << u"1234:05:09"_s;
     }
-    void dauer() {
+    void duration() {
         QFETCH(qint64, sekunden);
         QFETCH(QString, text);
         QCOMPARE(protocol::dauer(sekunden), text);
     }
 
     // A cell that a spreadsheet would take for a formula is shown as text.
-    void csvFeld_data() {
+    void csvField_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("feld");
         QTest::newRow("a name") << u"Jana 3 b"_s << u"Jana 3 b"_s;
@@ -897,7 +897,7 @@ private slots:
         QTest::newRow("a sign inside") << u"Jana-Marie 3 b"_s << u"Jana-Marie 3 b"_s;
         QTest::newRow("empty") << QString() << QString();
     }
-    void csvFeld() {
+    void csvField() {
         QFETCH(QString, text);
         QFETCH(QString, feld);
         QCOMPARE(protocol::csvFeld(text), feld);
@@ -968,7 +968,7 @@ private slots:
     }
 
     // An entry that is not auswertbar carries no letters, never a guess.
-    void jsonNichtAuswertbar() {
+    void jsonNotEvaluable() {
         QTemporaryDir ordner;
         protokolle::Werte w;
         w.fehler = 1;

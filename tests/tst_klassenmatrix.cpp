@@ -65,7 +65,7 @@ class TestKlassenmatrix : public QObject {
 private slots:
     // Each child as "name class tasks: category=cell, …" with the cells that are not "0"; a child
     // without a task as "name class 0: –" when every cell says so.
-    void zeilen_data() {
+    void rows_data() {
         QTest::addColumn<QStringList>("protokolle");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("errors per 10 tasks")
@@ -83,7 +83,7 @@ private slots:
             << QStringList{u"Zoe 2b /10:"_s, u"Anna 10a /10:"_s, u"Ömer 2b /10:"_s, u"Ben 2a /10:"_s}
             << QStringList{u"Ben 2a 10: "_s, u"Ömer 2b 10: "_s, u"Zoe 2b 10: "_s, u"Anna 10a 10: "_s};
     }
-    void zeilen() {
+    void rows() {
         QFETCH(QStringList, protokolle);
         QFETCH(QStringList, erwartet);
         QTemporaryDir ordner;
@@ -94,20 +94,20 @@ private slots:
             QStringList zellen;
             bool ohneAufgabe = true;
             for (int s = protocol::MatrixErsteArt; s < protocol::matrixspaltenzahl(); ++s) {
-                const QString zelle = protocol::matrixzelle(z, s);
+                const QString zelle = protocol::matrixtext(z, s);
                 ohneAufgabe = ohneAufgabe && zelle == u"–"_s;
                 if (zelle != u"0"_s)
                     zellen << protocol::matrixtitel(s) + u'=' + zelle;
             }
-            ergebnis << u"%1 %2 %3: %4"_s.arg(protocol::matrixzelle(z, protocol::MatrixKind),
-                                              protocol::matrixzelle(z, protocol::MatrixKlasse),
-                                              protocol::matrixzelle(z, protocol::MatrixAufgaben),
+            ergebnis << u"%1 %2 %3: %4"_s.arg(protocol::matrixtext(z, protocol::MatrixKind),
+                                              protocol::matrixtext(z, protocol::MatrixKlasse),
+                                              protocol::matrixtext(z, protocol::MatrixAufgaben),
                                               ohneAufgabe ? u"–"_s : zellen.join(u", "_s));
         }
         QCOMPARE(ergebnis, erwartet);
     }
 
-    void tipp() {
+    void tooltip() {
         QTemporaryDir ordner;
         const auto k = klasse(ordner, {u"Lisa 3b /20: Sone (Sonne); Hüte (Hütte); Sone (Sonne)"_s,
                                        u"Tom 3b /1: Spil (Spiel)"_s});
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(protocol::matrixtipp(m.at(0), protocol::MatrixKind), QString());
     }
 
-    void sortieren_data() {
+    void sorting_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("by a category, no task below no error")
@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("a category nobody got wrong: by name")
             << spalteVon(umlaute) << QStringList{u"Tom"_s, u"Anna"_s, u"Ärne"_s, u"Zoe"_s};
     }
-    void sortieren() {
+    void sorting() {
         QFETCH(int, spalte);
         QFETCH(QStringList, erwartet);
         QTemporaryDir ordner;
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(namen, erwartet);
     }
 
-    void schattierung_data() {
+    void shading_data() {
         QTest::addColumn<double>("jeZehn");
         QTest::addColumn<double>("staerke");
         QTest::newRow("no error") << 0.0 << 0.0;
@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("full") << protocol::vollJeZehn << 1.0;
         QTest::newRow("beyond full stays full") << protocol::vollJeZehn * 4 << 1.0;
     }
-    void schattierung() {
+    void shading() {
         QFETCH(double, jeZehn);
         QFETCH(double, staerke);
         QCOMPARE(protocol::schattierung(jeZehn), staerke);
@@ -165,7 +165,7 @@ private slots:
     }
 
     // The cells as "child:category"; the group as "category: names".
-    void gruppe_data() {
+    void group_data() {
         QTest::addColumn<QStringList>("zellen");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("a whole column: those with errors, most first")
@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("most errors per task first, not by name")
             << QStringList{u"Anna:"_s + ie, u"Ärne:"_s + ie} << ie + u": Ärne und Anna"_s;
     }
-    void gruppe() {
+    void group() {
         QFETCH(QStringList, zellen);
         QFETCH(QString, erwartet);
         QTemporaryDir ordner;
@@ -207,7 +207,7 @@ private slots:
                  erwartet);
     }
 
-    void stufeFuerKlassen_data() {
+    void levelForClasses_data() {
         QTest::addColumn<QStringList>("klassen");
         QTest::addColumn<QString>("stufe");
         QTest::newRow("one class 2") << QStringList{u"2b"_s} << u"1/2"_s;
@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("no class named") << QStringList{QString(), u"x"_s} << u"1/2"_s;
         QTest::newRow("class 10 is beyond 3/4") << QStringList{u"10a"_s} << u"3/4"_s;
     }
-    void stufeFuerKlassen() {
+    void levelForClasses() {
         QFETCH(QStringList, klassen);
         QFETCH(QString, stufe);
         QCOMPARE(protocol::stufenName(protocol::stufeFuerKlassen(klassen)), stufe);
@@ -225,7 +225,7 @@ private slots:
 
     // The group's own words first, most errors first; then bank words of the category at the
     // group's level, none twice; no word that cannot be practised.
-    void gruppenuebung() {
+    void groupExercise() {
         QTemporaryDir ordner;
         const auto k =
             klasse(ordner, {u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s,
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(protocol::gruppenuebung(m, protocol::Gruppe{}, bank, zufall), QStringList());
     }
 
-    void verlauf() {
+    void progress() {
         QTemporaryDir ordner;
         const auto k = klasse(ordner, {u"Lisa 3b /10: Sone (Sonne); Hüte (Hütte)"_s, u"Lisa 3b /0:"_s,
                                        u"Lisa 3b /20: Sone (Sonne)"_s, u"Tom 3b /4: Spil (Spiel)"_s});

@@ -715,8 +715,8 @@ private slots:
         for (const QString& a : arten)
             artnummern << protocol::fehlerartNachName(a);
         const QList<protocol::Bankwort> erwartet =
-            protocol::auswahl(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
-                              artnummern, protocol::stufeAusName(stufe));
+            protocol::wortschatzFiltern(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                                        artnummern, protocol::stufeAusName(stufe));
         QVERIFY(erwartet.size() >= 40);
         QJsonArray liste;
         for (const protocol::Bankwort& w : erwartet)

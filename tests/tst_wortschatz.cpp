@@ -116,7 +116,7 @@ private slots:
             unbekannt.insert(w);
     }
 
-    void jedesWort_data() {
+    void everyWord_data() {
         QTest::addColumn<QString>("wort");
         QTest::addColumn<QString>("art");
         for (const protocol::Bankwort& w : std::as_const(bankwoerter)) {
@@ -128,7 +128,7 @@ private slots:
     }
     // Each word can be practised, is German as the dictionary knows it, and shows its
     // phenomenon: leaving it out makes a mistake of the word's own category.
-    void jedesWort() {
+    void everyWord() {
         QFETCH(QString, wort);
         QFETCH(QString, art);
         QVERIFY(!exercise::aufgabePruefen(wort));
@@ -142,7 +142,7 @@ private slots:
         QVERIFY2(arten.contains(art), qPrintable(eintraege.join(u", "_s) + u" are "_s + arten.join(u", "_s)));
     }
 
-    void mindestensVierzig_data() {
+    void atLeastForty_data() {
         QTest::addColumn<qsizetype>("art");
         QTest::addColumn<protocol::Stufe>("stufe");
         for (const qsizetype art : protocol::wortschatzarten())
@@ -151,14 +151,14 @@ private slots:
                               qPrintable(protocol::stufenName(s)))
                     << art << s;
     }
-    void mindestensVierzig() {
+    void atLeastForty() {
         QFETCH(qsizetype, art);
         QFETCH(protocol::Stufe, stufe);
-        QCOMPARE_GE(protocol::auswahl(bankwoerter, {art}, stufe).size(), 40);
+        QCOMPARE_GE(protocol::wortschatzFiltern(bankwoerter, {art}, stufe).size(), 40);
     }
 
     // Each line left out, as "line|Mangel|text".
-    void leserLaesstAus_data() {
+    void readerLeavesOut_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("woerter");
         QTest::addColumn<QStringList>("maengel");
@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("[ie]\nTier\nS\xFC\xDF\n") << QStringList()
                                    << QStringList{u"b.txt|KeinUtf8"_s};
     }
-    void leserLaesstAus() {
+    void readerLeavesOut() {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, woerter);
         QFETCH(QStringList, maengel);
@@ -209,14 +209,14 @@ private slots:
         QCOMPARE(mangelzeilen(bank), maengel);
     }
 
-    void fehlendeDateien() {
+    void missingFiles() {
         const protocol::Wortschatz bank = protocol::wortschatzLaden(QString());
         QVERIFY(bank.woerter.isEmpty());
         QCOMPARE(mangelzeilen(bank),
                  (QStringList{u"klasse-1-2.txt|NichtLesbar"_s, u"klasse-3-4.txt|NichtLesbar"_s}));
     }
 
-    void ziehenTeiltGleichmaessig_data() {
+    void drawingSpreadsEvenly_data() {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QList<int>>("jeArt"); // ie, Umlaute, Dehnungs-h: 5, 3 and 2 words
         QTest::newRow("fewer than the categories") << 2 << QList<int>{1, 1, 0};
@@ -224,14 +224,14 @@ private slots:
         QTest::newRow("the rest from the larger ones") << 9 << QList<int>{4, 3, 2};
         QTest::newRow("more than there are") << 20 << QList<int>{5, 3, 2};
     }
-    void ziehenTeiltGleichmaessig() {
+    void drawingSpreadsEvenly() {
         QFETCH(int, anzahl);
         QFETCH(QList<int>, jeArt);
         const protocol::Wortschatz bank = protocol::wortschatzLesen(
             "[ie]\nTier\nBiene\nLied\nSieb\nZiel\n[Umlaute]\nBär\nTür\nÖl\n[Dehnungs-h]\nUhr\nKuh\n",
             protocol::Stufe::Klasse12, u"b.txt"_s);
         QRandomGenerator zufall(7);
-        const QList<protocol::Bankwort> gezogen = protocol::ziehen(bank.woerter, anzahl, zufall);
+        const QList<protocol::Bankwort> gezogen = protocol::auslosen(bank.woerter, anzahl, zufall);
         QList<int> gezaehlt(3);
         const QList<qsizetype> arten{protocol::fehlerartNachName(u"ie"),
                                      protocol::fehlerartNachName(u"Umlaute"),

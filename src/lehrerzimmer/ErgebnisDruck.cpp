@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,8 +88,72 @@ private:
     int seite_ = 1;
 };
 
-// A table: the first column takes what the others leave; the header wraps at its blanks, and
-// a cell too long for its column wraps too, so that nothing on paper is cut off.
+// The pieces a line may break between: the words, and the parts of a double name ("Anna-" and
+// "Lena") when the whole does not fit the width.
+struct Teil {
+    QString text;
+    bool angehaengt = false; // follows the piece before it without a blank
+};
+QList<Teil> teile(const QFontMetricsF& m, const QString& text, qreal breite) {
+    QList<Teil> ergebnis;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (m.horizontalAdvance(wort) <= breite || !wort.contains(u'-')) {
+            ergebnis << Teil{wort, false};
+            continue;
+        }
+        const QStringList stuecke = wort.split(u'-');
+        for (qsizetype i = 0; i < stuecke.size(); ++i) {
+            const QString stueck = i + 1 < stuecke.size() ? stuecke.at(i) + u'-' : stuecke.at(i);
+            if (!stueck.isEmpty())
+                ergebnis << Teil{stueck, i > 0};
+        }
+    }
+    return ergebnis;
+}
+
+// A text broken into lines of at most `breite` at its blanks (and a double name at its hyphen),
+// so that no name or word is cut in two; only a word wider than the whole column, which the
+// table's widths avoid, is broken where it must.
+QStringList umbrechen(const QFontMetricsF& m, const QString& text, qreal breite) {
+    QStringList zeilen;
+    QString zeile;
+    for (const Teil& teil : teile(m, text, breite)) {
+        const QString laenger =
+            zeile.isEmpty() || teil.angehaengt ? zeile + teil.text : zeile + u' ' + teil.text;
+        if (zeile.isEmpty() || m.horizontalAdvance(laenger) <= breite) {
+            zeile = laenger;
+            continue;
+        }
+        zeilen << zeile;
+        zeile = teil.text;
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty())
+        zeilen << zeile;
+    QStringList ergebnis;
+    for (QString z : std::as_const(zeilen)) {
+        while (z.size() > 1 && m.horizontalAdvance(z) > breite) {
+            qsizetype n = z.size() - 1;
+            while (n > 1 && m.horizontalAdvance(z.first(n)) > breite)
+                --n;
+            ergebnis << z.first(n);
+            z = z.sliced(n);
+        }
+        ergebnis << z;
+    }
+    return ergebnis;
+}
+
+// The widest piece of a text that must stand on one line.
+qreal breitestesWort(const QFontMetricsF& m, const QString& text) {
+    qreal b = 0;
+    for (const Teil& teil : teile(m, text, 0))
+        b = std::max(b, m.horizontalAdvance(teil.text));
+    return b;
+}
+
+// A table whose columns are as wide as their content: each as wide as its longest cell when the
+// page has room, else narrowed towards its widest word, each by its share of what it can give.
+// Headers and cells wrap at their blanks, so that nothing on paper is cut off nor cut in two.
 class Tabelle {
 public:
     // The first `links` columns hold text and stand to the left, the others to the right.
@@ -96,24 +161,35 @@ public:
         : seiten_(seiten), titel_(std::move(titel)), links_(links) {
         const QFontMetricsF m(seiten.painter().font(), seiten.painter().device());
         abstand_ = m.averageCharWidth() * 1.5;
+        QList<qreal> wenigstens, hoechstens;
         for (qsizetype s = 0; s < titel_.size(); ++s) {
-            qreal b = 0;
-            for (const QString& wort : titel_.at(s).split(u' '))
-                b = std::max(b, m.horizontalAdvance(wort));
-            for (const QStringList& z : zeilen)
-                b = std::max(b, m.horizontalAdvance(z.value(s)));
-            breiten_ << b + abstand_;
+            qreal wort = breitestesWort(m, titel_.at(s));
+            qreal ganz = wort;
+            for (const QStringList& z : zeilen) {
+                wort = std::max(wort, breitestesWort(m, z.value(s)));
+                ganz = std::max(ganz, m.horizontalAdvance(z.value(s)));
+            }
+            wenigstens << wort + abstand_;
+            hoechstens << ganz + abstand_;
         }
-        qreal andere = 0;
-        for (qsizetype s = 1; s < breiten_.size(); ++s)
-            andere += breiten_.at(s);
-        breiten_[0] = std::clamp(seiten.breite() - andere, seiten.breite() * 0.15, breiten_.at(0));
+        const qreal platz = seiten.breite();
+        const qreal summeHoechstens = std::accumulate(hoechstens.cbegin(), hoechstens.cend(), 0.0);
+        const qreal summeWenigstens = std::accumulate(wenigstens.cbegin(), wenigstens.cend(), 0.0);
+        for (qsizetype s = 0; s < titel_.size(); ++s) {
+            if (summeHoechstens <= platz)
+                breiten_ << hoechstens.at(s);
+            else if (summeWenigstens < platz)
+                breiten_ << wenigstens.at(s) + (hoechstens.at(s) - wenigstens.at(s)) *
+                                                   (platz - summeWenigstens) /
+                                                   (summeHoechstens - summeWenigstens);
+            else
+                breiten_ << wenigstens.at(s) * platz / summeWenigstens;
+        }
+        abstandZeile_ = m.lineSpacing();
         zeile_ = m.height() * 1.3;
         luft_ = m.height() * 0.3;
         for (qsizetype s = 0; s < titel_.size(); ++s)
-            kopf_ = std::max(kopf_, m.boundingRect(QRectF(0, 0, breiten_.at(s) - abstand_, 1e6),
-                                                   Qt::TextWordWrap, titel_.at(s))
-                                        .height());
+            kopf_ = std::max(kopf_, hoehe(m, titel_.at(s), s));
         kopf_ += m.height() * 0.2;
     }
 
@@ -125,10 +201,8 @@ public:
         QPainter& p = seiten_.painter();
         qreal x = seiten_.links();
         for (qsizetype s = 0; s < titel_.size(); ++s) {
-            const QRectF feld(x, seiten_.y(), breiten_.at(s) - abstand_, kopf_);
-            p.drawText(feld,
-                       Qt::TextWordWrap | Qt::AlignBottom | (s < links_ ? Qt::AlignLeft : Qt::AlignRight),
-                       titel_.at(s));
+            zelleZeichnen(QRectF(x, seiten_.y(), breiten_.at(s) - abstand_, kopf_), titel_.at(s), s,
+                          Qt::AlignBottom);
             x += breiten_.at(s);
         }
         seiten_.weiter(kopf_);
@@ -137,37 +211,51 @@ public:
     }
 
     void zeile(const QStringList& zellen) {
-        QPainter& p = seiten_.painter();
-        const QFontMetricsF m(p.font(), p.device());
+        const QFontMetricsF m(seiten_.painter().font(), seiten_.painter().device());
         qreal h = zeile_;
         for (qsizetype s = 0; s < titel_.size(); ++s)
-            h = std::max(
-                h, m.boundingRect(QRectF(0, 0, breiten_.at(s) - abstand_, 1e6), umbruch, zellen.value(s))
-                           .height() +
-                       luft_);
+            h = std::max(h, hoehe(m, zellen.value(s), s) + luft_);
         if (seiten_.platz(h))
             kopf();
         qreal x = seiten_.links();
         for (qsizetype s = 0; s < titel_.size(); ++s) {
-            const qreal b = breiten_.at(s) - abstand_;
-            p.drawText(QRectF(x, seiten_.y(), b, h),
-                       umbruch | Qt::AlignVCenter | (s < links_ ? Qt::AlignLeft : Qt::AlignRight),
-                       zellen.value(s));
+            zelleZeichnen(QRectF(x, seiten_.y(), breiten_.at(s) - abstand_, h), zellen.value(s), s,
+                          Qt::AlignVCenter);
             x += breiten_.at(s);
         }
         seiten_.weiter(h);
     }
 
 private:
+    qreal hoehe(const QFontMetricsF& m, const QString& text, qsizetype spalte) const {
+        const qsizetype zeilen = umbrechen(m, text, breiten_.at(spalte) - abstand_).size();
+        return static_cast<qreal>(zeilen - 1) * abstandZeile_ + m.height();
+    }
+
+    void zelleZeichnen(const QRectF& feld, const QString& text, qsizetype spalte, Qt::Alignment senkrecht) {
+        QPainter& p = seiten_.painter();
+        const QFontMetricsF m(p.font(), p.device());
+        const QStringList zeilen = umbrechen(m, text, feld.width());
+        const qreal block = static_cast<qreal>(zeilen.size() - 1) * abstandZeile_ + m.height();
+        qreal y =
+            senkrecht == Qt::AlignBottom ? feld.bottom() - block : feld.top() + (feld.height() - block) / 2;
+        const Qt::Alignment waagerecht = spalte < links_ ? Qt::AlignLeft : Qt::AlignRight;
+        for (const QString& zeile : zeilen) {
+            p.drawText(QRectF(feld.left(), y, feld.width(), m.height()), waagerecht | Qt::AlignVCenter,
+                       zeile);
+            y += abstandZeile_;
+        }
+    }
+
     Seiten& seiten_;
     QStringList titel_;
     int links_;
     QList<qreal> breiten_;
     qreal abstand_ = 0;
+    qreal abstandZeile_ = 0;
     qreal zeile_ = 0;
     qreal luft_ = 0;
     qreal kopf_ = 0;
-    static constexpr int umbruch = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 };
 
 // Paper shows every column of the page but the notes: those go to the child sheet.

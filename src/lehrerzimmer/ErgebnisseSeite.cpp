@@ -10,6 +10,7 @@
 #include "lehrerzimmer/VerlaufDiagramm.h"
 #include "lehrerzimmer/Woerterzahl.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Ablage.h"
 #include "ui/Anzahl.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
@@ -633,60 +634,40 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
     einstellungen::merken(Ort::Uebungen, *ordner);
 
     const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
-    // Only plain files are replaced; a link, even one to a file, is left alone and never
-    // written through, and so is a folder or anything else of the name.
-    QSet<QString> vorhanden;
-    QSet<QString> keineDateien;
-    for (const protocol::Kinduebung& k : kinder) {
-        const ui::Eintrag art = ui::eintrag(QDir(*ordner).filePath(k.datei));
-        if (art == ui::Eintrag::Datei)
-            vorhanden.insert(k.datei);
-        else if (art != ui::Eintrag::Keiner)
-            keineDateien.insert(k.datei);
-    }
-    bool ueberschreiben = false;
-    if (!vorhanden.isEmpty()) {
+    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
+    ui::Ablageweg weg;
+    weg.dienste = &ui::dienste();
+    weg.ersetzen = [&](qsizetype vorhanden) {
         const QString frage =
-            (vorhanden.size() == 1
+            (vorhanden == 1
                  ? u"Eine der Übungen gibt es in diesem Ordner schon. Soll sie ersetzt werden?"_s
                  : u"%1 der Übungen gibt es in diesem Ordner schon. Sollen sie ersetzt werden?"_s.arg(
-                       vorhanden.size())) +
+                       vorhanden)) +
             u"\n\nBei „Nein“ bleiben die vorhandenen Dateien, wie sie sind, und nur die übrigen "
             u"Übungen werden gespeichert."_s;
-        ueberschreiben = ui::dienste().frage(this, frage, titel) == ui::Antwort::Ja;
-    }
-    qsizetype geschrieben = 0;
-    qsizetype erledigt = 0;
+        return ui::dienste().frage(this, frage, titel) == ui::Antwort::Ja;
+    };
+    weg.weiter = [&](qsizetype fertig, qsizetype alle) {
+        if (!fortschritt)
+            fortschritt = ui::dienste().fortschritt(this, u"Die Übungen werden gespeichert …"_s, titel);
+        return fortschritt->weiter(fertig, alle);
+    };
+    const ui::Ablagebericht ablage = protocol::kinduebungenAblegen(kinder, *ordner, weg);
+    const qsizetype geschrieben = ablage.geschrieben();
+    const qsizetype erledigt = ablage.dateien.size();
+    const bool ueberschreiben = ablage.ersetzt;
     QStringList fehler;
-    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt =
-        ui::dienste().fortschritt(this, u"Die Übungen werden gespeichert …"_s, titel);
-    for (const protocol::Kinduebung& k : kinder) {
-        if (!fortschritt->weiter(erledigt, kinder.size()))
-            break;
-        ++erledigt;
-        const QString datei = ui::pfadAnzeige(k.datei);
-        if (keineDateien.contains(k.datei)) {
+    for (const ui::Ablageergebnis& e : ablage.dateien) {
+        const QString datei = ui::pfadAnzeige(e.name);
+        if (e.stand == ui::Abgelegt::KeineDatei)
             fehler << datei + u": Das ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
                               u"oder Ähnliches; es wurde nicht ersetzt."_s;
-            continue;
-        }
-        if (!ueberschreiben && vorhanden.contains(k.datei))
-            continue;
-        // A file that was not there when the teacher was asked is created, never replaced: it may
-        // be one another teacher has just saved.
-        const QString pfad = QDir(*ordner).filePath(k.datei);
-        const QByteArray inhalt = protocol::kinduebungDatei(k);
-        const ui::Schreibergebnis ergebnis = vorhanden.contains(k.datei)
-                                                 ? ui::dienste().schreiben(pfad, inhalt)
-                                                 : ui::dienste().anlegen(pfad, inhalt, false);
-        if (ergebnis)
-            ++geschrieben;
-        else if (ergebnis.grund == ui::Schreibfehler::Vergeben)
+        else if (e.stand == ui::Abgelegt::Fehlgeschlagen && e.schreiben.grund == ui::Schreibfehler::Vergeben)
             fehler
                 << datei +
                        u": Die Datei wurde eben erst von jemand anderem angelegt; sie wurde nicht ersetzt."_s;
-        else
-            fehler << datei + u": "_s + ergebnis.fehler;
+        else if (e.stand == ui::Abgelegt::Fehlgeschlagen)
+            fehler << datei + u": "_s + e.schreiben.fehler;
     }
     // The progress goes before the report comes.
     fortschritt.reset();
@@ -695,10 +676,10 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
             ? u"Es wurde keine Übung gespeichert."_s
             : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
                   u" im Ordner „%1“ gespeichert."_s.arg(ui::pfadAnzeige(QDir(*ordner).dirName()));
-    if (!ueberschreiben && !vorhanden.isEmpty())
+    if (!ueberschreiben && ablage.vorhanden > 0)
         bericht +=
             u"\n"_s +
-            ui::anzahl(vorhanden.size(), u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
+            ui::anzahl(ablage.vorhanden, u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
             u" unverändert."_s;
     if (erledigt < kinder.size())
         bericht += u"\nAbgebrochen: "_s +

@@ -5,7 +5,7 @@ namespace {
 // From this shade on the text turns white.
 constexpr double weisseSchriftAb = 0.55;
 
-int mischen(int hell, int voll, double staerke) {
+int ueberblenden(int hell, int voll, double staerke) {
     return static_cast<int>(hell + (voll - hell) * staerke + 0.5);
 }
 
@@ -17,11 +17,11 @@ QColor MatrixModell::vollfarbe() {
 
 QColor MatrixModell::hintergrund(double staerke) {
     const QColor voll = vollfarbe();
-    return {mischen(255, voll.red(), staerke), mischen(255, voll.green(), staerke),
-            mischen(255, voll.blue(), staerke)};
+    return {ueberblenden(255, voll.red(), staerke), ueberblenden(255, voll.green(), staerke),
+            ueberblenden(255, voll.blue(), staerke)};
 }
 
-QColor MatrixModell::schrift(double staerke) {
+QColor MatrixModell::schriftfarbe(double staerke) {
     return staerke >= weisseSchriftAb ? QColor(Qt::white) : QColor(Qt::black);
 }
 
@@ -50,13 +50,13 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
     const double staerke = art >= 0 ? protocol::schattierung(z.jeZehn(art)) : 0.0;
     switch (role) {
     case Qt::DisplayRole:
-        return protocol::matrixzelle(z, spalte);
+        return protocol::matrixtext(z, spalte);
     case Qt::ToolTipRole:
         return art >= 0 ? QVariant(protocol::matrixtipp(z, spalte)) : QVariant();
     case Qt::BackgroundRole:
         return staerke > 0 ? QVariant(hintergrund(staerke)) : QVariant();
     case Qt::ForegroundRole:
-        return staerke > 0 ? QVariant(schrift(staerke)) : QVariant();
+        return staerke > 0 ? QVariant(schriftfarbe(staerke)) : QVariant();
     case Qt::TextAlignmentRole:
         return spalte <= protocol::MatrixKlasse ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -18,7 +18,7 @@ public:
     static QColor vollfarbe();
     // The background of a cell shaded so strongly, and a text colour that stays readable on it.
     static QColor hintergrund(double staerke);
-    static QColor schrift(double staerke);
+    static QColor schriftfarbe(double staerke);
 
     // The rows point into the practices `halt` owns, which the model keeps while it shows them.
     void setzen(QList<protocol::Kindzeile> zeilen, std::shared_ptr<const void> halt);

@@ -65,13 +65,13 @@ WortschatzDialog::WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* pare
     ganz->addLayout(seiten);
     ganz->addWidget(knoepfe);
 
-    connect(lstArten, &QListWidget::itemChanged, this, &WortschatzDialog::ziehen);
-    connect(cboStufe, &QComboBox::currentIndexChanged, this, &WortschatzDialog::ziehen);
-    connect(spnAnzahl, &QSpinBox::valueChanged, this, &WortschatzDialog::ziehen);
-    connect(cmdMischen, &QPushButton::clicked, this, &WortschatzDialog::ziehen);
+    connect(lstArten, &QListWidget::itemChanged, this, &WortschatzDialog::auslosen);
+    connect(cboStufe, &QComboBox::currentIndexChanged, this, &WortschatzDialog::auslosen);
+    connect(spnAnzahl, &QSpinBox::valueChanged, this, &WortschatzDialog::auslosen);
+    connect(cmdMischen, &QPushButton::clicked, this, &WortschatzDialog::auslosen);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    ziehen();
+    auslosen();
 }
 
 QStringList WortschatzDialog::woerter() const {
@@ -81,7 +81,7 @@ QStringList WortschatzDialog::woerter() const {
     return liste;
 }
 
-void WortschatzDialog::ziehen() {
+void WortschatzDialog::auslosen() {
     spnAnzahl->setSuffix(spnAnzahl->value() == 1 ? QStringLiteral(" Wort") : QStringLiteral(" Wörter"));
     QList<qsizetype> arten;
     for (int i = 0; i < lstArten->count(); ++i) {
@@ -91,8 +91,8 @@ void WortschatzDialog::ziehen() {
     const auto stufe = static_cast<protocol::Stufe>(cboStufe->currentData().toInt());
     // No category chosen is no choice: the dialog does not fall back to the whole bank.
     const QList<protocol::Bankwort> auswahl =
-        arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::auswahl(bank_, arten, stufe);
-    const QList<protocol::Bankwort> gezogen = protocol::ziehen(auswahl, spnAnzahl->value(), zufall_);
+        arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::wortschatzFiltern(bank_, arten, stufe);
+    const QList<protocol::Bankwort> gezogen = protocol::auslosen(auswahl, spnAnzahl->value(), zufall_);
 
     lstWoerter->clear();
     for (const protocol::Bankwort& w : gezogen) {

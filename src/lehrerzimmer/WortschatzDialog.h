@@ -37,7 +37,7 @@ public:
     static constexpr int vorgabe = 20;
 
 private:
-    void ziehen();
+    void auslosen();
 
     QList<protocol::Bankwort> bank_;
     QRandomGenerator zufall_;

@@ -2,6 +2,7 @@
 
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
+#include "protocol/Protokolldateien.h"
 #include "protocol/Protokollleser.h"
 
 #include <QByteArray>
@@ -11,9 +12,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
-
-class QIODevice;
 
 // The results of a class: the protocols the teacher collected, read once each, with the
 // error profile and the words the children got wrong.
@@ -47,12 +45,6 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
 // rather than with the lines, and counting them over a school year stays in the cache.
 Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
                            QSet<QString>& woerter);
-
-// A file to read: found by protokolldateien, or named by the teacher.
-struct Protokollpfad {
-    QString pfad;                       // as found: a link inside keeps its own name
-    std::optional<ui::Fundstelle> fund; // empty for a file the teacher named, read as named
-};
 
 struct NichtGelesen {
     QString datei;
@@ -89,17 +81,6 @@ private:
     QSet<QString> woerter_;                        // the misspelled words, each once
 };
 
-// The .txt names in a folder and its subfolders, sorted by path, whatever they name: the reader
-// tells why a pipe or a folder is no protocol. A link, to a folder or a file, is followed only
-// when its target lies inside the folder, and every folder is entered once, so the walk never
-// leaves the folder nor runs in circles. Names that are no UTF-8 keep their bytes (see
-// ui::pfadAusBytes). Each file comes with where the walk found it, so that reading it later
-// cannot be led elsewhere by a name swapped meanwhile. The walk stops between two names once
-// abbrechen says so.
-QList<Protokollpfad> protokolldateien(const QString& ordner, const std::function<bool()>& abbrechen = {});
-// The files a teacher named, each read as named.
-QList<Protokollpfad> benanntePfade(const QStringList& pfade);
-
 using Auswahl = QList<const Uebungsprotokoll*>;
 Auswahl alle(const QList<Uebungsprotokoll>& uebungen);
 
@@ -127,85 +108,9 @@ struct Fehlerwort {
 // Most errors first, then most children, then by the word.
 QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl);
 
-// A child's own exercise: the words it got wrong.
-struct Kinduebung {
-    QString name;
-    QString klasse;
-    QStringList woerter; // most errors first, then in German order
-    QString datei;       // the file name, unique among the children of one call
-};
-inline constexpr int vorschlagKinduebung = 30;
-// So many words of at most 20 characters always fit what the program reads.
-inline constexpr int hoechsteKinduebung = 1000;
-// One exercise per child, the children grouped as jeKind groups them, with at most `hoechstens`
-// (and never more than hoechsteKinduebung) of the words the child misspelled; only words that
-// can be practised count, and a child without one gets no exercise.
-QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung);
-// The exercise file of a child, encoded as every word list is.
-QByteArray kinduebungDatei(const Kinduebung& uebung);
-
-// "<Name> <Klasse> Fehlerwörter.mvl", safe as kindDateiname makes it.
-QString fehlerwortdatei(const QString& name, const QString& klasse);
-
-// One row of the table: a practice, or one child's practices summed up.
-struct Tabellenzeile {
-    QString name;
-    QString klasse;
-    QDateTime datum; // of a child's summary: its latest practice
-    Zahlen zahlen;
-    Auswahl uebungen; // the practices behind the row, in date order
-    QStringList notizen;
-    double fehlerJeAufgabe() const {
-        return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
-    }
-};
-Tabellenzeile zeile(const Uebungsprotokoll& uebung);
-// One row per practice, by class, child and date.
-QList<Tabellenzeile> jeUebung(const Auswahl& auswahl);
-// One summary row per child, by class and child.
-QList<Tabellenzeile> jeKind(const Auswahl& auswahl);
-
-// The classes of the practices in German order, and the days they span:
-// "Klasse 2b, 24.02.–21.03.2025", "Klassen 2a, 2b, 03.03.2025".
-QString klassenUndZeitraum(const Auswahl& auswahl);
-
-enum Spalte {
-    Name,
-    Klasse,
-    Datum,
-    Uebungszeit,
-    Aufgaben,
-    Fehlerfrei,
-    MitFehler,
-    Fehler,
-    Zusatzanzeigen,
-    FehlerJeAufgabe,
-    Notizen
-};
-inline constexpr int spaltenzahl = Notizen + 1;
-QString spaltentitel(int spalte);
-// The text of a cell as the page, the printout and the CSV show it; a child's summary names
-// its number of practices beside the child.
-QString zelle(const Tabellenzeile& z, int spalte);
-// How a column sorts: by its value, equal values by class, child and date.
-int vergleichen(const Tabellenzeile& a, const Tabellenzeile& b, int spalte);
-
-// A time of practice: "mm:ss", from 60 minutes on "h:mm:ss" with as many hours as it takes.
-QString dauer(qint64 sekunden);
-
-// A text as a cell of a CSV file with semicolons: quoted when it holds a separator, a quote or
-// a line end, and with a leading apostrophe when it begins like a formula (=, +, -, @, tab or
-// carriage return), so that a spreadsheet shows it as the text it is and never runs it.
-QString csvFeld(const QString& text);
-
-// The table for a German spreadsheet program: UTF-8 with byte-order mark, semicolons, CR LF,
-// one header row.
-QByteArray tabelleCsv(const QList<Tabellenzeile>& zeilen);
-
-// Everything read, as one UTF-8 JSON object for other school programs, written to the device
-// piece by piece, so that no copy of the whole report is held in memory; the reason of a file
-// not read is told by grundText. False when the device took not all of it.
-bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
-                 const std::function<QString(const Protokollergebnis&)>& grundText);
-
 } // namespace protocol
+
+// The parts of the results that build on the above, so that one include brings all of them.
+#include "protocol/Bericht.h"
+#include "protocol/Kinduebungen.h"
+#include "protocol/Tabelle.h"

@@ -71,7 +71,7 @@ QString matrixtitel(int spalte) {
     return artDerSpalte(spalte) >= 0 ? fehlerartName(artDerSpalte(spalte)) : QString();
 }
 
-QString matrixzelle(const Kindzeile& z, int spalte) {
+QString matrixtext(const Kindzeile& z, int spalte) {
     switch (spalte) {
     case MatrixKind:
         return z.kind.name;
@@ -213,10 +213,10 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     QStringList woerter = nachHaeufigkeit(fehler).mid(0, vorschlagKinduebung);
     const QSet<QString> eigene(woerter.cbegin(), woerter.cend());
     QList<Bankwort> andere;
-    for (const Bankwort& w : auswahl(bank, {g.art}, stufeFuerKlassen(klassen)))
+    for (const Bankwort& w : wortschatzFiltern(bank, {g.art}, stufeFuerKlassen(klassen)))
         if (!eigene.contains(w.wort))
             andere << w;
-    for (const Bankwort& w : ziehen(andere, gruppenBankwoerter, zufall))
+    for (const Bankwort& w : auslosen(andere, gruppenBankwoerter, zufall))
         woerter << w.wort;
     return woerter;
 }

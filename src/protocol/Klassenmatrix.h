@@ -36,7 +36,7 @@ int matrixspaltenzahl();
 qsizetype artDerSpalte(int spalte);
 QString matrixtitel(int spalte);
 // "1,5" errors per 10 tasks, "0" for none, "–" for a child without a task.
-QString matrixzelle(const Kindzeile& z, int spalte);
+QString matrixtext(const Kindzeile& z, int spalte);
 // The count, the tasks and the words behind a cell; empty for the other columns.
 QString matrixtipp(const Kindzeile& z, int spalte);
 // By the column's value, a child without a task below every rate; equal values by class, then

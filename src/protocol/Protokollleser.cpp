@@ -76,7 +76,7 @@ Zahlen& Zahlen::operator+=(const Zahlen& z) {
 }
 
 Protokollergebnis protokollLesen(const QByteArray& bytes) {
-    if (bytes.size() > hoechstgroesse) {
+    if (bytes.size() > hoechsteProtokollgroesse) {
         Protokollergebnis ergebnis = abgelehnt(Protokollfehler::ZuGross);
         ergebnis.groesse = bytes.size();
         return ergebnis;
@@ -179,7 +179,7 @@ Protokollergebnis protokollLesen(const ui::Dateiinhalt& datei) {
 }
 
 Protokollergebnis protokolldateiLesen(const QString& pfad) {
-    return protokollLesen(ui::dateiLesen(pfad, hoechstgroesse));
+    return protokollLesen(ui::dateiLesen(pfad, hoechsteProtokollgroesse));
 }
 
 QString grund(const Protokollergebnis& ergebnis) {

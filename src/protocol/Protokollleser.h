@@ -13,7 +13,7 @@
 namespace protocol {
 
 // Larger than any protocol can be: 32767 error lines of a 20-letter task take about 1.5 MB.
-constexpr qint64 hoechstgroesse = 4 * 1024 * 1024;
+constexpr qint64 hoechsteProtokollgroesse = 4 * 1024 * 1024;
 
 // The labelled lines after the child's header, in the order the program writes them.
 inline constexpr const char16_t* kopfzeilen[] = {u"Übungszeit",         u"Aufgabenanzahl",
@@ -39,7 +39,9 @@ struct Protokoll {
     QString kind;        // the header line: name and class as typed
     QString uebungszeit; // as written, "mm:ss"
     Zahlen zahlen;
-    QStringList eintraege; // one per error line, in file order
+    // Every line after the counts, in file order: the error lines, and the notes a teacher or a
+    // child added between them (eintragsform tells them apart; uebungAus sorts them out).
+    QStringList eintraege;
 };
 
 enum class Protokollfehler {
@@ -68,10 +70,10 @@ struct Protokollergebnis {
 };
 
 Protokollergebnis protokollLesen(const QByteArray& bytes);
-// A file as ui::dateiLesen read it with the limit hoechstgroesse.
+// A file as ui::dateiLesen read it with the limit hoechsteProtokollgroesse.
 Protokollergebnis protokollLesen(const ui::Dateiinhalt& datei);
 
-// Reads a plain file, refusing one larger than hoechstgroesse before reading it.
+// Reads a plain file, refusing one larger than hoechsteProtokollgroesse before reading it.
 Protokollergebnis protokolldateiLesen(const QString& pfad);
 
 // Why a file was not read and what to do about it, in a teacher's words, for the "nicht

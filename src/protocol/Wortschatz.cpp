@@ -17,7 +17,7 @@ namespace protocol {
 namespace {
 
 // The bank is a few kilobytes; anything far larger is not ours.
-constexpr qint64 hoechstgroesse = 1024 * 1024;
+constexpr qint64 hoechsteWortschatzgroesse = 1024 * 1024;
 
 void ordnen(QList<Bankwort>& woerter) {
     std::stable_sort(woerter.begin(), woerter.end(), [](const Bankwort& a, const Bankwort& b) {
@@ -118,7 +118,7 @@ Wortschatz wortschatzLaden(const QString& ordner) {
             bank.maengel << Wortschatzmangel{datei, Bankmangel::NichtLesbar};
             continue;
         }
-        const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechstgroesse);
+        const ui::Dateiinhalt inhalt = ui::dateiLesen(dir.filePath(datei), hoechsteWortschatzgroesse);
         if (inhalt.fehler == ui::Dateifehler::ZuGross) {
             bank.maengel << Wortschatzmangel{datei, Bankmangel::ZuGross};
             continue;
@@ -135,8 +135,8 @@ Wortschatz wortschatzLaden(const QString& ordner) {
     return bank;
 }
 
-QList<Bankwort> auswahl(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
-                        std::optional<Stufe> stufe) {
+QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
+                                  std::optional<Stufe> stufe) {
     QList<Bankwort> ergebnis;
     for (const Bankwort& w : woerter) {
         if ((arten.isEmpty() || arten.contains(w.fehlerart)) && (!stufe || w.stufe == *stufe))
@@ -145,7 +145,7 @@ QList<Bankwort> auswahl(const QList<Bankwort>& woerter, const QList<qsizetype>& 
     return ergebnis;
 }
 
-QList<Bankwort> ziehen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
+QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
     std::map<qsizetype, QList<Bankwort>> nachArt;
     for (const Bankwort& w : woerter)
         nachArt[w.fehlerart] << w;

@@ -71,12 +71,12 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
 Wortschatz wortschatzLaden(const QString& ordner);
 
 // The words of the given categories (all when empty) and level (both when none), in bank order.
-QList<Bankwort> auswahl(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
-                        std::optional<Stufe> stufe);
+QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qsizetype>& arten,
+                                  std::optional<Stufe> stufe);
 
 // At most anzahl words drawn from the choice, shared evenly over its categories so that one
 // category does not crowd out another; each category's words in German order, categories in
 // the reports' order.
-QList<Bankwort> ziehen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall);
+QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall);
 
 } // namespace protocol

@@ -3,18 +3,18 @@
 #include "exercise/Wortliste.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Ablage.h"
 #include "ui/Dateien.h"
 #include "ui/Datenordner.h"
+#include "ui/Json.h"
 #include "ui/Steuerzeichen.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 
 // morvilo-mvl: turns word lists into exercise files, shows what the program reads from one,
 // reports the protocols of a class, makes each child an exercise of its own words and lists the
@@ -65,19 +66,14 @@ QString sicher(const QString& text) {
     return ergebnis;
 }
 
-// A document as JSON in UTF-8. QJsonDocument escapes C0 controls only; the other characters a
-// terminal acts on are escaped as well, as the report's JSON does.
-QString jsonText(const QJsonDocument& dokument) {
-    const QString text = QString::fromUtf8(dokument.toJson(QJsonDocument::Indented));
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x7f && ui::steuerzeichen(c.unicode()))
-            ergebnis += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            ergebnis += c;
-    }
-    return ergebnis;
+// JSON written as the report writes it, every text escaped the same way.
+QString jsonText(const std::function<void(ui::JsonSchreiber&)>& schreiben) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    ui::JsonSchreiber json(puffer);
+    schreiben(json);
+    json.fertig();
+    return QString::fromUtf8(puffer.data());
 }
 
 QString zeichenZeigen(const QString& zeichen) {
@@ -277,15 +273,21 @@ int zeigen(const QString& pfad, bool json) {
     }
 
     if (json) {
-        QJsonArray ausgelassen;
-        for (const exercise::Auslassung& a : ergebnis.ausgelassen)
-            ausgelassen.append(QJsonObject{{QStringLiteral("line"), a.zeile},
-                                           {QStringLiteral("text"), a.text},
-                                           {QStringLiteral("reason"), grund(a)}});
-        const QJsonObject wurzel{{QStringLiteral("count"), ergebnis.aufgaben.size()},
-                                 {QStringLiteral("tasks"), QJsonArray::fromStringList(ergebnis.aufgaben)},
-                                 {QStringLiteral("skipped"), ausgelassen}};
-        aus() << jsonText(QJsonDocument(wurzel));
+        aus() << jsonText([&](ui::JsonSchreiber& json) {
+            json.anfang('{')
+                .zahl(QStringLiteral("count"), ergebnis.aufgaben.size())
+                .anfang('[', QStringLiteral("skipped"));
+            for (const exercise::Auslassung& a : ergebnis.ausgelassen)
+                json.anfang('{')
+                    .zahl(QStringLiteral("line"), a.zeile)
+                    .text(QStringLiteral("reason"), grund(a))
+                    .text(QStringLiteral("text"), a.text)
+                    .ende('}');
+            json.ende(']').anfang('[', QStringLiteral("tasks"));
+            for (const QString& aufgabe : ergebnis.aufgaben)
+                json.text({}, aufgabe);
+            json.ende(']').ende('}');
+        });
         return Erfolg;
     }
     aus() << ergebnis.aufgaben.size() << (ergebnis.aufgaben.size() == 1 ? " task:" : " tasks:") << Qt::endl;
@@ -310,7 +312,7 @@ QString protokollGrund(const protocol::Protokollergebnis& e) {
     case protocol::Protokollfehler::ZuGross:
         return QStringLiteral("%1 bytes, larger than any protocol (at most %2)")
             .arg(e.groesse)
-            .arg(protocol::hoechstgroesse);
+            .arg(protocol::hoechsteProtokollgroesse);
     case protocol::Protokollfehler::Binaer:
         return QStringLiteral("not a text file");
     case protocol::Protokollfehler::KeinUtf8:
@@ -461,24 +463,34 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
-    int geschrieben = 0;
-    for (const protocol::Kinduebung& kind :
-         protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens)) {
-        // Created exclusively: whatever is under the name, a link included, stays as it is.
-        const QString pfad = QDir(zielordner).filePath(kind.datei);
-        const ui::Schreibergebnis ergebnis = ui::dateiAnlegen(pfad, protocol::kinduebungDatei(kind));
-        if (ergebnis.grund == ui::Schreibfehler::Vergeben && !ergebnis) {
-            fehler() << sicher(pfad) << ": exists; not overwritten" << Qt::endl;
-            continue;
+    const QList<protocol::Kinduebung> kinder =
+        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens);
+    // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
+    // stays as it is.
+    const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
+    for (qsizetype i = 0; i < bericht.dateien.size(); ++i) {
+        const ui::Ablageergebnis& e = bericht.dateien.at(i);
+        switch (e.stand) {
+        case ui::Abgelegt::Geschrieben: {
+            const qsizetype woerter = kinder.at(i).woerter.size();
+            aus() << sicher(e.pfad) << ": " << woerter << (woerter == 1 ? " word" : " words") << " written"
+                  << Qt::endl;
+            break;
         }
-        if (!ergebnis) {
-            fehler() << sicher(pfad) << ": cannot be written: " << schreibGrund(ergebnis.grund) << Qt::endl;
-            continue;
+        case ui::Abgelegt::Behalten:
+        case ui::Abgelegt::KeineDatei:
+            fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
+            break;
+        case ui::Abgelegt::Fehlgeschlagen:
+            if (e.schreiben.grund == ui::Schreibfehler::Vergeben)
+                fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
+            else
+                fehler() << sicher(e.pfad) << ": cannot be written: " << schreibGrund(e.schreiben.grund)
+                         << Qt::endl;
+            break;
         }
-        aus() << sicher(pfad) << ": " << kind.woerter.size()
-              << (kind.woerter.size() == 1 ? " word" : " words") << " written" << Qt::endl;
-        ++geschrieben;
     }
+    const qsizetype geschrieben = bericht.geschrieben();
     if (geschrieben == 0)
         fehler() << "morvilo-mvl: no exercise written" << Qt::endl;
     return geschrieben > 0 ? Erfolg : Abgelehnt;
@@ -500,14 +512,18 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
                  << Qt::endl;
         return Abgelehnt;
     }
-    const QList<protocol::Bankwort> gewaehlt = protocol::auswahl(bank.woerter, arten, stufe);
+    const QList<protocol::Bankwort> gewaehlt = protocol::wortschatzFiltern(bank.woerter, arten, stufe);
     if (json) {
-        QJsonArray liste;
-        for (const protocol::Bankwort& w : gewaehlt)
-            liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
-                                     {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
-                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
-        aus() << jsonText(QJsonDocument(liste));
+        aus() << jsonText([&](ui::JsonSchreiber& json) {
+            json.anfang('[');
+            for (const protocol::Bankwort& w : gewaehlt)
+                json.anfang('{')
+                    .text(QStringLiteral("category"), protocol::fehlerartName(w.fehlerart))
+                    .text(QStringLiteral("level"), protocol::stufenName(w.stufe))
+                    .text(QStringLiteral("word"), w.wort)
+                    .ende('}');
+            json.ende(']');
+        });
         return Erfolg;
     }
     QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};

@@ -1,0 +1,85 @@
+#include "protocol/Bericht.h"
+
+#include "ui/Json.h"
+
+#include <QIODevice>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace protocol {
+
+bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
+                 const std::function<QString(const Protokollergebnis&)>& grundText) {
+    ui::JsonSchreiber json(ziel);
+    json.anfang('{').anfang('[', u"protocols"_s);
+    const Auswahl auswahl = alle(auswertung.uebungen());
+    for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {
+        const Uebungsprotokoll& u = *uebung;
+        const Protokoll& p = u.protokoll;
+        json.anfang('{').text(u"file"_s, u.datei).text(u"child"_s, u.name).text(u"class"_s, u.klasse);
+        if (u.datum.isValid())
+            json.text(u"date"_s, u.datum.toOffsetFromUtc(u.datum.offsetFromUtc()).toString(Qt::ISODate));
+        else
+            json.leer(u"date"_s);
+        json.anfang('[', u"notes"_s);
+        for (const QString& notiz : u.notizen)
+            json.text({}, notiz);
+        json.ende(']')
+            .text(u"time"_s, p.uebungszeit)
+            .zahl(u"tasks"_s, p.zahlen.aufgaben)
+            .zahl(u"errorFree"_s, p.zahlen.fehlerfrei)
+            .zahl(u"withErrors"_s, p.zahlen.mitFehler)
+            .zahl(u"errors"_s, p.zahlen.fehler)
+            .zahl(u"hints"_s, p.zahlen.zusatzanzeigen)
+            .anfang('[', u"entries"_s);
+        for (const Eintrag& e : u.eintraege) {
+            json.anfang('{').text(u"entry"_s, e.text);
+            if (e.stelle)
+                json.text(u"word"_s, e.stelle->wort)
+                    .text(u"expected"_s, QString(e.stelle->erwartet))
+                    .text(u"placed"_s, QString(e.stelle->gelegt));
+            else
+                json.leer(u"word"_s).leer(u"expected"_s).leer(u"placed"_s);
+            json.text(u"category"_s, fehlerartName(e.art)).ende('}');
+        }
+        json.ende(']').ende('}');
+    }
+    json.ende(']');
+
+    const Profil pr = profil(auswahl);
+    json.anfang('{', u"categories"_s);
+    for (qsizetype i = 0; i < pr.anzahl.size(); ++i)
+        json.zahl(fehlerartName(i), pr.anzahl.at(i));
+    json.ende('}').anfang('[', u"children"_s);
+    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+        QList<qint64> anzahl(static_cast<qsizetype>(fehlerarten().size()) + 1, 0);
+        for (const Uebungsprotokoll* u : kind.uebungen)
+            for (const Eintrag& e : u->eintraege)
+                ++anzahl[e.art];
+        json.anfang('{')
+            .text(u"child"_s, kind.name)
+            .text(u"class"_s, kind.klasse)
+            .zahl(u"practices"_s, kind.uebungen.size())
+            .zahl(u"tasks"_s, kind.zahlen.aufgaben)
+            .zahl(u"errors"_s, kind.zahlen.fehler)
+            .zahl(u"hints"_s, kind.zahlen.zusatzanzeigen)
+            .anfang('{', u"categories"_s);
+        for (qsizetype i = 0; i < anzahl.size(); ++i)
+            json.zahl(fehlerartName(i), anzahl.at(i));
+        json.ende('}').ende('}');
+    }
+    json.ende(']').anfang('[', u"words"_s);
+    for (const Fehlerwort& w : fehlerwoerter(auswahl))
+        json.anfang('{')
+            .text(u"word"_s, w.wort)
+            .zahl(u"errors"_s, w.fehler)
+            .zahl(u"children"_s, w.kinder)
+            .ende('}');
+    json.ende(']').anfang('[', u"unread"_s);
+    for (const NichtGelesen& n : auswertung.nichtGelesen())
+        json.anfang('{').text(u"file"_s, n.datei).text(u"reason"_s, grundText(n.ergebnis)).ende('}');
+    json.ende(']').ende('}');
+    return json.fertig();
+}
+
+} // namespace protocol

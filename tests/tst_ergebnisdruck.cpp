@@ -1,0 +1,78 @@
+#include "Pdftext.h"
+#include "lehrerzimmer/ErgebnisDruck.h"
+#include "ui/qt/Pdf.h"
+
+#include <QApplication>
+#include <QMarginsF>
+#include <QPagedPaintDevice>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The results on paper, drawn as the page saves them as PDF and read back as text.
+class TestErgebnisdruck : public QObject {
+    Q_OBJECT
+
+    // A child's summary row of `uebungen` practices with numbers of many digits.
+    static protocol::Tabellenzeile kind(const QString& name, int uebungen) {
+        static const std::array<protocol::Uebungsprotokoll, 12> protokolle{};
+        protocol::Tabellenzeile z;
+        z.name = name;
+        z.klasse = u"3b"_s;
+        z.datum = QDateTime(QDate(2025, 3, 21), QTime(10, 15));
+        z.zahlen = {3723, 1240, 1100, 140, 187, 1312};
+        for (int i = 0; i < uebungen; ++i)
+            z.uebungen << &protokolle.at(static_cast<std::size_t>(i));
+        return z;
+    }
+
+    static QString klassenuebersicht(const QList<protocol::Tabellenzeile>& zeilen) {
+        QTemporaryDir ordner;
+        const std::optional<QByteArray> pdf =
+            ui::pdfDokument(u"Test"_s, QMarginsF(15, 15, 15, 15), [&](QPagedPaintDevice& geraet) {
+                return ergebnisdruck::klassenuebersicht(geraet, u"Klasse 3b"_s, zeilen, {}, {}) > 0;
+            });
+        if (!pdf)
+            return {};
+        QFile datei(ordner.filePath(u"klasse.pdf"_s));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(*pdf) != pdf->size())
+            return {};
+        datei.close();
+        return pdfText(datei.fileName());
+    }
+
+private slots:
+    // Names wrap at their blanks (a double name at its hyphen) only, and the table's columns
+    // make room for them: a word on paper is never cut in two, however wide the numbers and the
+    // headers are.
+    void namesBreakOnlyBetweenWords_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<int>("uebungen");
+        QTest::newRow("one practice each") << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s} << 1;
+        QTest::newRow("summaries naming the practices")
+            << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s, u"Maximiliane Schwarzenberger"_s} << 4;
+        QTest::newRow("a long name") << QStringList{u"Anna-Katharina Oberhollenzer-Wiesenthaler"_s} << 12;
+    }
+    void namesBreakOnlyBetweenWords() {
+        QFETCH(QStringList, namen);
+        QFETCH(int, uebungen);
+        QList<protocol::Tabellenzeile> zeilen;
+        for (const QString& name : std::as_const(namen))
+            zeilen << kind(name, uebungen);
+        const QString text = klassenuebersicht(zeilen);
+        QVERIFY(!text.isEmpty());
+        for (const protocol::Tabellenzeile& z : std::as_const(zeilen))
+            for (int s = 0; s < protocol::Notizen; ++s)
+                for (const QString& wort : protocol::zelle(z, s).split(QRegularExpression(u"[ -]"_s)))
+                    QVERIFY2(text.contains(wort), qPrintable(wort + u" cut in:\n"_s + text));
+        for (int s = 0; s < protocol::Notizen; ++s)
+            for (const QString& wort : protocol::spaltentitel(s).split(u' '))
+                QVERIFY2(text.contains(wort), qPrintable(wort + u" cut in:\n"_s + text));
+    }
+};
+
+QTEST_MAIN(TestErgebnisdruck)
+#include "tst_ergebnisdruck.moc"
