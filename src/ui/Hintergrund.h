@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// A file access that may touch a share runs on a thread of its own: a share whose server hangs
+// keeps a call waiting for many seconds, and the window must stay alive meanwhile.
+namespace ui {
+
+// How long the window takes no input while it waits, before the progress display (which appears
+// a little earlier) says why it waits and offers "Abbrechen".
+inline constexpr std::chrono::milliseconds hintergrundFrist{600};
+
+// What the display says while a child's program waits for a share.
+inline const QString wartetextKind = QStringLiteral(
+    "Der Klassenordner antwortet nicht. Du kannst noch etwas warten oder auf „Abbrechen“ klicken.");
+
+// Runs arbeit on a thread of its own while the window repaints and, past a moment, shows text in
+// a progress display over besitzer. True once arbeit has ended; false when the user cancelled,
+// and then the thread is left behind and never waited for: it ends when the share answers or
+// with the program.
+bool imHintergrund(QWidget* besitzer, std::function<void()> arbeit, const QString& text,
+                   const QString& titel);
+
+// The same for an access with a result; empty when the user cancelled.
+template <typename T>
+std::optional<T> imHintergrund(QWidget* besitzer, std::function<T()> arbeit, const QString& text,
+                               const QString& titel) {
+    // Shared, as a thread left behind may still write its result after the caller is gone.
+    auto ergebnis = std::make_shared<std::optional<T>>();
+    if (!imHintergrund(
+            besitzer, [ergebnis, arbeit = std::move(arbeit)] { *ergebnis = arbeit(); }, text, titel))
+        return std::nullopt;
+    return std::move(*ergebnis);
+}
+
+// Threads of such accesses not yet ended, those left behind included.
+int laufendeHintergrundarbeiten();
+
+} // namespace ui
