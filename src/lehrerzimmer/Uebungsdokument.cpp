@@ -9,6 +9,7 @@
 #include "ui/Datenordner.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 #include "ui/qt/Pdf.h"
 #include "ui/qt/QtDrucker.h"
 
@@ -137,6 +138,31 @@ bool Uebungsdokument::neueListe(const QStringList& aufgaben) {
     return true;
 }
 
+namespace {
+
+// A file on a share whose server hangs is read or written while the window stays alive; empty
+// when the teacher stopped waiting.
+std::optional<ui::Dateiinhalt> lesenAbwarten(QWidget* fenster, const QString& pfad, qint64 hoechstens,
+                                             const QString& titel) {
+    return ui::imHintergrund<ui::Dateiinhalt>(
+        fenster, [pfad, hoechstens] { return ui::dienste().lesen(pfad, hoechstens); }, ui::wartetextLehrer,
+        titel);
+}
+
+std::optional<ui::Schreibergebnis> schreibenAbwarten(QWidget* fenster, const QString& ziel,
+                                                     const QByteArray& inhalt, const QString& titel) {
+    return ui::imHintergrund<ui::Schreibergebnis>(
+        fenster, [ziel, inhalt] { return ui::dienste().schreiben(ziel, inhalt); }, ui::wartetextLehrer,
+        titel);
+}
+
+// For a write the teacher stopped waiting for: it may still come through once the share answers.
+const QString spaeterGespeichert =
+    QStringLiteral("Antwortet er wieder, wird die Datei vielleicht noch gespeichert. Bitte speichern Sie "
+                   "sie sicherheitshalber in einem anderen Ordner.");
+
+} // namespace
+
 void Uebungsdokument::listeZeigen(const QStringList& aufgaben) {
     zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
 }
@@ -156,7 +182,11 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         melden(QStringLiteral("„%1“ kann nicht geöffnet werden.\n%2").arg(info.fileName(), grund));
         return false;
     };
-    const ui::Dateiinhalt datei = ui::dienste().lesen(pfad, exercise::hoechsteWortliste);
+    const std::optional<ui::Dateiinhalt> gelesen =
+        lesenAbwarten(fenster_, pfad, exercise::hoechsteWortliste, QStringLiteral("Übung öffnen"));
+    if (!gelesen)
+        return nichtGeoeffnet(ui::antwortetNichtLehrer);
+    const ui::Dateiinhalt& datei = *gelesen;
     if (datei.fehler == ui::Dateifehler::ZuGross)
         return nichtGeoeffnet(QStringLiteral("Die Datei ist zu groß für eine Übung."));
     if (!datei.gelesen())
@@ -253,10 +283,21 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
     // The same encoder as the tool, so a list gives the same bytes wherever it is saved.
     const exercise::Kodierergebnis kodiert = exercise::wortlisteKodieren(text_->toPlainText().toUtf8());
     const QFileInfo info(ziel);
-    const ui::Schreibergebnis geschrieben =
-        kodiert.gelungen() ? ui::dienste().schreiben(ziel, kodiert.datei)
-                           : ui::Schreibergebnis{
-                                 QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")};
+    if (!kodiert.gelungen()) {
+        melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
+                              "Eine vorhandene Datei bleibt, wie sie war.")
+                   .arg(info.fileName(),
+                        QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")));
+        return false;
+    }
+    const std::optional<ui::Schreibergebnis> abgewartet =
+        schreibenAbwarten(fenster_, ziel, kodiert.datei, QStringLiteral("Übung speichern"));
+    if (!abgewartet) {
+        melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2 %3")
+                   .arg(info.fileName(), ui::antwortetNichtLehrer, spaeterGespeichert));
+        return false;
+    }
+    const ui::Schreibergebnis& geschrieben = *abgewartet;
     if (!geschrieben) {
         melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
                               "Eine vorhandene Datei bleibt, wie sie war.")
@@ -284,10 +325,13 @@ void Uebungsdokument::exportieren() {
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     QStringEncoder utf8(QStringConverter::Utf8);
-    if (const ui::Schreibergebnis geschrieben = ui::dienste().schreiben(ziel, utf8.encode(text));
-        !geschrieben)
+    const std::optional<ui::Schreibergebnis> geschrieben =
+        schreibenAbwarten(fenster_, ziel, utf8.encode(text), QStringLiteral("Als Wortliste exportieren"));
+    if (!geschrieben || !*geschrieben)
         melden(QStringLiteral("Die Wortliste konnte nicht als „%1“ gespeichert werden.\n%2")
-                   .arg(QFileInfo(ziel).fileName(), geschrieben.fehler));
+                   .arg(QFileInfo(ziel).fileName(),
+                        geschrieben ? geschrieben->fehler
+                                    : ui::antwortetNichtLehrer + u' ' + spaeterGespeichert));
     else
         einstellungen::merken(Ort::Wortlisten, ziel);
 }
@@ -332,12 +376,14 @@ void Uebungsdokument::alsPdfSpeichern() {
         wortlistenblatt::drucken(drucker, blatttitel, name_, aufgaben);
         return drucker.beenden();
     });
-    const ui::Schreibergebnis geschrieben =
-        pdf ? ui::dienste().schreiben(ziel, *pdf)
+    const std::optional<ui::Schreibergebnis> geschrieben =
+        pdf ? schreibenAbwarten(fenster_, ziel, *pdf, QStringLiteral("Als PDF speichern"))
             : ui::Schreibergebnis{QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.")};
-    if (!geschrieben)
+    if (!geschrieben || !*geschrieben)
         melden(QStringLiteral("Die Wortliste konnte nicht als „%1“ gespeichert werden.\n%2")
-                   .arg(QFileInfo(ziel).fileName(), geschrieben.fehler));
+                   .arg(QFileInfo(ziel).fileName(),
+                        geschrieben ? geschrieben->fehler
+                                    : ui::antwortetNichtLehrer + u' ' + spaeterGespeichert));
     else
         einstellungen::merken(Ort::Pdf, ziel);
 }

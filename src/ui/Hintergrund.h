@@ -20,6 +20,12 @@ inline constexpr std::chrono::milliseconds hintergrundFrist{600};
 inline const QString wartetextKind = QStringLiteral(
     "Der Klassenordner antwortet nicht. Du kannst noch etwas warten oder auf „Abbrechen“ klicken.");
 
+// And while the teachers' room waits for one.
+inline const QString wartetextLehrer =
+    QStringLiteral("Der Klassenordner antwortet nicht. Sie können warten oder „Abbrechen“ wählen.");
+// What a teacher is told of a file access they stopped waiting for.
+inline const QString antwortetNichtLehrer = QStringLiteral("Der Klassenordner antwortet nicht.");
+
 // Runs arbeit on a thread of its own while the window repaints and, past a moment, shows text in
 // a progress display over besitzer. True once arbeit has ended; false when the user cancelled,
 // and then the thread is left behind and never waited for: it ends when the share answers or
