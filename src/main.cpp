@@ -1,5 +1,6 @@
 #include "flow/Fluss.h"
 #include "flow/Programmstart.h"
+#include "ui/Dateien.h"
 #include "ui/Datenordner.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
@@ -25,5 +26,7 @@ int main(int argc, char* argv[]) {
     const int ergebnis = QApplication::exec();
     formulare().alleEntladen();
     Hilfefenster::schliessen();
+    // What a share that died during a save kept of a temporary file, should it answer again.
+    ui::liegengebliebeneEntfernen(std::chrono::seconds(1));
     return ergebnis;
 }

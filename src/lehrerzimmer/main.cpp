@@ -56,5 +56,7 @@ int main(int argc, char* argv[]) {
 
     const int ergebnis = QApplication::exec();
     Hilfefenster::schliessen();
+    // What a share that died during a save kept of a temporary file, should it answer again.
+    ui::liegengebliebeneEntfernen(std::chrono::seconds(1));
     return ergebnis;
 }
