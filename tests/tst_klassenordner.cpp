@@ -225,6 +225,30 @@ private slots:
         QCOMPARE(ui::klassenordner(Klassenordner::Protokolle), pfad(ordner));
     }
 
+    // A settings file swapped for a pipe after it was checked: Qt reads only the bytes that were
+    // checked, and storing a change neither waits on the pipe nor replaces it.
+    void settingsFileSwappedForPipe() {
+        const QString datei = ui::eigeneEinstellungsdatei(u"Morvilo"_s, u"Tausch"_s);
+        schreiben(datei, "[General]\nWert=alt\n");
+        QString gelesen;
+        std::optional<bool> gespeichert;
+        QVERIFY2(mitFrist({datei},
+                          [&] {
+                              std::unique_ptr<QSettings> einstellungen = ui::einstellungsdatei(datei);
+                              QVERIFY(einstellungen);
+                              QVERIFY(QFile::remove(datei));
+                              QVERIFY(rohrAnlegen(datei));
+                              gelesen = einstellungen->value(u"Wert"_s).toString();
+                              einstellungen->setValue(u"Wert"_s, u"neu"_s);
+                              einstellungen.reset();
+                              gespeichert = bool(ui::einstellungSpeichern(datei, u"Wert"_s, u"neu"_s));
+                          }),
+                 "the settings waited on a pipe");
+        QCOMPARE(gelesen, u"alt"_s);
+        QCOMPARE(gespeichert, std::optional(false));
+        QCOMPARE(ui::eintrag(datei), ui::Eintrag::Anderes);
+    }
+
     // A settings folder that cannot be written: the caller learns it, in a teacher's words.
     void ownFolderNotStored() {
         const QString benutzer = QDir(einstellungen.ordner()).filePath(u"benutzer"_s);

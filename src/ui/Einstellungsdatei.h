@@ -2,12 +2,11 @@
 
 #include "ui/Dateien.h"
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
-
-class QSettings;
 
 // Settings files come from outside like every other file: the user's own may be a named pipe, the
 // school's a sparse file of gigabytes. Qt opens a settings file waiting and reads it whole, so each
@@ -40,6 +39,31 @@ void qtEinstellungenPruefen();
 // Why a settings file may not be read; nothing when it may: a plain file within the bound, or none
 // at all (which reads as empty). Each file refused is reported once on the terminal.
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad);
+
+// The settings of one file, read from a private copy of the bytes that were checked: Qt never
+// opens the file itself, so a file swapped for a pipe after the check cannot hold the program.
+// What was changed is written back, whole and never through a link, when the settings are
+// stored or go.
+class Einstellungskopie final : public QSettings {
+public:
+    // Nothing when the file may not be read.
+    static std::unique_ptr<Einstellungskopie> oeffnen(const QString& pfad);
+    ~Einstellungskopie() override;
+    Einstellungskopie(const Einstellungskopie&) = delete;
+    Einstellungskopie& operator=(const Einstellungskopie&) = delete;
+
+    // Writes what was changed to the file; when it could not, why.
+    Schreibergebnis speichern();
+
+    struct Geteilt;
+
+private:
+    explicit Einstellungskopie(std::shared_ptr<Geteilt> geteilt);
+
+    // The copy of a file is shared by all its settings that live at once, as Qt shares the state
+    // of one file among them: a window reads what another has just set.
+    std::shared_ptr<Geteilt> geteilt_;
+};
 
 // The settings of one file, or nullptr when it may not be read; then nothing is read from it or
 // written to it.
