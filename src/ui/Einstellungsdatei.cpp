@@ -144,6 +144,38 @@ void qtEinstellungenPruefen() {
             QSettings::setPath(format, bereich, leer.path());
 }
 
+Protokollregelschutz::Protokollregelschutz() {
+    const QString name = QStringLiteral("QtProject/qtlogging.ini");
+    QList<std::pair<QString, Dateifehler>> abgelehnt;
+    for (const QString& o : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString pfad = QDir(o).filePath(name);
+        if (const Dateiinhalt inhalt = dateiLesen(pfad, einstellungsdateiHoechstens);
+            inhalt.fehler && inhalt.fehler != Dateifehler::Fehlt)
+            abgelehnt.append({pfad, *inhalt.fehler});
+    }
+    if (abgelehnt.isEmpty())
+        return;
+    leer_ = std::make_unique<QTemporaryDir>();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        vorher_.append({variable, qEnvironmentVariableIsSet(variable)
+                                      ? std::optional<QByteArray>(qgetenv(variable))
+                                      : std::nullopt});
+        qputenv(variable, QFile::encodeName(leer_->path()));
+    }
+    // Only now: Qt reads its rules at the first message.
+    for (const auto& [pfad, fehler] : std::as_const(abgelehnt))
+        melden(pfad, fehler);
+}
+
+Protokollregelschutz::~Protokollregelschutz() {
+    for (const Umgebung& u : std::as_const(vorher_)) {
+        if (u.wert)
+            qputenv(u.name.constData(), *u.wert);
+        else
+            qunsetenv(u.name.constData());
+    }
+}
+
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad) {
     const Dateiinhalt inhalt = dateiLesen(pfad, einstellungsdateiHoechstens);
     if (!inhalt.fehler || inhalt.fehler == Dateifehler::Fehlt)

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,26 @@ QStringList einstellungsdateien(const QString& organisation, const QString& prog
 // folder and every school folder. When one of those files may not be read, Qt's settings go to an
 // empty folder of their own for this run, so no dialog waits on a pipe.
 void qtEinstellungenPruefen();
+
+// Qt reads its logging rules from "QtProject/qtlogging.ini" in the config folders while the
+// application object is made, waiting on a pipe and reading a file of any size whole. While this
+// object lives, and only when one of those files may not be read, the config folders are an empty
+// one, so Qt finds none; the application object is made in its lifetime, and nothing else.
+class Protokollregelschutz {
+public:
+    Protokollregelschutz();
+    ~Protokollregelschutz();
+    Protokollregelschutz(const Protokollregelschutz&) = delete;
+    Protokollregelschutz& operator=(const Protokollregelschutz&) = delete;
+
+private:
+    struct Umgebung {
+        QByteArray name;
+        std::optional<QByteArray> wert;
+    };
+    QList<Umgebung> vorher_;
+    std::unique_ptr<QTemporaryDir> leer_;
+};
 
 // Why a settings file may not be read; nothing when it may: a plain file within the bound, or none
 // at all (which reads as empty). Each file refused is reported once on the terminal.
