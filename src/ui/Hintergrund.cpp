@@ -11,7 +11,8 @@ namespace ui {
 
 namespace {
 std::atomic<int> laufend{0};
-}
+std::atomic<int> anzeigeNachMs{static_cast<int>(anzeigeNach.count())};
+} // namespace
 
 bool imHintergrund(QWidget* besitzer, std::function<void()> arbeit, const QString& text,
                    const QString& titel) {
@@ -30,22 +31,30 @@ bool imHintergrund(QWidget* besitzer, std::function<void()> arbeit, const QStrin
     ++laufend;
     faden->start();
 
+    // Until the display is up, a click would reach the window that waits; afterwards the
+    // display is modal to it and takes the clicks itself.
+    QTimer moment;
+    moment.setSingleShot(true);
+    QObject::connect(&moment, &QTimer::timeout, &warten, &QEventLoop::quit);
+    moment.start(anzeigeNachMs.load());
+    warten.exec(QEventLoop::ExcludeUserInputEvents);
+    if (fertig)
+        return true;
     const std::unique_ptr<Fortschrittsanzeige> anzeige = dienste().fortschritt(besitzer, text, titel);
     anzeige->beiAbbruch = [&] {
         abgebrochen = true;
         warten.quit();
     };
-    // Until the display is up, a click would reach the window that waits; afterwards the
-    // display is modal to it and takes the clicks itself.
-    QTimer frist;
-    frist.setSingleShot(true);
-    QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
-    frist.start(hintergrundFrist);
+    moment.start(hintergrundFrist);
     warten.exec(QEventLoop::ExcludeUserInputEvents);
     if (!fertig && !abgebrochen)
         warten.exec();
     anzeige->beiAbbruch = nullptr;
     return fertig;
+}
+
+void setzeAnzeigeNach(std::chrono::milliseconds moment) {
+    anzeigeNachMs = static_cast<int>(moment.count() < 0 ? anzeigeNach.count() : moment.count());
 }
 
 int laufendeHintergrundarbeiten() {

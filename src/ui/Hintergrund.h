@@ -12,8 +12,10 @@ class QWidget;
 // keeps a call waiting for many seconds, and the window must stay alive meanwhile.
 namespace ui {
 
-// How long the window takes no input while it waits, before the progress display (which appears
-// a little earlier) says why it waits and offers "Abbrechen".
+// How long an access may take before a progress display is made (most take a few milliseconds,
+// and making a display costs more), and how long the window then takes no input until the
+// display, which appears a little earlier, says why it waits and offers "Abbrechen".
+inline constexpr std::chrono::milliseconds anzeigeNach{100};
 inline constexpr std::chrono::milliseconds hintergrundFrist{600};
 
 // What the display says while a child's program waits for a share.
@@ -44,6 +46,9 @@ std::optional<T> imHintergrund(QWidget* besitzer, std::function<T()> arbeit, con
         return std::nullopt;
     return std::move(*ergebnis);
 }
+
+// For tests: how long before the display is made; a negative value returns to anzeigeNach.
+void setzeAnzeigeNach(std::chrono::milliseconds moment);
 
 // Threads of such accesses not yet ended, those left behind included.
 int laufendeHintergrundarbeiten();

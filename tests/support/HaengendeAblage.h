@@ -31,10 +31,13 @@ public:
                 ++abgebrochen_;
         });
         abbrecher_.start(1);
+        // The display appears at once, so that no test waits for it.
+        ui::setzeAnzeigeNach(std::chrono::milliseconds(0));
     }
     // Frees the server and waits until the accesses left behind have ended, as they use the
     // test's services.
     ~HaengendeAblage() {
+        ui::setzeAnzeigeNach(std::chrono::milliseconds(-1));
         freigeben();
         const QDeadlineTimer frist(10000);
         while (ui::laufendeHintergrundarbeiten() > 0 && !frist.hasExpired()) {
