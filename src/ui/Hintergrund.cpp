@@ -2,6 +2,7 @@
 
 #include "ui/Fensterdienste.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,8 @@ namespace ui {
 
 namespace {
 std::atomic<int> laufend{0};
+// Short enough that a share that hangs holds the window no longer than a repaint.
+constexpr int sofortMs = 5;
 std::atomic<int> anzeigeNachMs{static_cast<int>(anzeigeNach.count())};
 } // namespace
 
@@ -30,6 +33,10 @@ bool imHintergrund(QWidget* besitzer, std::function<void()> arbeit, const QStrin
     QObject::connect(faden, &QObject::destroyed, [] { --laufend; });
     ++laufend;
     faden->start();
+    // Most accesses end within a few milliseconds: then the window's events wait for their turn
+    // as before, and nothing runs in between.
+    if (faden->wait(QDeadlineTimer(sofortMs)))
+        return true;
 
     // Until the display is up, a click would reach the window that waits; afterwards the
     // display is modal to it and takes the clicks itself.
