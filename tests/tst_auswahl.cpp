@@ -1,4 +1,5 @@
 #include "Frist.h"
+#include "HaengendeAblage.h"
 #include "HaengenderServer.h"
 #include "TestDienste.h"
 #include "Testeinstellungen.h"
@@ -262,6 +263,39 @@ private slots:
                            "eigenen Ordner."));
         const int hoehe = f->lblSprechen->heightForWidth(f->lblSprechen->width());
         QVERIFY2(hoehe > 0 && hoehe <= f->lblSprechen->height(), qPrintable(QString::number(hoehe)));
+    }
+
+    // An exercise on a class share that hangs while it is read: the window stays alive and says
+    // why it waits; when the child stops waiting, nothing is taken from the file and the speech
+    // bubble says what to do. A read that comes back later changes nothing.
+    void exerciseOnShareThatHangs() {
+        const QString klasse = ordner.filePath(QStringLiteral("haengt"));
+        QVERIFY(QDir().mkpath(klasse));
+        const QString datei = uebungsdateien::schreiben(klasse, QStringLiteral("tiere.mvl"),
+                                                        uebungsdateien::verwuerfelt("Hund\r\nKatze"));
+        TestDienste dienste;
+        frmAuswahl& f = formulare().Auswahl.laden();
+        const Variablen vorher = variablen();
+        {
+            HaengendeAblage ablage(dienste, klasse);
+            dienste.dateiwahlen = {wahl(datei, QStringLiteral("tiere.mvl"))};
+            QVERIFY2(mitFrist([&] { ablage.freigeben(); }, [&] { f.Command1->click(); }),
+                     "the window waited for the share");
+            QCOMPARE(ablage.abgebrochen(), 1);
+        }
+        QCOMPARE(dienste.fortschritte.size(), 1u);
+        QCOMPARE(dienste.fortschritte.front().text, ui::wartetextKind);
+        QCOMPARE(f.lblSprechen->text(), exercise::ablehnungstext(exercise::Ablehnung::AntwortetNicht));
+        const int hoehe = f.lblSprechen->heightForWidth(f.lblSprechen->width());
+        QVERIFY2(hoehe > 0 && hoehe <= f.lblSprechen->height(), qPrintable(QString::number(hoehe)));
+        QVERIFY(variablen() == vorher);
+        QVERIFY(!f.cmdWeiter->isEnabled());
+
+        // Once the share answers again, the file is read as ever.
+        dienste.dateiwahlen = {wahl(datei, QStringLiteral("tiere.mvl"))};
+        f.Command1->click();
+        QCOMPARE(f.lblSprechen->text(), gelesenrede);
+        QCOMPARE(variablen().intAufgabenzahl, qint16(2));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "Dateigrenze.h"
+#include "Frist.h"
+#include "HaengendeAblage.h"
 #include "TestDienste.h"
 #include "Testeinstellungen.h"
 #include "flow/Fluss.h"
@@ -529,6 +531,37 @@ private slots:
                  qPrintable(dienste->dateidialoge.at(1).startordner));
         for (const QString& name : daheim)
             QFile::remove(QDir(dokumente()).filePath(name));
+    }
+
+    // The class share hangs while the protocol is written: the window stays alive and says why it
+    // waits. When the child stops waiting, it is told why in its words and offered its own folder;
+    // the write that comes through later leaves no second protocol in the class folder.
+    void saveOnShareThatHangs() {
+        lisasUebung();
+        const QString klasse = pfad(u"klasse"_s);
+        QVERIFY(QDir().mkpath(klasse));
+        Testeinstellungen::schule(ui::Klassenordner::Protokolle, klasse);
+        dienste->dateiwahlen = {TestDienste::vorschlagAnnehmen()};
+        dienste->antworten = {ui::Antwort::Ja};
+        frmAuswertung& f = fenster();
+        {
+            HaengendeAblage ablage(*dienste, klasse);
+            QVERIFY2(mitFrist([&] { ablage.freigeben(); }, [&] { f.cmdSpeichern_Click(); }),
+                     "the window waited for the share");
+            QCOMPARE(ablage.abgebrochen(), 1);
+        }
+        QVERIFY(!dienste->fortschritte.empty());
+        QCOMPARE(dienste->fortschritte.front().text, ui::wartetextKind);
+        QCOMPARE(dienste->fragen.size(), 1);
+        QCOMPARE(dienste->fragen.at(0).text,
+                 u"Das Protokoll konnte nicht gespeichert werden. Der Ordner ist gerade nicht erreichbar."
+                 u"\n\nSoll es in deinem eigenen Ordner „Documents“ gespeichert werden?"_s);
+        const QStringList daheim = QDir(dokumente()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(daheim.size(), 1);
+        QVERIFY(daheim.at(0).startsWith(u"Lisa 3 b "_s));
+        QCOMPARE(dateiinhalt(QDir(dokumente()).filePath(daheim.at(0))).left(8), QByteArray("Lisa 3 b"));
+        QCOMPARE(QDir(klasse).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(QDir(dokumente()).filePath(daheim.at(0)));
     }
 
     void printToPdf() {

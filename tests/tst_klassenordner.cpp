@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <atomic>
 
@@ -223,6 +225,70 @@ private slots:
         QVERIFY(ui::setzeEigenenKlassenordner(Klassenordner::Protokolle, pfad(ordner)));
         QCOMPARE(ui::eigenerKlassenordner(Klassenordner::Protokolle), pfad(ordner));
         QCOMPARE(ui::klassenordner(Klassenordner::Protokolle), pfad(ordner));
+    }
+
+    // A settings file swapped for a pipe after it was checked: Qt reads only the bytes that were
+    // checked, and storing a change neither waits on the pipe nor replaces it.
+    void settingsFileSwappedForPipe() {
+        const QString datei = ui::eigeneEinstellungsdatei(u"Morvilo"_s, u"Tausch"_s);
+        schreiben(datei, "[General]\nWert=alt\n");
+        QString gelesen;
+        std::optional<bool> gespeichert;
+        QVERIFY2(mitFrist({datei},
+                          [&] {
+                              std::unique_ptr<QSettings> einstellungen = ui::einstellungsdatei(datei);
+                              QVERIFY(einstellungen);
+                              QVERIFY(QFile::remove(datei));
+                              QVERIFY(rohrAnlegen(datei));
+                              gelesen = einstellungen->value(u"Wert"_s).toString();
+                              einstellungen->setValue(u"Wert"_s, u"neu"_s);
+                              einstellungen.reset();
+                              gespeichert = bool(ui::einstellungSpeichern(datei, u"Wert"_s, u"neu"_s));
+                          }),
+                 "the settings waited on a pipe");
+        QCOMPARE(gelesen, u"alt"_s);
+        QCOMPARE(gespeichert, std::optional(false));
+        QCOMPARE(ui::eintrag(datei), ui::Eintrag::Anderes);
+    }
+
+    // Qt's logging rules as a sparse file of a gigabyte in the user's config folder: while the
+    // application object is made, Qt finds none, and the program starts at once; the folders are as
+    // before afterwards.
+    void qtLoggingRulesTooLarge() {
+        QTemporaryDir heim;
+        QVERIFY(QDir(heim.path()).mkpath(u"QtProject"_s));
+        QFile regeln(heim.filePath(u"QtProject/qtlogging.ini"_s));
+        QVERIFY(regeln.open(QIODevice::WriteOnly));
+        QVERIFY(regeln.resize(qint64(1) << 30));
+        regeln.close();
+        const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.path()));
+        QString gefunden;
+        {
+            const ui::Protokollregelschutz schutz;
+            gefunden =
+                QStandardPaths::locate(QStandardPaths::GenericConfigLocation, u"QtProject/qtlogging.ini"_s);
+        }
+        const QByteArray danach = qgetenv("XDG_CONFIG_HOME");
+
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(u"XDG_CONFIG_HOME"_s, heim.path());
+        umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(MORVILO_LEHRERZIMMER), {u"--help"_s});
+        const bool beendet = programm.waitForFinished(20000);
+        if (!beendet)
+            programm.kill();
+        programm.waitForFinished();
+        if (vorher.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", vorher);
+        QCOMPARE(gefunden, QString());
+        QCOMPARE(danach, QFile::encodeName(heim.path()));
+        QVERIFY2(beendet, "the program read the rules");
+        QCOMPARE(programm.exitCode(), 0);
     }
 
     // A settings folder that cannot be written: the caller learns it, in a teacher's words.

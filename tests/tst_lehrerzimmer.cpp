@@ -1,6 +1,7 @@
 #include "Dateigrenze.h"
 #include "Einlesen.h"
 #include "Frist.h"
+#include "HaengendeAblage.h"
 #include "Pdftext.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
@@ -196,6 +197,53 @@ private slots:
         QCOMPARE(editor().toPlainText(), (aufgaben + QStringList{u"Igel"_s}).join(u'\n'));
         QVERIFY(!fenster->isWindowModified());
         QCOMPARE(fenster->focusWidget(), &editor());
+    }
+
+    // A share that hangs while the word list is read or written: the window stays alive and says
+    // why it waits; once the teacher stops waiting, they are told, and nothing counts as saved.
+    void wordListOnShareThatHangs_data() {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("meldung");
+        const QString spaeter = u"Der Klassenordner antwortet nicht. Antwortet er wieder, wird die Datei "
+                                u"vielleicht noch gespeichert. Bitte speichern Sie sie sicherheitshalber in "
+                                u"einem anderen Ordner."_s;
+        QTest::newRow("opening")
+            << u"öffnen"_s
+            << u"„liste.mvl“ kann nicht geöffnet werden.\nDer Klassenordner antwortet nicht."_s;
+        QTest::newRow("saving") << u"speichern"_s
+                                << u"Die Übung konnte nicht als „neu.mvl“ gespeichert werden.\n"_s + spaeter;
+        QTest::newRow("exporting") << u"exportieren"_s
+                                   << u"Die Wortliste konnte nicht als „neu.txt“ gespeichert werden.\n"_s +
+                                          spaeter;
+    }
+    void wordListOnShareThatHangs() {
+        QFETCH(QString, aktion);
+        QFETCH(QString, meldung);
+        ablegen(pfad(u"liste.mvl"_s), exercise::verwuerfeln("Haus\r\nBaum"));
+        tippen(u"Igel"_s);
+        {
+            HaengendeAblage ablage(*dienste, ordner->path());
+            QVERIFY2(mitFrist([&] { ablage.freigeben(); },
+                              [&] {
+                                  if (aktion == u"öffnen"_s) {
+                                      QVERIFY(!fenster->dokument->dateiLaden(pfad(u"liste.mvl"_s)));
+                                  } else if (aktion == u"speichern"_s) {
+                                      dienste->dateiwahlen = {wahl(u"neu.mvl"_s)};
+                                      fenster->aktSpeichern->trigger();
+                                  } else {
+                                      dienste->dateiwahlen = {wahl(u"neu.txt"_s)};
+                                      fenster->aktExportieren->trigger();
+                                  }
+                              }),
+                     "the window waited for the share");
+            QCOMPARE(ablage.abgebrochen(), 1);
+        }
+        QCOMPARE(dienste->fortschritte.size(), 1u);
+        QCOMPARE(dienste->fortschritte.front().text,
+                 u"Der Klassenordner antwortet nicht. Sie können warten oder „Abbrechen“ wählen."_s);
+        QCOMPARE(dienste->hinweise, QStringList{meldung});
+        QCOMPARE(editor().toPlainText(), u"Igel"_s);
+        QVERIFY(fenster->isWindowModified());
     }
 
     void openingReportsSkippedLines() {

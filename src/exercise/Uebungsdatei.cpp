@@ -154,6 +154,9 @@ QString ablehnungstext(Ablehnung grund) {
     case Ablehnung::KeinWort:
         return QStringLiteral("In dieser Datei steht kein Wort, das du hier üben kannst. Frage deine "
                               "Lehrerin oder deinen Lehrer.");
+    case Ablehnung::AntwortetNicht:
+        return QStringLiteral("Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem "
+                              "eigenen Ordner oder frage deine Lehrerin oder deinen Lehrer.");
     }
     return {};
 }
@@ -179,8 +182,18 @@ QString uebungsdateifehlerText(const Uebungsdateiergebnis& ergebnis) {
 } // namespace exercise
 
 bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund) {
-    std::optional<exercise::Uebungsdateiergebnis> ergebnis = exercise::uebungsdateiLesen(
-        pfad, [](const QString& datei, qint64 hoechstens) { return ui::dienste().lesen(datei, hoechstens); });
+    return AufgabenlisteUebernehmen(v, pfad,
+                                    exercise::uebungsdateiLesen(pfad,
+                                                                [](const QString& datei, qint64 hoechstens) {
+                                                                    return ui::dienste().lesen(datei,
+                                                                                               hoechstens);
+                                                                }),
+                                    grund);
+}
+
+bool AufgabenlisteUebernehmen(Variablen& v, const QString& pfad,
+                              std::optional<exercise::Uebungsdateiergebnis> ergebnis,
+                              exercise::Ablehnung* grund) {
     if (const std::optional<exercise::Ablehnung> abgelehnt = exercise::ablehnung(ergebnis)) {
         if (grund)
             *grund = *abgelehnt;

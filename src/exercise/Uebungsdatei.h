@@ -90,6 +90,7 @@ enum class Ablehnung {
     ZuGross,           // larger than the largest exercise
     KeineUebungsdatei, // a byte below the scrambling offset: not written as an exercise
     KeinWort,          // not one task that can be practised here
+    AntwortetNicht,    // the folder did not answer, and the child gave up waiting
 };
 
 // The reason a result of uebungsdateiLesen is refused for; empty when it was read.
@@ -107,3 +108,7 @@ QString uebungsdateifehlerText(const Uebungsdateiergebnis& ergebnis);
 // strAufgabe and intReihenfolge are replaced; on failure nothing changes and, if asked for,
 // the reason is set. Shows no message.
 bool AufgabenlisteLesen(Variablen& v, const QString& pfad, exercise::Ablehnung* grund = nullptr);
+// The same for a file read already (by exercise::uebungsdateiLesen, perhaps on another thread).
+bool AufgabenlisteUebernehmen(Variablen& v, const QString& pfad,
+                              std::optional<exercise::Uebungsdateiergebnis> ergebnis,
+                              exercise::Ablehnung* grund = nullptr);

@@ -10,6 +10,7 @@
 #include "screens/frmZeit.h"
 #include "state/Variablen.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 
 namespace {
 
@@ -34,8 +35,17 @@ Formulare::Formulare()
       Auswahl([this] {
           auto* f = new frmAuswahl;
           QObject::connect(f, &frmAuswahl::dateiGewaehlt, f, [f](const QString& pfad, const QString& titel) {
-              exercise::Ablehnung grund{};
-              if (AufgabenlisteLesen(variablen(), pfad, &grund))
+              // A file on a share whose server hangs is read while the window stays alive.
+              const auto gelesen = ui::imHintergrund<std::optional<exercise::Uebungsdateiergebnis>>(
+                  f,
+                  [pfad] {
+                      return exercise::uebungsdateiLesen(pfad, [](const QString& datei, qint64 hoechstens) {
+                          return ui::dienste().lesen(datei, hoechstens);
+                      });
+                  },
+                  ui::wartetextKind, QStringLiteral("Übungsdatei öffnen"));
+              exercise::Ablehnung grund = exercise::Ablehnung::AntwortetNicht;
+              if (gelesen && AufgabenlisteUebernehmen(variablen(), pfad, *gelesen, &grund))
                   f->dateiGelesen(titel, variablen().intAufgabenzahl);
               else
                   f->dateiAbgelehnt(grund);

@@ -1,6 +1,7 @@
 #include "lehrerzimmer/SpeichernAls.h"
 
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 
 #include <QFileInfo>
 
@@ -12,11 +13,16 @@ bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
         return false;
     const QString pfad = ui::mitEndung(wahl->dateiname, ziel.endung);
     const std::optional<QByteArray> daten = inhalt();
-    const ui::Schreibergebnis geschrieben =
-        daten ? ui::dienste().schreiben(pfad, *daten) : ui::Schreibergebnis{nichtErzeugt};
-    if (!geschrieben) {
-        ui::dienste().hinweis(fenster,
-                              ziel.misslungen(QFileInfo(pfad).fileName()) + u'\n' + geschrieben.fehler,
+    // The folder may lie on a share that hangs: the window stays alive while it is written.
+    const std::optional<ui::Schreibergebnis> geschrieben =
+        daten ? ui::imHintergrund<ui::Schreibergebnis>(
+                    fenster, [pfad, d = *daten] { return ui::dienste().schreiben(pfad, d); },
+                    ui::wartetextLehrer, ziel.titel)
+              : ui::Schreibergebnis{nichtErzeugt};
+    if (!geschrieben || !*geschrieben) {
+        const QString grund = geschrieben ? geschrieben->fehler
+                                          : ui::antwortetNichtLehrer + u' ' + ui::spaeterGespeichertLehrer;
+        ui::dienste().hinweis(fenster, ziel.misslungen(QFileInfo(pfad).fileName()) + u'\n' + grund,
                               ziel.hinweistitel);
         return false;
     }

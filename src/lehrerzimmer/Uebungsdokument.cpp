@@ -10,6 +10,7 @@
 #include "ui/Datenordner.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 #include "ui/qt/Pdf.h"
 #include "ui/qt/QtDrucker.h"
 
@@ -138,6 +139,26 @@ bool Uebungsdokument::neueListe(const QStringList& aufgaben) {
     return true;
 }
 
+namespace {
+
+// A file on a share whose server hangs is read or written while the window stays alive; empty
+// when the teacher stopped waiting.
+std::optional<ui::Dateiinhalt> lesenAbwarten(QWidget* fenster, const QString& pfad, qint64 hoechstens,
+                                             const QString& titel) {
+    return ui::imHintergrund<ui::Dateiinhalt>(
+        fenster, [pfad, hoechstens] { return ui::dienste().lesen(pfad, hoechstens); }, ui::wartetextLehrer,
+        titel);
+}
+
+std::optional<ui::Schreibergebnis> schreibenAbwarten(QWidget* fenster, const QString& ziel,
+                                                     const QByteArray& inhalt, const QString& titel) {
+    return ui::imHintergrund<ui::Schreibergebnis>(
+        fenster, [ziel, inhalt] { return ui::dienste().schreiben(ziel, inhalt); }, ui::wartetextLehrer,
+        titel);
+}
+
+} // namespace
+
 void Uebungsdokument::listeZeigen(const QStringList& aufgaben) {
     zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
 }
@@ -157,7 +178,11 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         melden(QStringLiteral("„%1“ kann nicht geöffnet werden.\n%2").arg(info.fileName(), grund));
         return false;
     };
-    const ui::Dateiinhalt datei = ui::dienste().lesen(pfad, exercise::hoechsteWortliste);
+    const std::optional<ui::Dateiinhalt> gelesen =
+        lesenAbwarten(fenster_, pfad, exercise::hoechsteWortliste, QStringLiteral("Übung öffnen"));
+    if (!gelesen)
+        return nichtGeoeffnet(ui::antwortetNichtLehrer);
+    const ui::Dateiinhalt& datei = *gelesen;
     if (datei.fehler == ui::Dateifehler::ZuGross)
         return nichtGeoeffnet(QStringLiteral("Die Datei ist zu groß für eine Übung."));
     if (!datei.gelesen())
@@ -254,10 +279,21 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
     // The same encoder as the tool, so a list gives the same bytes wherever it is saved.
     const exercise::Kodierergebnis kodiert = exercise::wortlisteKodieren(text_->toPlainText().toUtf8());
     const QFileInfo info(ziel);
-    const ui::Schreibergebnis geschrieben =
-        kodiert.gelungen() ? ui::dienste().schreiben(ziel, kodiert.datei)
-                           : ui::Schreibergebnis{
-                                 QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")};
+    if (!kodiert.gelungen()) {
+        melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
+                              "Eine vorhandene Datei bleibt, wie sie war.")
+                   .arg(info.fileName(),
+                        QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")));
+        return false;
+    }
+    const std::optional<ui::Schreibergebnis> abgewartet =
+        schreibenAbwarten(fenster_, ziel, kodiert.datei, QStringLiteral("Übung speichern"));
+    if (!abgewartet) {
+        melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2 %3")
+                   .arg(info.fileName(), ui::antwortetNichtLehrer, ui::spaeterGespeichertLehrer));
+        return false;
+    }
+    const ui::Schreibergebnis& geschrieben = *abgewartet;
     if (!geschrieben) {
         melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2\n"
                               "Eine vorhandene Datei bleibt, wie sie war.")

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTranslator>
 #include <csignal>
+#include <optional>
 
 // morvilo-lehrerzimmer [DATEI]: the teachers' room, opening an exercise file or a word list when
 // one is named, as the file manager does on a double-click.
@@ -20,7 +21,9 @@ int main(int argc, char* argv[]) {
     // Saving onto a full disk or past a size limit fails with its message; the signal would end
     // the program and take the unsaved list with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<ui::Protokollregelschutz> schutz(std::in_place);
     QApplication app(argc, argv);
+    schutz.reset();
     QApplication::setOrganizationName(QStringLiteral("Morvilo"));
     QApplication::setApplicationName(QStringLiteral("Lehrerzimmer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvilo.Lehrerzimmer"));
@@ -56,5 +59,7 @@ int main(int argc, char* argv[]) {
 
     const int ergebnis = QApplication::exec();
     Hilfefenster::schliessen();
+    // What a share that died during a save kept of a temporary file, should it answer again.
+    ui::liegengebliebeneEntfernen(std::chrono::seconds(1));
     return ergebnis;
 }

@@ -6,6 +6,7 @@
 #include "screens/Farben.h"
 #include "ui/Drucker.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 #include "ui/Klassenordner.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <array>
+#include <atomic>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,6 +115,44 @@ void frmAuswertung::cmdDrucken_Click() {
                               QStringLiteral("Protokoll drucken"));
 }
 
+namespace {
+
+const QString speichertitel = QStringLiteral("Protokoll speichern");
+
+// What a write on its thread found; it knows nothing of the window, which may be gone when a
+// share that hung answers at last.
+struct Ablage {
+    ui::Schreibergebnis ergebnis;
+    std::optional<ui::Dateikennung> kennung; // of the file written
+    bool eigene = false;                     // the file this window saved last, replaced unasked
+};
+
+using Ablageweg = frmAuswertung::Ablageweg;
+
+// A protocol created after the child gave up waiting is taken away again: the child was told it
+// was not saved and has saved it elsewhere, and the teacher would count it twice.
+Ablage ablegen(const QString& ziel, const QByteArray& datei, Ablageweg weg, const QString& letzteDatei,
+               std::optional<ui::Dateikennung> letzteKennung, const std::atomic<bool>& aufgegeben) {
+    Ablage ablage;
+    ablage.eigene = weg == Ablageweg::Gewaehlt && ziel == letzteDatei && letzteKennung &&
+                    ui::kennung(ziel) == letzteKennung;
+    ablage.ergebnis = weg == Ablageweg::Vorschlag ? ui::dienste().anlegen(ziel, datei, true)
+                      : ablage.eigene || weg == Ablageweg::Ersetzen
+                          ? ui::dienste().schreiben(ziel, datei)
+                          : ui::dienste().anlegen(ziel, datei, false);
+    if (ablage.ergebnis)
+        ablage.kennung = ui::kennung(ablage.ergebnis.pfad);
+    const bool neu = weg != Ablageweg::Ersetzen && !ablage.eigene;
+    if (ablage.ergebnis && neu && aufgegeben && ablage.kennung)
+        ::unlink(ui::pfadBytes(ablage.ergebnis.pfad).constData());
+    return ablage;
+}
+
+const ui::Schreibergebnis antwortetNicht(QStringLiteral("Der Klassenordner antwortet nicht."),
+                                         ui::Schreibfehler::Unerreichbar);
+
+} // namespace
+
 void frmAuswertung::cmdSpeichern_Click() {
     const QString inhalt = Protokolltext();
     if (inhalt.isEmpty())
@@ -125,8 +166,18 @@ void frmAuswertung::cmdSpeichern_Click() {
     const bool neu = !vorschlag.isEmpty() && vorschlag != letzteDatei_;
     ui::Dateidialog dlgAusgabe;
     dlgAusgabe.filter = QStringLiteral("*.txt (Text)|*.txt");
-    dlgAusgabe.titel = QStringLiteral("Protokoll speichern");
-    dlgAusgabe.startordner = neu ? ui::freierName(vorschlag) : vorschlag;
+    dlgAusgabe.titel = speichertitel;
+    if (neu) {
+        const std::optional<QString> frei = ui::imHintergrund<QString>(
+            this, [vorschlag] { return ui::freierName(vorschlag); }, ui::wartetextKind, speichertitel);
+        if (!frei) {
+            ausweichen(antwortetNicht, datei);
+            return;
+        }
+        dlgAusgabe.startordner = *frei;
+    } else {
+        dlgAusgabe.startordner = vorschlag;
+    }
     // The window asks itself, and only for a file that is not the child's own.
     dlgAusgabe.ueberschreibenFragen = false;
     for (;;) {
@@ -141,62 +192,78 @@ void frmAuswertung::cmdSpeichern_Click() {
     }
 }
 
+std::optional<ui::Schreibergebnis> frmAuswertung::ablegenAbwarten(const QString& ziel,
+                                                                  const QByteArray& datei, Ablageweg weg) {
+    const auto aufgegeben = std::make_shared<std::atomic<bool>>(false);
+    const std::optional<Ablage> ablage = ui::imHintergrund<Ablage>(
+        this,
+        [ziel, datei, weg, letzteDatei = letzteDatei_, letzteKennung = letzteKennung_, aufgegeben] {
+            return ablegen(ziel, datei, weg, letzteDatei, letzteKennung, *aufgegeben);
+        },
+        ui::wartetextKind, speichertitel);
+    if (!ablage) {
+        *aufgegeben = true;
+        return std::nullopt;
+    }
+    if (ablage->ergebnis) {
+        letzteDatei_ = ablage->ergebnis.pfad;
+        letzteKennung_ = ablage->kennung;
+    }
+    eigeneErsetzt_ = ablage->eigene;
+    return ablage->ergebnis;
+}
+
 bool frmAuswertung::speichernUnter(const QString& ziel, bool vorgeschlagen, const QByteArray& datei) {
-    const bool eigene = ziel == letzteDatei_ && letzteKennung_ && ui::kennung(ziel) == letzteKennung_;
-    ui::Schreibergebnis ergebnis = vorgeschlagen ? ui::dienste().anlegen(ziel, datei, true)
-                                   : eigene      ? ui::dienste().schreiben(ziel, datei)
-                                                 : ui::dienste().anlegen(ziel, datei, false);
-    if (!ergebnis && ergebnis.grund == ui::Schreibfehler::Vergeben && !vorgeschlagen && !eigene) {
+    std::optional<ui::Schreibergebnis> ergebnis =
+        ablegenAbwarten(ziel, datei, vorgeschlagen ? Ablageweg::Vorschlag : Ablageweg::Gewaehlt);
+    if (ergebnis && !*ergebnis && ergebnis->grund == ui::Schreibfehler::Vergeben && !vorgeschlagen &&
+        !eigeneErsetzt_) {
         // Another file of the name, perhaps another child's: replaced only when the child says so.
         if (ui::dienste().frage(
                 this,
                 u"Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?"_s.arg(QFileInfo(ziel).fileName()),
-                QStringLiteral("Protokoll speichern")) == ui::Antwort::Nein)
+                speichertitel) == ui::Antwort::Nein)
             return false;
-        ergebnis = ui::dienste().schreiben(ziel, datei);
+        ergebnis = ablegenAbwarten(ziel, datei, Ablageweg::Ersetzen);
     }
-    if (ergebnis) {
-        letzteDatei_ = ergebnis.pfad;
-        letzteKennung_ = ui::kennung(letzteDatei_);
-    } else {
-        // A failure must not look like success: the child would quit and the protocol be lost.
-        ausweichen(ergebnis, datei);
-    }
+    // A failure must not look like success: the child would quit and the protocol be lost.
+    if (!ergebnis)
+        ausweichen(antwortetNicht, datei);
+    else if (!*ergebnis)
+        ausweichen(*ergebnis, datei);
     return true;
 }
 
 bool frmAuswertung::ausweichen(const ui::Schreibergebnis& fehlschlag, const QByteArray& datei) {
-    const QString titel = QStringLiteral("Protokoll speichern");
     QString text = u"Das Protokoll konnte nicht gespeichert werden. "_s + Speicherfehler(fehlschlag.grund);
     // The next save starts where saving works, not at the same place again.
     letzteDatei_.clear();
     letzteKennung_.reset();
     const QString eigenerOrdner = EigenerOrdner();
     if (eigenerOrdner.isEmpty() || ausweichen_) {
-        ui::dienste().hinweis(this, text, titel);
+        ui::dienste().hinweis(this, text, speichertitel);
         return false;
     }
     ausweichen_ = true;
     const QString ordnername = QDir(eigenerOrdner).dirName();
     text += u"\n\nSoll es in deinem eigenen Ordner „%1“ gespeichert werden?"_s.arg(ordnername);
-    if (ui::dienste().frage(this, text, titel) == ui::Antwort::Nein)
+    if (ui::dienste().frage(this, text, speichertitel) == ui::Antwort::Nein)
         return false;
-    const ui::Schreibergebnis ergebnis = ui::dienste().anlegen(
+    const std::optional<ui::Schreibergebnis> ergebnis = ablegenAbwarten(
         QDir(eigenerOrdner).filePath(Protokolldateiname(name_, klasse_, QDateTime::currentDateTime())), datei,
-        true);
-    if (!ergebnis) {
-        ui::dienste().hinweis(this,
-                              u"Das Protokoll konnte auch dort nicht gespeichert werden. "_s +
-                                  Speicherfehler(ergebnis.grund),
-                              titel);
+        Ablageweg::Vorschlag);
+    if (!ergebnis || !*ergebnis) {
+        ui::dienste().hinweis(
+            this,
+            u"Das Protokoll konnte auch dort nicht gespeichert werden. "_s +
+                Speicherfehler(ergebnis ? ergebnis->grund : ui::Schreibfehler::Unerreichbar),
+            speichertitel);
         return false;
     }
-    letzteDatei_ = ergebnis.pfad;
-    letzteKennung_ = ui::kennung(letzteDatei_);
     ui::dienste().hinweis(this,
                           u"Das Protokoll ist jetzt in deinem Ordner „%1“ gespeichert. Es heißt „%2“."_s.arg(
-                              ordnername, QFileInfo(ergebnis.pfad).fileName()),
-                          titel);
+                              ordnername, QFileInfo(ergebnis->pfad).fileName()),
+                          speichertitel);
     return true;
 }
 

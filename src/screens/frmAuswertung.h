@@ -33,6 +33,10 @@ public:
     void cmdAuswahl_Click();
     void cmdEnde_Click();
 
+    // How a protocol is written: under the suggested name or the next free one, under a name the
+    // child chose (never replacing another's file unasked), or replacing it once the child said so.
+    enum class Ablageweg { Vorschlag, Gewaehlt, Ersetzen };
+
 signals:
     // "Zurück zur Auswahl": the practice ends for good; a new practice may begin.
     void zurueckZurAuswahl();
@@ -48,10 +52,16 @@ private:
     bool speichernUnter(const QString& ziel, bool vorgeschlagen, const QByteArray& datei);
     // Offers the child's own folder when saving failed; true when saved there.
     bool ausweichen(const ui::Schreibergebnis& fehlschlag, const QByteArray& datei);
+    // Writes on a thread of its own while the window stays alive; empty when the child gave up
+    // waiting for a share that does not answer.
+    std::optional<ui::Schreibergebnis> ablegenAbwarten(const QString& ziel, const QByteArray& datei,
+                                                       Ablageweg weg);
 
     // The save dialog starts at the file this window saved last, which it may replace unasked.
     QString letzteDatei_;
     std::optional<ui::Dateikennung> letzteKennung_;
+    // The last write replaced that file, which is never asked about.
+    bool eigeneErsetzt_ = false;
     // After a failed save the dialog suggests the child's own folder, not the class folder again.
     bool ausweichen_ = false;
     // Whose protocol it is: the save dialog suggests a file name of them in a class folder.

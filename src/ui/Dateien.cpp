@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHashFunctions>
+#include <QList>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
@@ -11,7 +13,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ui {
@@ -189,6 +193,7 @@ Schreibergebnis gescheitert(const QString& pfad, int fehlernummer) {
 // A path's folder, opened, and its last name as bytes.
 struct Ort {
     int ordner = -1;
+    QByteArray ordnerpfad;
     QByteArray name;
     int fehlernummer = 0;
 };
@@ -200,6 +205,7 @@ Ort oeffnen(const QString& pfad) {
                               : schnitt == 0 ? QByteArray("/")
                                              : bytes.left(schnitt);
     Ort ort;
+    ort.ordnerpfad = ordner;
     ort.name = bytes.mid(schnitt + 1);
     ort.ordner = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ort.ordner < 0)
@@ -230,14 +236,76 @@ int ganzSchreiben(int fd, const QByteArray& inhalt) {
     return fehlernummer;
 }
 
+// A share that dies in the middle of a save refuses to remove the temporary file as well. Such
+// files are remembered and removed at the next write into their folder, which shows the share is
+// back, or when the program ends.
+struct Liegengeblieben {
+    QByteArray ordner;
+    QByteArray name;
+};
+
+struct Nachlese {
+    QMutex sperre;
+    QList<Liegengeblieben> dateien;
+    bool umbenennenScheitert = false;
+    bool entfernenScheitert = false;
+};
+
+Nachlese& nachlese() {
+    static Nachlese n;
+    return n;
+}
+
+constexpr char entwurfVorsilbe[] = ".morvilo-";
+
+// Removes a temporary file of ours; false when it is still there. Only a plain file under one of
+// our hidden names is removed: the name is never ours to take otherwise.
+bool entwurfEntfernen(int ordner, const QByteArray& name) {
+    if (!name.startsWith(entwurfVorsilbe))
+        return true;
+    {
+        Nachlese& n = nachlese();
+        const QMutexLocker gesperrt(&n.sperre);
+        if (n.entfernenScheitert)
+            return false;
+    }
+    struct stat s {};
+    if (::fstatat(ordner, name.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(s.st_mode))
+        return true;
+    return ::unlinkat(ordner, name.constData(), 0) == 0 || errno == ENOENT;
+}
+
+// Removes what is left in this folder; called with the folder open, so without the lock held
+// while the share is asked.
+void nachholen(int ordner, const QByteArray& ordnerpfad) {
+    Nachlese& n = nachlese();
+    QList<QByteArray> namen;
+    {
+        const QMutexLocker gesperrt(&n.sperre);
+        for (qsizetype i = n.dateien.size() - 1; i >= 0; --i)
+            if (n.dateien.at(i).ordner == ordnerpfad)
+                namen << n.dateien.takeAt(i).name;
+    }
+    for (const QByteArray& name : namen)
+        if (!entwurfEntfernen(ordner, name)) {
+            const QMutexLocker gesperrt(&n.sperre);
+            n.dateien.append({ordnerpfad, name});
+        }
+}
+
 // A file of our own in the folder under a hidden name no one else uses; removed unless it has
-// taken its name.
+// taken its name, or remembered for later when it cannot be removed now.
 class Entwurf {
 public:
-    explicit Entwurf(int ordner) : ordner_(ordner) {}
+    Entwurf(int ordner, QByteArray ordnerpfad) : ordner_(ordner), ordnerpfad_(std::move(ordnerpfad)) {}
     ~Entwurf() {
-        if (!name_.isEmpty())
-            ::unlinkat(ordner_, name_.constData(), 0);
+        if (!name_.isEmpty() && !entwurfEntfernen(ordner_, name_)) {
+            Nachlese& n = nachlese();
+            const QMutexLocker gesperrt(&n.sperre);
+            n.dateien.append({ordnerpfad_, name_});
+        }
     }
     Entwurf(const Entwurf&) = delete;
     Entwurf& operator=(const Entwurf&) = delete;
@@ -247,7 +315,7 @@ public:
         int fd = -1;
         for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
             const QByteArray name =
-                ".morvilo-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+                entwurfVorsilbe + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
             fd = ::openat(ordner_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           0666);
             if (fd >= 0)
@@ -267,8 +335,22 @@ public:
 
 private:
     int ordner_;
+    QByteArray ordnerpfad_;
     QByteArray name_;
 };
+
+// Renames the temporary file in its folder; a test may let it fail as a share that died would.
+int umbenennen(int ordner, const char* von, const char* nach, unsigned flags) {
+    {
+        Nachlese& n = nachlese();
+        const QMutexLocker gesperrt(&n.sperre);
+        if (n.umbenennenScheitert) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return ::renameat2(ordner, von, ordner, nach, flags);
+}
 
 bool nichtUnterstuetzt(int fehlernummer) {
     return fehlernummer == EINVAL || fehlernummer == ENOSYS || fehlernummer == EOPNOTSUPP ||
@@ -542,13 +624,36 @@ QString aufBytesGekuerzt(QStringView text, qsizetype bytes) {
     return text.left(ende).toString();
 }
 
-Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+namespace {
+
+// The folder a file is to be written in, opened, and the file's name; or why not. What an earlier
+// write left behind in the folder is removed first.
+struct Schreibort {
+    Deskriptor ordner;
+    QByteArray ordnerpfad;
+    QByteArray name;
+    std::optional<Schreibergebnis> fehler;
+};
+
+Schreibort schreibortOeffnen(const QString& pfad) {
     Ort ort = oeffnen(pfad);
-    const Deskriptor ordner(ort.ordner);
-    if (ort.name.isEmpty())
-        return misslungen(Schreibfehler::KeinName, pfad);
-    if (ordner.fd() < 0)
-        return gescheitert(pfad, ort.fehlernummer);
+    Schreibort schreibort{Deskriptor(ort.ordner), std::move(ort.ordnerpfad), std::move(ort.name), {}};
+    if (schreibort.name.isEmpty())
+        schreibort.fehler = misslungen(Schreibfehler::KeinName, pfad);
+    else if (!schreibort.ordner.offen())
+        schreibort.fehler = gescheitert(pfad, ort.fehlernummer);
+    else
+        nachholen(schreibort.ordner.fd(), schreibort.ordnerpfad);
+    return schreibort;
+}
+
+} // namespace
+
+Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    const Schreibort ort = schreibortOeffnen(pfad);
+    if (ort.fehler)
+        return *ort.fehler;
+    const Deskriptor& ordner = ort.ordner;
     std::optional<mode_t> modus;
     struct stat vorhanden {};
     if (::fstatat(ordner.fd(), ort.name.constData(), &vorhanden, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -556,36 +661,34 @@ Schreibergebnis dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
             return misslungen(Schreibfehler::KeineDatei, pfad);
         modus = vorhanden.st_mode & 07777;
     }
-    Entwurf entwurf(ordner.fd());
+    Entwurf entwurf(ordner.fd(), ort.ordnerpfad);
     if (const int fehlernummer = entwurf.schreiben(inhalt, modus))
         return gescheitert(pfad, fehlernummer);
     // Renaming replaces the name itself: should a link have taken it meanwhile, the link goes,
     // and the file it leads to stays as it was.
-    if (::renameat(ordner.fd(), entwurf.name().constData(), ordner.fd(), ort.name.constData()) != 0)
+    if (umbenennen(ordner.fd(), entwurf.name().constData(), ort.name.constData(), 0) != 0)
         return gescheitert(pfad, errno);
     entwurf.vergessen();
     return Schreibergebnis::geschrieben(pfad);
 }
 
 Schreibergebnis dateiAnlegen(const QString& pfad, const QByteArray& inhalt, Anlegeweg weg) {
-    Ort ort = oeffnen(pfad);
-    const Deskriptor ordner(ort.ordner);
-    if (ort.name.isEmpty())
-        return misslungen(Schreibfehler::KeinName, pfad);
-    if (ordner.fd() < 0)
-        return gescheitert(pfad, ort.fehlernummer);
+    const Schreibort ort = schreibortOeffnen(pfad);
+    if (ort.fehler)
+        return *ort.fehler;
+    const Deskriptor& ordner = ort.ordner;
     const char* name = ort.name.constData();
     // Nothing is written for a name that is taken already; one taken meanwhile is noticed below.
     struct stat vorhanden {};
     if (::fstatat(ordner.fd(), name, &vorhanden, AT_SYMLINK_NOFOLLOW) == 0)
         return misslungen(Schreibfehler::Vergeben, pfad);
     if (weg != Anlegeweg::Direkt) {
-        Entwurf entwurf(ordner.fd());
+        Entwurf entwurf(ordner.fd(), ort.ordnerpfad);
         if (const int fehlernummer = entwurf.schreiben(inhalt, std::nullopt))
             return gescheitert(pfad, fehlernummer);
         const char* vorlaeufig = entwurf.name().constData();
         if (weg == Anlegeweg::Umbenennen) {
-            if (::renameat2(ordner.fd(), vorlaeufig, ordner.fd(), name, RENAME_NOREPLACE) == 0) {
+            if (umbenennen(ordner.fd(), vorlaeufig, name, RENAME_NOREPLACE) == 0) {
                 entwurf.vergessen();
                 return Schreibergebnis::geschrieben(pfad);
             }
@@ -643,6 +746,40 @@ Schreibergebnis dateiAnlegenFrei(const QString& pfad, const QByteArray& inhalt) 
             return ergebnis;
     }
     return ergebnis;
+}
+
+int liegengebliebeneEntfernen(std::chrono::milliseconds hoechstens) {
+    // Each on a thread that is not waited for past the moment: a share that still hangs must not
+    // hold the end of the program.
+    auto fertig = std::make_shared<std::promise<void>>();
+    std::future<void> erledigt = fertig->get_future();
+    std::thread([fertig] {
+        Nachlese& n = nachlese();
+        QList<QByteArray> ordner;
+        {
+            const QMutexLocker gesperrt(&n.sperre);
+            for (const Liegengeblieben& datei : std::as_const(n.dateien))
+                if (!ordner.contains(datei.ordner))
+                    ordner << datei.ordner;
+        }
+        for (const QByteArray& pfad : std::as_const(ordner)) {
+            const Deskriptor fd(::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (fd.offen())
+                nachholen(fd.fd(), pfad);
+        }
+        fertig->set_value();
+    }).detach();
+    erledigt.wait_for(hoechstens);
+    Nachlese& n = nachlese();
+    const QMutexLocker gesperrt(&n.sperre);
+    return static_cast<int>(n.dateien.size());
+}
+
+void setzeSchreibausfall(bool umbenennenScheitert, bool entfernenScheitert) {
+    Nachlese& n = nachlese();
+    const QMutexLocker gesperrt(&n.sperre);
+    n.umbenennenScheitert = umbenennenScheitert;
+    n.entfernenScheitert = entfernenScheitert;
 }
 
 Eintrag eintrag(const QString& pfad) {

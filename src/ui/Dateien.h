@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -182,6 +183,15 @@ QString freierName(const QString& pfad);
 // Creates the file under pfad or, when that is taken (before or meanwhile), under the first free
 // numbered name; pfad of the result says which.
 Schreibergebnis dateiAnlegenFrei(const QString& pfad, const QByteArray& inhalt);
+
+// Temporary files a share refused to remove when a write failed are removed at the next write
+// into their folder; this removes the rest, as the program ends. It waits no longer than
+// hoechstens for a share that still hangs; how many are left.
+int liegengebliebeneEntfernen(std::chrono::milliseconds hoechstens);
+
+// For tests: a share that dies in the middle of a write, refusing the renaming of the temporary
+// file, its removal, or both.
+void setzeSchreibausfall(bool umbenennenScheitert, bool entfernenScheitert);
 
 // What is under a name, the name itself looked at (a link not followed).
 enum class Eintrag { Keiner, Datei, Verknuepfung, Anderes };

@@ -1,10 +1,11 @@
 #include "ui/Einstellungsdatei.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -143,6 +144,38 @@ void qtEinstellungenPruefen() {
             QSettings::setPath(format, bereich, leer.path());
 }
 
+Protokollregelschutz::Protokollregelschutz() {
+    const QString name = QStringLiteral("QtProject/qtlogging.ini");
+    QList<std::pair<QString, Dateifehler>> abgelehnt;
+    for (const QString& o : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString pfad = QDir(o).filePath(name);
+        if (const Dateiinhalt inhalt = dateiLesen(pfad, einstellungsdateiHoechstens);
+            inhalt.fehler && inhalt.fehler != Dateifehler::Fehlt)
+            abgelehnt.append({pfad, *inhalt.fehler});
+    }
+    if (abgelehnt.isEmpty())
+        return;
+    leer_ = std::make_unique<QTemporaryDir>();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        vorher_.append({variable, qEnvironmentVariableIsSet(variable)
+                                      ? std::optional<QByteArray>(qgetenv(variable))
+                                      : std::nullopt});
+        qputenv(variable, QFile::encodeName(leer_->path()));
+    }
+    // Only now: Qt reads its rules at the first message.
+    for (const auto& [pfad, fehler] : std::as_const(abgelehnt))
+        melden(pfad, fehler);
+}
+
+Protokollregelschutz::~Protokollregelschutz() {
+    for (const Umgebung& u : std::as_const(vorher_)) {
+        if (u.wert)
+            qputenv(u.name.constData(), *u.wert);
+        else
+            qunsetenv(u.name.constData());
+    }
+}
+
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad) {
     const Dateiinhalt inhalt = dateiLesen(pfad, einstellungsdateiHoechstens);
     if (!inhalt.fehler || inhalt.fehler == Dateifehler::Fehlt)
@@ -151,10 +184,114 @@ std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad) {
     return inhalt.fehler;
 }
 
-std::unique_ptr<QSettings> einstellungsdatei(const QString& pfad) {
-    if (einstellungsdateiFehler(pfad))
+struct Einstellungskopie::Geteilt {
+    QTemporaryDir ordner;
+    QString kopie;
+    QString pfad;
+    QByteArray gelesen; // as the file was read, or last written
+};
+
+namespace {
+
+struct Kopien {
+    QMutex sperre;
+    QHash<QString, std::weak_ptr<Einstellungskopie::Geteilt>> nachPfad;
+};
+
+Kopien& kopien() {
+    static Kopien k;
+    return k;
+}
+
+} // namespace
+
+Einstellungskopie::Einstellungskopie(std::shared_ptr<Geteilt> geteilt)
+    : QSettings(geteilt->kopie, QSettings::IniFormat), geteilt_(std::move(geteilt)) {}
+
+std::unique_ptr<Einstellungskopie> Einstellungskopie::oeffnen(const QString& pfad) {
+    Kopien& k = kopien();
+    const QMutexLocker gesperrt(&k.sperre);
+    if (std::shared_ptr<Geteilt> geteilt = k.nachPfad.value(pfad).lock())
+        return std::unique_ptr<Einstellungskopie>(new Einstellungskopie(std::move(geteilt)));
+    Dateiinhalt inhalt = dateiLesen(pfad, einstellungsdateiHoechstens);
+    if (inhalt.fehler && inhalt.fehler != Dateifehler::Fehlt) {
+        melden(pfad, *inhalt.fehler);
+        return nullptr;
+    }
+    auto geteilt = std::make_shared<Geteilt>();
+    geteilt->kopie = geteilt->ordner.filePath(QStringLiteral("kopie") + einstellungsendung());
+    geteilt->pfad = pfad;
+    geteilt->gelesen = std::move(inhalt.bytes);
+    if (!geteilt->ordner.isValid() ||
+        (!geteilt->gelesen.isEmpty() && !dateiAnlegen(geteilt->kopie, geteilt->gelesen))) {
+        melden(pfad, Dateifehler::Unlesbar);
+        return nullptr;
+    }
+    k.nachPfad.insert(pfad, geteilt);
+    return std::unique_ptr<Einstellungskopie>(new Einstellungskopie(std::move(geteilt)));
+}
+
+Einstellungskopie::~Einstellungskopie() {
+    speichern();
+}
+
+namespace {
+
+// Settings of bytes, in a file of the private folder.
+std::unique_ptr<QSettings> ausBytes(const QTemporaryDir& ordner, const QString& name,
+                                    const QByteArray& bytes) {
+    const QString pfad = ordner.filePath(name + einstellungsendung());
+    QFile::remove(pfad);
+    if (!bytes.isEmpty() && !dateiAnlegen(pfad, bytes))
         return nullptr;
     return std::make_unique<QSettings>(pfad, QSettings::IniFormat);
+}
+
+} // namespace
+
+// As QSettings does, only the keys changed here are written into the file as it is now, so the
+// changes another window or program stored meanwhile stay.
+Schreibergebnis Einstellungskopie::speichern() {
+    sync();
+    if (status() != QSettings::NoError)
+        return {QStringLiteral("Die Einstellungen konnten nicht geschrieben werden.")};
+    Geteilt& g = *geteilt_;
+    const Dateiinhalt kopie = dateiLesen(g.kopie, einstellungsdateiHoechstens);
+    const QByteArray bytes = kopie.gelesen() ? kopie.bytes : QByteArray();
+    if (bytes == g.gelesen)
+        return Schreibergebnis::geschrieben(g.pfad);
+    const Dateiinhalt datei = dateiLesen(g.pfad, einstellungsdateiHoechstens);
+    if (datei.fehler && datei.fehler != Dateifehler::Fehlt)
+        return {QStringLiteral("„%1“ ist keine gewöhnliche Einstellungsdatei.")
+                    .arg(QDir::toNativeSeparators(g.pfad)),
+                Schreibfehler::KeineDatei};
+    const std::unique_ptr<QSettings> vorher = ausBytes(g.ordner, QStringLiteral("vorher"), g.gelesen);
+    const std::unique_ptr<QSettings> jetzt = ausBytes(g.ordner, QStringLiteral("jetzt"), datei.bytes);
+    if (!vorher || !jetzt)
+        return {QStringLiteral("Die Einstellungen konnten nicht geschrieben werden.")};
+    QStringList schluessel = allKeys() + vorher->allKeys();
+    schluessel.removeDuplicates();
+    for (const QString& s : std::as_const(schluessel)) {
+        if (contains(s) == vorher->contains(s) && value(s) == vorher->value(s))
+            continue;
+        if (contains(s))
+            jetzt->setValue(s, value(s));
+        else
+            jetzt->remove(s);
+    }
+    jetzt->sync();
+    const Dateiinhalt neu = dateiLesen(jetzt->fileName(), einstellungsdateiHoechstens);
+    if (jetzt->status() != QSettings::NoError || (neu.fehler && neu.fehler != Dateifehler::Fehlt))
+        return {QStringLiteral("Die Einstellungen konnten nicht geschrieben werden.")};
+    QDir().mkpath(QFileInfo(g.pfad).absolutePath());
+    Schreibergebnis ergebnis = dateiSchreiben(g.pfad, neu.bytes);
+    if (ergebnis)
+        g.gelesen = bytes;
+    return ergebnis;
+}
+
+std::unique_ptr<QSettings> einstellungsdatei(const QString& pfad) {
+    return Einstellungskopie::oeffnen(pfad);
 }
 
 QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
@@ -176,7 +313,7 @@ QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
 
 Schreibergebnis einstellungSpeichern(const QString& datei, const QString& schluessel, const QString& wert) {
     const QString name = QDir::toNativeSeparators(datei);
-    const std::unique_ptr<QSettings> einstellungen = einstellungsdatei(datei);
+    const std::unique_ptr<Einstellungskopie> einstellungen = Einstellungskopie::oeffnen(datei);
     if (!einstellungen)
         return {QStringLiteral("Die Einstellungen können nicht gespeichert werden: „%1“ ist keine "
                                "gewöhnliche Einstellungsdatei.")
@@ -185,8 +322,7 @@ Schreibergebnis einstellungSpeichern(const QString& datei, const QString& schlue
         einstellungen->remove(schluessel);
     else
         einstellungen->setValue(schluessel, wert);
-    einstellungen->sync();
-    if (einstellungen->status() != QSettings::NoError)
+    if (!einstellungen->speichern())
         return {QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden. Bitte prüfen "
                                "Sie, ob Sie im Ordner „%2“ schreiben dürfen.")
                     .arg(name, QDir::toNativeSeparators(QFileInfo(datei).absolutePath()))};

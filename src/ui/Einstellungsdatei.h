@@ -2,12 +2,12 @@
 
 #include "ui/Dateien.h"
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
-
-class QSettings;
 
 // Settings files come from outside like every other file: the user's own may be a named pipe, the
 // school's a sparse file of gigabytes. Qt opens a settings file waiting and reads it whole, so each
@@ -37,9 +37,54 @@ QStringList einstellungsdateien(const QString& organisation, const QString& prog
 // empty folder of their own for this run, so no dialog waits on a pipe.
 void qtEinstellungenPruefen();
 
+// Qt reads its logging rules from "QtProject/qtlogging.ini" in the config folders while the
+// application object is made, waiting on a pipe and reading a file of any size whole. While this
+// object lives, and only when one of those files may not be read, the config folders are an empty
+// one, so Qt finds none; the application object is made in its lifetime, and nothing else.
+class Protokollregelschutz {
+public:
+    Protokollregelschutz();
+    ~Protokollregelschutz();
+    Protokollregelschutz(const Protokollregelschutz&) = delete;
+    Protokollregelschutz& operator=(const Protokollregelschutz&) = delete;
+
+private:
+    struct Umgebung {
+        QByteArray name;
+        std::optional<QByteArray> wert;
+    };
+    QList<Umgebung> vorher_;
+    std::unique_ptr<QTemporaryDir> leer_;
+};
+
 // Why a settings file may not be read; nothing when it may: a plain file within the bound, or none
 // at all (which reads as empty). Each file refused is reported once on the terminal.
 std::optional<Dateifehler> einstellungsdateiFehler(const QString& pfad);
+
+// The settings of one file, read from a private copy of the bytes that were checked: Qt never
+// opens the file itself, so a file swapped for a pipe after the check cannot hold the program.
+// What was changed is written back, whole and never through a link, when the settings are
+// stored or go.
+class Einstellungskopie final : public QSettings {
+public:
+    // Nothing when the file may not be read.
+    static std::unique_ptr<Einstellungskopie> oeffnen(const QString& pfad);
+    ~Einstellungskopie() override;
+    Einstellungskopie(const Einstellungskopie&) = delete;
+    Einstellungskopie& operator=(const Einstellungskopie&) = delete;
+
+    // Writes what was changed to the file; when it could not, why.
+    Schreibergebnis speichern();
+
+    struct Geteilt;
+
+private:
+    explicit Einstellungskopie(std::shared_ptr<Geteilt> geteilt);
+
+    // The copy of a file is shared by all its settings that live at once, as Qt shares the state
+    // of one file among them: a window reads what another has just set.
+    std::shared_ptr<Geteilt> geteilt_;
+};
 
 // The settings of one file, or nullptr when it may not be read; then nothing is read from it or
 // written to it.

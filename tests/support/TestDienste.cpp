@@ -128,6 +128,8 @@ std::unique_ptr<ui::Drucker> TestDienste::druckerWaehlen(QWidget*) {
 }
 
 ui::Dateiinhalt TestDienste::lesen(const QString& pfad, qint64 hoechstens) {
+    if (vorDemLesen)
+        vorDemLesen(pfad);
     return ui::dateiLesen(pfad, hoechstens);
 }
 

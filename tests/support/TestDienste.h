@@ -42,6 +42,8 @@ public:
     QString schreibfehler = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     // Runs before every write, so a test can put a file in the way as another PC would.
     std::function<void(const QString& pfad)> vorDemSchreiben;
+    // Runs before every read, so a test can hold it as a share that hangs would.
+    std::function<void(const QString& pfad)> vorDemLesen;
     int abbrechenNach = -1;           // a progress dialog is cancelled once so many steps are done
     std::deque<double> zufallszahlen; // scripted random numbers; afterwards a fixed-seed generator
     // Runs while a window is shown modally; the window is hidden afterwards if still visible.
