@@ -155,8 +155,8 @@ QString ablehnungstext(Ablehnung grund) {
         return QStringLiteral("In dieser Datei steht kein Wort, das du hier üben kannst. Frage deine "
                               "Lehrerin oder deinen Lehrer.");
     case Ablehnung::AntwortetNicht:
-        return QStringLiteral("Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem "
-                              "eigenen Ordner oder frage deine Lehrerin oder deinen Lehrer.");
+        return QStringLiteral(
+            "Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem eigenen Ordner.");
     }
     return {};
 }

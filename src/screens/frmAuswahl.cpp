@@ -98,8 +98,7 @@ void frmAuswahl::startordnerWaehlen() {
     const ui::Klassenordnerstand klasse = ui::klassenordnerStand(ui::Klassenordner::Uebungen);
     dlgPfad.startordner = klasse.stand == ui::Ordnerstand::Da ? klasse.ordner : EigeneDateienPfad();
     if (klasse.stand == ui::Ordnerstand::AntwortetNicht)
-        lblSprechen->setText(QStringLiteral(
-            "Der Ordner deiner Klasse antwortet gerade nicht. Öffne eine Übung aus deinem eigenen Ordner."));
+        lblSprechen->setText(exercise::ablehnungstext(exercise::Ablehnung::AntwortetNicht));
 }
 
 void frmAuswahl::Command1_Click() {
