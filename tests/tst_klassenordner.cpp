@@ -78,6 +78,52 @@ private slots:
         QCOMPARE(ui::klassenordner(anderer), QString());
     }
 
+    // How the children practise: each key read like the folders, the teacher's own before the
+    // school's, a value that is none of the words passed over.
+    void practiceWay_data() {
+        QTest::addColumn<QString>("schulVorgabe");
+        QTest::addColumn<QString>("eigeneVorgabe");
+        QTest::addColumn<QString>("schulAntippen");
+        QTest::addColumn<QString>("eigenesAntippen");
+        QTest::addColumn<int>("vorgabe"); // ui::Vorgabeart
+        QTest::addColumn<bool>("antippen");
+        const int sehen = static_cast<int>(ui::Vorgabeart::Sehen);
+        const int hoeren = static_cast<int>(ui::Vorgabeart::Hoeren);
+        const int beides = static_cast<int>(ui::Vorgabeart::Beides);
+        QTest::newRow("nothing set: shown, dragged") << u""_s << u""_s << u""_s << u""_s << sehen << false;
+        QTest::newRow("the school's") << u"hoeren"_s << u""_s << u"true"_s << u""_s << hoeren << true;
+        QTest::newRow("the teacher's own before the school's")
+            << u"hoeren"_s << u"beides"_s << u"true"_s << u"false"_s << beides << false;
+        QTest::newRow("written in capitals, with spaces")
+            << u" Beides "_s << u""_s << u"TRUE"_s << u""_s << beides << true;
+        QTest::newRow("the teacher's own unreadable: the school's")
+            << u"hoeren"_s << u"laut"_s << u"true"_s << u"ja"_s << hoeren << true;
+        QTest::newRow("nothing readable: the defaults")
+            << u"hören"_s << u""_s << u"1"_s << u""_s << sehen << false;
+    }
+    void practiceWay() {
+        QFETCH(QString, schulVorgabe);
+        QFETCH(QString, eigeneVorgabe);
+        QFETCH(QString, schulAntippen);
+        QFETCH(QString, eigenesAntippen);
+        QFETCH(int, vorgabe);
+        QFETCH(bool, antippen);
+        Testeinstellungen::schulWert(ui::vorgabeSchluessel, schulVorgabe);
+        Testeinstellungen::schulWert(ui::antippenSchluessel, schulAntippen);
+        const QString eigene =
+            ui::eigeneEinstellungsdatei(ui::klassenordnerOrganisation, ui::klassenordnerProgramm);
+        QVERIFY(ui::einstellungSpeichern(eigene, ui::vorgabeSchluessel, eigeneVorgabe));
+        QVERIFY(ui::einstellungSpeichern(eigene, ui::antippenSchluessel, eigenesAntippen));
+        QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{static_cast<ui::Vorgabeart>(vorgabe), antippen}));
+        // Setting them keeps the folders' keys, and nothing set returns to the school's.
+        Testeinstellungen::eigen(Klassenordner::Uebungen, pfad(u"a"_s));
+        QVERIFY(ui::setzeEigeneUebungsweise(ui::Vorgabeart::Beides, true));
+        QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{ui::Vorgabeart::Beides, true}));
+        QCOMPARE(ui::eigenerKlassenordner(Klassenordner::Uebungen), pfad(u"a"_s));
+        QVERIFY(ui::setzeEigeneUebungsweise(std::nullopt, std::nullopt));
+        QCOMPARE(ui::uebungsweise(), ui::schulUebungsweise());
+    }
+
     // The administrator's file as it is written by hand, with its keys at the top.
     void schoolFileByHand() {
         QVERIFY(QDir().mkpath(QFileInfo(einstellungen.schuldatei()).absolutePath()));

@@ -652,6 +652,37 @@ private slots:
         Testeinstellungen::leeren();
     }
 
+    // How the children practise: the first entry takes the school's and names it; another one is
+    // the teacher's own, read back the next time.
+    void einstellungenUebungsweise() {
+        Testeinstellungen::leeren();
+        Testeinstellungen::schulWert(ui::vorgabeSchluessel, u"hoeren"_s);
+        QStringList angeboten;
+        dienste->beiModal = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            angeboten << dialog.cboVorgabe->currentText() << dialog.cboAntippen->currentText();
+            dialog.cboVorgabe->setCurrentIndex(dialog.cboVorgabe->findText(u"zeigen und vorsprechen"_s));
+            dialog.cboAntippen->setCurrentIndex(
+                dialog.cboAntippen->findText(u"ziehen, antippen oder tippen"_s));
+            dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
+        };
+        fenster->aktEinstellungen->trigger();
+        QCOMPARE(angeboten, (QStringList{u"wie von der Schule eingestellt (vorsprechen)"_s,
+                                         u"wie von der Schule eingestellt (ziehen)"_s}));
+        QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{ui::Vorgabeart::Beides, true}));
+
+        dienste->beiModal = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            angeboten = {dialog.cboVorgabe->currentText(), dialog.cboAntippen->currentText()};
+            dialog.cboVorgabe->setCurrentIndex(0);
+            dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
+        };
+        fenster->aktEinstellungen->trigger();
+        QCOMPARE(angeboten, (QStringList{u"zeigen und vorsprechen"_s, u"ziehen, antippen oder tippen"_s}));
+        QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{ui::Vorgabeart::Hoeren, true}));
+        Testeinstellungen::leeren();
+    }
+
     // A settings folder that cannot be written (here a file stands where it should be, which
     // holds for root too): the teacher is told why, and the dialog stays open.
     void einstellungenNichtGespeichert() {

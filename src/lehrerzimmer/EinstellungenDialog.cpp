@@ -2,6 +2,7 @@
 
 #include "ui/Fensterdienste.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,26 @@ QString bezeichnung(Klassenordner welcher) {
     return welcher == Klassenordner::Uebungen ? u"Übungsordner"_s : u"Protokollordner"_s;
 }
 
+QString vorgabeName(ui::Vorgabeart art) {
+    switch (art) {
+    case ui::Vorgabeart::Hoeren:
+        return u"vorsprechen"_s;
+    case ui::Vorgabeart::Beides:
+        return u"zeigen und vorsprechen"_s;
+    case ui::Vorgabeart::Sehen:
+        break;
+    }
+    return u"zeigen"_s;
+}
+
+QString antippenName(bool antippen) {
+    return antippen ? u"ziehen, antippen oder tippen"_s : u"ziehen"_s;
+}
+
+QString wieDieSchule(const QString& was) {
+    return u"wie von der Schule eingestellt (%1)"_s.arg(was);
+}
+
 } // namespace
 
 EinstellungenDialog::EinstellungenDialog(QWidget* parent)
@@ -38,7 +59,10 @@ EinstellungenDialog::EinstellungenDialog(QWidget* parent)
         u"Die Ordner Ihrer Klasse, zum Beispiel auf dem Schulserver: Morvilo öffnet Übungen aus dem "
         u"Übungsordner und speichert die Protokolle der Kinder im Protokollordner. Auf der Seite "
         u"„Ergebnisse“ liest „Klassenordner öffnen“ den Protokollordner.\n"
-        u"Ein leeres Feld übernimmt, was die Schule für alle eingestellt hat."_s,
+        u"Ein leeres Feld übernimmt, was die Schule für alle eingestellt hat.\n"
+        u"Darunter: ob die Kinder das Wort sehen, hören oder beides, und ob sie Buchstaben außer "
+        u"durch Ziehen auch durch Antippen (erst den Buchstaben, dann das Feld) oder mit der "
+        u"Tastatur legen können."_s,
         this);
     erklaerung->setWordWrap(true);
 
@@ -61,6 +85,24 @@ EinstellungenDialog::EinstellungenDialog(QWidget* parent)
         txtOrdner.at(stelle(welcher)) = feld;
         cmdWaehlen.at(stelle(welcher)) = knopf;
     }
+    const ui::Uebungsweise schule = ui::schulUebungsweise();
+    cboVorgabe = new QComboBox(this);
+    cboVorgabe->setObjectName(ui::vorgabeSchluessel);
+    cboVorgabe->addItem(wieDieSchule(vorgabeName(schule.vorgabe)));
+    for (const ui::Vorgabeart art : {ui::Vorgabeart::Sehen, ui::Vorgabeart::Hoeren, ui::Vorgabeart::Beides})
+        cboVorgabe->addItem(vorgabeName(art), QVariant::fromValue(static_cast<int>(art)));
+    if (const std::optional<ui::Vorgabeart> eigene = ui::eigeneVorgabeart())
+        cboVorgabe->setCurrentIndex(cboVorgabe->findData(static_cast<int>(*eigene)));
+    formular->addRow(u"Vorgabe:"_s, cboVorgabe);
+    cboAntippen = new QComboBox(this);
+    cboAntippen->setObjectName(ui::antippenSchluessel);
+    cboAntippen->addItem(wieDieSchule(antippenName(schule.antippen)));
+    for (const bool antippen : {false, true})
+        cboAntippen->addItem(antippenName(antippen), antippen);
+    if (const std::optional<bool> eigenes = ui::eigenesAntippen())
+        cboAntippen->setCurrentIndex(cboAntippen->findData(*eigenes));
+    formular->addRow(u"Buchstaben legen:"_s, cboAntippen);
+
     knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -117,6 +159,15 @@ void EinstellungenDialog::accept() {
             ui::dienste().hinweis(this, gespeichert.fehler, windowTitle());
             return;
         }
+    }
+    const QVariant vorgabe = cboVorgabe->currentData();
+    const QVariant antippen = cboAntippen->currentData();
+    if (const ui::Schreibergebnis gespeichert = ui::setzeEigeneUebungsweise(
+            vorgabe.isValid() ? std::optional(static_cast<ui::Vorgabeart>(vorgabe.toInt())) : std::nullopt,
+            antippen.isValid() ? std::optional(antippen.toBool()) : std::nullopt);
+        !gespeichert) {
+        ui::dienste().hinweis(this, gespeichert.fehler, windowTitle());
+        return;
     }
     QDialog::accept();
 }

@@ -294,7 +294,7 @@ std::unique_ptr<QSettings> einstellungsdatei(const QString& pfad) {
     return Einstellungskopie::oeffnen(pfad);
 }
 
-QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
+Einstellungswert einstellungswert(const QStringList& dateien, const QString& schluessel) {
     for (const QString& datei : dateien) {
         const std::optional<QByteArray> bytes = lesen(datei);
         if (!bytes)
@@ -305,10 +305,18 @@ QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
         const QString wert = vonQtGeschrieben(*roh) ? wieQtLiest(datei, schluessel) : *roh;
         if (wert.isEmpty())
             continue;
-        return QDir::isRelativePath(wert) ? QDir::cleanPath(QFileInfo(datei).absoluteDir().filePath(wert))
-                                          : wert;
+        return {wert, datei};
     }
     return {};
+}
+
+QString pfadeinstellung(const QStringList& dateien, const QString& schluessel) {
+    const Einstellungswert gefunden = einstellungswert(dateien, schluessel);
+    if (gefunden.wert.isEmpty())
+        return {};
+    return QDir::isRelativePath(gefunden.wert)
+               ? QDir::cleanPath(QFileInfo(gefunden.datei).absoluteDir().filePath(gefunden.wert))
+               : gefunden.wert;
 }
 
 Schreibergebnis einstellungSpeichern(const QString& datei, const QString& schluessel, const QString& wert) {

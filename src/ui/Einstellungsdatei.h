@@ -90,6 +90,14 @@ private:
 // written to it.
 std::unique_ptr<QSettings> einstellungsdatei(const QString& pfad);
 
+// A value as the first of the files that has the key writes it (read as pfadeinstellung reads
+// it), with that file; empty when no file has the key.
+struct Einstellungswert {
+    QString wert;
+    QString datei;
+};
+Einstellungswert einstellungswert(const QStringList& dateien, const QString& schluessel);
+
 // A path as the first of the files that has the key writes it. An administrator writes a path as it
 // is: text without quotes is taken as it stands, commas, ';' and '"' included (Qt would make a list
 // of it, cut it at the ';' or drop the quotes); a value in quotes is read as Qt reads it. A relative

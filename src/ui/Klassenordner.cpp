@@ -66,6 +66,28 @@ QString gesetzt(Klassenordner welcher, bool eigene, bool schule) {
     return pfad.isEmpty() ? pfad : QDir(pfad).absolutePath();
 }
 
+QStringList eigeneDateien() {
+    return einstellungsdateien(klassenordnerOrganisation, klassenordnerProgramm, true, false);
+}
+QStringList schulDateien() {
+    return einstellungsdateien(klassenordnerOrganisation, klassenordnerProgramm, false, true);
+}
+
+// The first value in the files that reads as one.
+template <typename Wert>
+std::optional<Wert> ersterWert(const QStringList& dateien, const QString& schluessel,
+                               std::optional<Wert> (*lesen)(const QString&)) {
+    for (const QString& datei : dateien)
+        if (const std::optional<Wert> wert = lesen(einstellungswert({datei}, schluessel).wert))
+            return wert;
+    return std::nullopt;
+}
+
+Uebungsweise uebungsweiseAus(const QStringList& dateien) {
+    return {ersterWert(dateien, vorgabeSchluessel, vorgabeartAus).value_or(Vorgabeart::Sehen),
+            ersterWert(dateien, antippenSchluessel, antippenAus).value_or(false)};
+}
+
 } // namespace
 
 QString klassenordnerSchluessel(Klassenordner welcher) {
@@ -152,6 +174,62 @@ QString schulKlassenordner(Klassenordner welcher) {
 Schreibergebnis setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner) {
     return einstellungSpeichern(eigeneEinstellungsdatei(klassenordnerOrganisation, klassenordnerProgramm),
                                 klassenordnerSchluessel(welcher), ordner);
+}
+
+std::optional<Vorgabeart> vorgabeartAus(const QString& text) {
+    const QString wert = text.trimmed().toLower();
+    for (const Vorgabeart art : {Vorgabeart::Sehen, Vorgabeart::Hoeren, Vorgabeart::Beides})
+        if (wert == vorgabeartText(art))
+            return art;
+    return std::nullopt;
+}
+
+QString vorgabeartText(Vorgabeart art) {
+    switch (art) {
+    case Vorgabeart::Hoeren:
+        return QStringLiteral("hoeren");
+    case Vorgabeart::Beides:
+        return QStringLiteral("beides");
+    case Vorgabeart::Sehen:
+        break;
+    }
+    return QStringLiteral("sehen");
+}
+
+std::optional<bool> antippenAus(const QString& text) {
+    const QString wert = text.trimmed().toLower();
+    if (wert == u"true")
+        return true;
+    if (wert == u"false")
+        return false;
+    return std::nullopt;
+}
+
+Uebungsweise uebungsweise() {
+    return uebungsweiseAus(eigeneDateien() + schulDateien());
+}
+
+Uebungsweise schulUebungsweise() {
+    return uebungsweiseAus(schulDateien());
+}
+
+std::optional<Vorgabeart> eigeneVorgabeart() {
+    return ersterWert(eigeneDateien(), vorgabeSchluessel, vorgabeartAus);
+}
+
+std::optional<bool> eigenesAntippen() {
+    return ersterWert(eigeneDateien(), antippenSchluessel, antippenAus);
+}
+
+Schreibergebnis setzeEigeneUebungsweise(std::optional<Vorgabeart> vorgabe, std::optional<bool> antippen) {
+    const QString datei = eigeneEinstellungsdatei(klassenordnerOrganisation, klassenordnerProgramm);
+    if (Schreibergebnis ergebnis =
+            einstellungSpeichern(datei, vorgabeSchluessel, vorgabe ? vorgabeartText(*vorgabe) : QString());
+        !ergebnis)
+        return ergebnis;
+    return einstellungSpeichern(datei, antippenSchluessel,
+                                antippen ? (*antippen ? QStringLiteral("true") : QStringLiteral("false"))
+                                         : QString());
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // The class folder of a school network: where the children's program opens exercises and saves
 // protocols, and where the teachers' room reads them. An administrator sets it for every user in
@@ -58,5 +59,34 @@ QString schulKlassenordner(Klassenordner welcher);
 // Sets the user's own folder; an empty one removes it, so the school's applies again. When it
 // could not be stored, says why.
 Schreibergebnis setzeEigenenKlassenordner(Klassenordner welcher, const QString& ordner);
+
+// How the children practise, set beside the class folders and read like them (the user's own
+// before the school's): the template shown, spoken or both ("Vorgabe" = sehen, hoeren, beides),
+// and whether a letter may also be placed by tapping it and then its slot, or by typing it
+// ("Antippen" = false, true). A value that is none of these is passed over.
+enum class Vorgabeart { Sehen, Hoeren, Beides };
+inline const QString vorgabeSchluessel = QStringLiteral("Vorgabe");
+inline const QString antippenSchluessel = QStringLiteral("Antippen");
+
+struct Uebungsweise {
+    Vorgabeart vorgabe = Vorgabeart::Sehen;
+    bool antippen = false;
+    bool operator==(const Uebungsweise&) const = default;
+};
+
+std::optional<Vorgabeart> vorgabeartAus(const QString& text);
+QString vorgabeartText(Vorgabeart art);
+std::optional<bool> antippenAus(const QString& text);
+
+// What applies.
+Uebungsweise uebungsweise();
+// What the school set for all (the defaults where it set nothing).
+Uebungsweise schulUebungsweise();
+// What the user set for themselves; nothing where the school's applies.
+std::optional<Vorgabeart> eigeneVorgabeart();
+std::optional<bool> eigenesAntippen();
+// Sets the user's own; nothing removes it, so the school's applies again. When it could not be
+// stored, says why.
+Schreibergebnis setzeEigeneUebungsweise(std::optional<Vorgabeart> vorgabe, std::optional<bool> antippen);
 
 } // namespace ui

@@ -32,8 +32,21 @@ public:
     static void eigen(ui::Klassenordner welcher, const QString& wert) {
         ui::setzeEigenenKlassenordner(welcher, wert);
     }
-    // No class folder at all.
+    // A key of the administrator's file written as it stands; an empty value removes it.
+    static void schulWert(const QString& schluessel, const QString& wert) {
+        QSettings datei(ui::schulEinstellungsordner().constFirst() +
+                            QStringLiteral("/Morvilo/Klassenordner.conf"),
+                        QSettings::IniFormat);
+        if (wert.isEmpty())
+            datei.remove(schluessel);
+        else
+            datei.setValue(schluessel, wert);
+    }
+    // No class folder at all, and the practice as it always was.
     static void leeren() {
+        for (const QString& schluessel : {ui::vorgabeSchluessel, ui::antippenSchluessel})
+            schulWert(schluessel, {});
+        ui::setzeEigeneUebungsweise(std::nullopt, std::nullopt);
         for (const auto welcher : {ui::Klassenordner::Uebungen, ui::Klassenordner::Protokolle}) {
             schule(welcher, {});
             eigen(welcher, {});
