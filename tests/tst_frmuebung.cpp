@@ -7,6 +7,7 @@
 #include "screens/frmRichtig.h"
 #include "screens/frmUebung.h"
 #include "state/Variablen.h"
+#include "ui/Klassenordner.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Ziehen.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -54,7 +57,30 @@ bool ablegen(QWidget& fenster, QPoint punkt, int taste) {
     return los.isAccepted();
 }
 
+// The three ways a child places a letter with tapping on.
+enum class Weg { Ziehen, Antippen, Tippen };
+
+// Places `zeichen` on the slot that is due, the way given, and lets the window's queued calls run.
+void legen(frmUebung& f, Weg weg, QChar zeichen) {
+    const int stelle = variablen().intStelle;
+    switch (weg) {
+    case Weg::Ziehen:
+        QVERIFY(ablegen(f, f.pctZ.at(stelle)->geometry().center(), taste(zeichen)));
+        break;
+    case Weg::Antippen:
+        QTest::mouseClick(f.cmdB.at(taste(zeichen)), Qt::LeftButton);
+        QTest::mouseClick(f.pctZ.at(stelle), Qt::LeftButton);
+        break;
+    case Weg::Tippen:
+        QTest::keyClicks(&f, QString(zeichen));
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Weg)
 
 class TestFrmUebung : public QObject {
     Q_OBJECT
@@ -282,6 +308,109 @@ private slots:
         QCOMPARE(variablen().intAufgabenNr, aufgabenNr);
         QCOMPARE(dienste.endeAufrufe, 0);
         QCOMPARE(formulare().Auswertung.geladen() != nullptr, antwort == ui::Antwort::Ja);
+    }
+
+    // --- Tapping and typing ---
+
+    // A letter dragged, tapped (key, then slot) or typed is judged alike: the same marks, counts
+    // and protocol.
+    void threeWaysJudgedAlike_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<QString>("zeichen"); // placed in turn on the slot that is due
+        QTest::addColumn<int>("rot");         // the slot red (its second not yet over), -1 none
+        QTest::addColumn<QStringList>("fehlerliste");
+        QTest::addColumn<QList<int>>("zahlen"); // errors, tasks solved without and with errors
+        const QList<std::pair<const char*, Weg>> wege = {
+            {"drag", Weg::Ziehen}, {"tap", Weg::Antippen}, {"type", Weg::Tippen}};
+        for (const auto& [name, weg] : wege) {
+            QTest::addRow("%s: all right", name) << weg << u"Haus"_s << -1 << QStringList() << QList{0, 1, 0};
+            QTest::addRow("%s: a wrong letter, marked", name)
+                << weg << u"Hx"_s << 1 << QStringList{u"Hx (Haus)"_s} << QList{1, 0, 0};
+            QTest::addRow("%s: capital for small, then solved", name)
+                << weg << u"HAaus"_s << 1 << QStringList{u"HA (Haus)"_s} << QList{1, 0, 1};
+            QTest::addRow("%s: two wrong letters", name)
+                << weg << u"HaxÄus"_s << 2 << QStringList{u"Hax (Haus)"_s, u"HaÄ (Haus)"_s} << QList{2, 0, 1};
+        }
+    }
+    void threeWaysJudgedAlike() {
+        QFETCH(Weg, weg);
+        QFETCH(QString, zeichen);
+        QFETCH(int, rot);
+        QFETCH(QStringList, fehlerliste);
+        QFETCH(QList<int>, zahlen);
+        TestDienste dienste;
+        dateiGelesen({u"Haus"_s, u"Maus"_s});
+        practice::Uebungslauf lauf(variablen(), [] { return 0.99; });
+        frmUebung f(lauf, {ui::Vorgabeart::Sehen, true});
+        f.show();
+        f.cmdStart_Click();
+        for (const QChar z : zeichen)
+            legen(f, weg, z);
+        for (int i = 0; i < exercise::stellenzahl; ++i)
+            QCOMPARE(ui::farbe(f.pctZ.at(i)), i == rot ? farbe::rot : farbe::weiss);
+        const Uebungsergebnis ergebnis = lauf.ergebnis();
+        QCOMPARE(ergebnis.fehlerliste, fehlerliste);
+        QCOMPARE((QList<int>{ergebnis.gesamtfehler, ergebnis.fehlerfrei, ergebnis.mitFehler}), zahlen);
+        QCOMPARE(dienste.modal.size(), zahlen.at(1) + zahlen.at(2));
+    }
+
+    // A tapped key is highlighted until it is placed; tapped again or Escape lets it go; a slot
+    // that is not due keeps it chosen.
+    void tappedKeyChosenUntilPlaced() {
+        TestDienste dienste;
+        dateiGelesen({u"Haus"_s});
+        practice::Uebungslauf lauf(variablen(), [] { return 0.99; });
+        frmUebung f(lauf, {ui::Vorgabeart::Sehen, true});
+        f.show();
+        f.cmdStart_Click();
+        const auto gewaehlt = [&f] {
+            QList<int> tasten;
+            for (int k = 0; k < exercise::tastenzahl; ++k)
+                if (ui::farbe(f.cmdB.at(k)) != farbe::orange)
+                    tasten << k;
+            return tasten;
+        };
+        const auto tippen = [](QWidget* w) {
+            QTest::mouseClick(w, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        };
+        tippen(f.cmdB.at(taste(u'H')));
+        QCOMPARE(gewaehlt(), QList{taste(u'H')});
+        QCOMPARE(ui::farbe(f.cmdB.at(taste(u'H'))), farbe::hellblau);
+        tippen(f.cmdB.at(taste(u'H')));
+        QCOMPARE(gewaehlt(), QList<int>());
+        tippen(f.cmdB.at(taste(u'a')));
+        tippen(f.cmdB.at(taste(u'H')));
+        QCOMPARE(gewaehlt(), QList{taste(u'H')});
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QCOMPARE(gewaehlt(), QList<int>());
+        tippen(f.pctZ.at(0));
+        QVERIFY(f.cmdL.at(0)->isHidden());
+        tippen(f.cmdB.at(taste(u'H')));
+        tippen(f.pctZ.at(2));
+        QCOMPARE(gewaehlt(), QList{taste(u'H')});
+        QVERIFY(f.cmdL.at(2)->isHidden());
+        tippen(f.pctZ.at(0));
+        QCOMPARE(gewaehlt(), QList<int>());
+        QVERIFY(!f.cmdL.at(0)->isHidden());
+        QVERIFY(f.isVisible());
+    }
+
+    // Without the setting a click, a tap or a typed letter places nothing, and the keys keep
+    // their colour.
+    void withoutTappingOnlyDragging() {
+        TestDienste dienste;
+        dateiGelesen({u"Haus"_s});
+        frmUebung& f = laden();
+        f.show();
+        f.cmdStart_Click();
+        QTest::mouseClick(f.pctZ.at(0), Qt::LeftButton);
+        QTest::keyClicks(&f, u"H"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(f.cmdL.at(0)->isHidden());
+        QCOMPARE(variablen().intStelle, 0);
+        for (const QPushButton* t : f.cmdB)
+            QCOMPARE(ui::farbe(t), farbe::orange);
     }
 
     // A child who presses Space or Enter after START is not asked whether to stop.

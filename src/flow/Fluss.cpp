@@ -11,6 +11,7 @@
 #include "state/Variablen.h"
 #include "ui/Fensterdienste.h"
 #include "ui/Hintergrund.h"
+#include "ui/Klassenordner.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ Formulare::Formulare()
       }),
       Uebungsfenster([this] {
           uebungslauf_ = neuerUebungslauf();
-          auto* f = new frmUebung(*uebungslauf_);
+          auto* f = new frmUebung(*uebungslauf_, ui::uebungsweise());
           // The practice lives as long as its window, even when a new practice has begun.
           QObject::connect(f, &QObject::destroyed, [bleibt = uebungslauf_] {});
           QObject::connect(f, &frmUebung::uebungBeendet, f,

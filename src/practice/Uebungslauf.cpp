@@ -80,6 +80,37 @@ Urteil Uebungslauf::ablegen(int feld, int taste) {
     return ergebnis;
 }
 
+void Uebungslauf::tasteAntippen(int taste) {
+    if (taste < 0 || taste >= exercise::tastenzahl || gesperrt_.at(static_cast<std::size_t>(taste)))
+        return;
+    gewaehlt_ = gewaehlt_ == taste ? -1 : taste;
+    darstellen();
+}
+
+Urteil Uebungslauf::feldAntippen(int feld) {
+    if (gewaehlt_ < 0 || !gestartet_ || feld != v_.intStelle)
+        return Urteil::Ignoriert;
+    const int taste = gewaehlt_;
+    gewaehlt_ = -1;
+    return ablegen(feld, taste);
+}
+
+void Uebungslauf::loslassen() {
+    if (gewaehlt_ < 0)
+        return;
+    gewaehlt_ = -1;
+    darstellen();
+}
+
+Urteil Uebungslauf::tippen(QChar zeichen) {
+    const auto taste = exercise::tastenzeichen.indexOf(zeichen);
+    if (taste < 0 || !gestartet_ || v_.intStelle >= exercise::stellenzahl ||
+        gesperrt_.at(static_cast<std::size_t>(taste)))
+        return Urteil::Ignoriert;
+    gewaehlt_ = -1;
+    return ablegen(v_.intStelle, static_cast<int>(taste));
+}
+
 void Uebungslauf::aufgabeZaehlen() {
     if (v_.intFehlerMarke != 0)
         ++v_.intMitFehler;
@@ -97,6 +128,7 @@ Anzeige Uebungslauf::anzeige() const {
             gelegt_,
             markiert_,
             gesperrt_,
+            gewaehlt_,
             aufgabennummer(meldungen_.aufgabe),
             fehlerText(meldungen_.fehler),
             gesamtfehlerText(meldungen_.gesamtfehler),

@@ -22,6 +22,7 @@ struct Anzeige {
     std::array<bool, exercise::stellenzahl> gelegt{};
     std::array<bool, exercise::stellenzahl> markiert{}; // red: a wrong letter was just dropped on it
     std::array<bool, exercise::tastenzahl> gesperrt{};
+    int gewaehlt = -1;      // the key tapped to be placed next, highlighted; -1 for none
     QString aufgabe;        // "2. Aufgabe"
     QString fehler;         // "1 Fehler"
     QString gesamtfehler;   // "3 Fehler gesamt"
@@ -64,6 +65,15 @@ public:
     void starten();
     // Key `taste` (0 to 61) dropped on slot `feld` (0 to 19); before "START" every drop is ignored.
     Urteil ablegen(int feld, int taste);
+    // Tapping: a key tapped is chosen (tapped again, it is let go); a slot tapped then takes the
+    // chosen key as a drop would. A tap on a slot that is not due keeps the key chosen.
+    void tasteAntippen(int taste);
+    Urteil feldAntippen(int feld);
+    // Escape: the chosen key is let go.
+    void loslassen();
+    // A typed character that is on the keyboard is dropped on the slot that is due; a key locked
+    // after a wrong drop cannot be typed, as it cannot be dragged.
+    Urteil tippen(QChar zeichen);
     // The end-of-task control after every accepted letter: counts a complete task, rates it,
     // then presents the next task, begins a new pass or ends the practice.
     void subKontrolle();
@@ -108,6 +118,7 @@ private:
     std::array<bool, exercise::stellenzahl> gelegt_{};
     std::array<bool, exercise::tastenzahl> gesperrt_{};
     std::array<bool, exercise::stellenzahl> markiert_{};
+    int gewaehlt_ = -1;
     Meldungen meldungen_;
     QString zeitanzeige_ = QStringLiteral("00:00");
     QStringList lstFehler_;

@@ -14,5 +14,6 @@ inline const QColor hellgruen{192, 255, 192};   // letter tiles, the rating and 
 inline const QColor grau{128, 128, 128};        // header labels, the version label, grey lamps
 inline const QColor dunkelgrau{64, 64, 64};     // messages, the clock's ground
 inline const QColor weiss{255, 255, 255};       // an empty slot
+inline const QColor hellblau{160, 208, 255};    // a key tapped to be placed next
 inline const QColor rot{255, 0, 0};             // a slot after a wrong letter, the rating text
 } // namespace farbe

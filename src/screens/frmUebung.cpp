@@ -12,6 +12,7 @@
 #include "ui/qt/Ziehen.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -69,7 +70,7 @@ QRect feldplatz(int i) {
 
 } // namespace
 
-frmUebung::frmUebung(practice::Uebungslauf& lauf) : lauf_(lauf) {
+frmUebung::frmUebung(practice::Uebungslauf& lauf, ui::Uebungsweise weise) : lauf_(lauf), weise_(weise) {
     setObjectName(QStringLiteral("frmUebung"));
     gestalten(QStringLiteral("Morvilo"), 12000, 9000, ui::Rahmen::MitTitel);
     setzeHilfethema(themaProgrammablauf);
@@ -94,6 +95,10 @@ frmUebung::frmUebung(practice::Uebungslauf& lauf) : lauf_(lauf) {
         cmdB[k]->setGeometry(tastenplatz(k));
         cmdB[k]->setFont(courier());
         ui::setzeFarbe(cmdB[k], farbe::tastengelb);
+        if (weise_.antippen) {
+            cmdB[k]->setzeAntippbar(true);
+            connect(cmdB[k], &ui::Zugtaste::angetippt, this, &frmUebung::cmdB_Click);
+        }
     }
 
     // Under the slots, so it takes no drop.
@@ -105,6 +110,8 @@ frmUebung::frmUebung(practice::Uebungslauf& lauf) : lauf_(lauf) {
         pctZ[i]->setFont(courier());
         ui::setzeFarbe(pctZ[i], farbe::weiss);
         connect(pctZ[i], &ui::Ablagefeld::DragDrop, this, &frmUebung::pctZ_DragDrop);
+        if (weise_.antippen)
+            connect(pctZ[i], &ui::Ablagefeld::angetippt, this, &frmUebung::pctZ_Click);
     }
     // Over the slots: a shown tile covers its slot, so nothing can be dropped there.
     for (int i = 0; i < exercise::stellenzahl; ++i) {
@@ -195,9 +202,15 @@ void frmUebung::darstellen(const practice::Anzeige& anzeige) {
         if (ui::farbe(pctZ[i]) != grund)
             ui::setzeFarbe(pctZ[i], grund);
     }
-    for (std::size_t k = 0; k < exercise::tastenzahl; ++k)
+    for (std::size_t k = 0; k < exercise::tastenzahl; ++k) {
         if (cmdB[k]->isEnabled() == anzeige.gesperrt[k])
             cmdB[k]->setEnabled(!anzeige.gesperrt[k]);
+        if (weise_.antippen) {
+            const QColor grund = static_cast<int>(k) == anzeige.gewaehlt ? farbe::hellblau : farbe::orange;
+            if (ui::farbe(cmdB[k]) != grund)
+                ui::setzeFarbe(cmdB[k], grund);
+        }
+    }
     lblAufgnr->setText(anzeige.aufgabe);
     lblFehler->setText(anzeige.fehler);
     lblGesamtfehler->setText(anzeige.gesamtfehler);
@@ -239,7 +252,34 @@ void frmUebung::cmdStart_Click() {
 }
 
 void frmUebung::pctZ_DragDrop(int Index, int Taste) {
-    if (lauf_.ablegen(Index, Taste) == practice::Urteil::Falsch)
+    gelegt(lauf_.ablegen(Index, Taste));
+}
+
+void frmUebung::cmdB_Click(int Index) {
+    lauf_.tasteAntippen(Index);
+}
+
+void frmUebung::pctZ_Click(int Index) {
+    gelegt(lauf_.feldAntippen(Index));
+}
+
+void frmUebung::keyPressEvent(QKeyEvent* ereignis) {
+    if (!weise_.antippen) {
+        ui::Formular::keyPressEvent(ereignis);
+        return;
+    }
+    if (ereignis->key() == Qt::Key_Escape) {
+        lauf_.loslassen();
+        return;
+    }
+    if (ereignis->text().size() == 1)
+        gelegt(lauf_.tippen(ereignis->text().at(0)));
+    else
+        ui::Formular::keyPressEvent(ereignis);
+}
+
+void frmUebung::gelegt(practice::Urteil urteil) {
+    if (urteil == practice::Urteil::Falsch)
         ui::setzeIntervall(*tmrFehler, 1000);
 }
 

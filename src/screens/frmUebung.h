@@ -2,6 +2,7 @@
 
 #include "exercise/Tastatur.h"
 #include "practice/Uebungslauf.h"
+#include "ui/Klassenordner.h"
 #include "ui/qt/Formular.h"
 
 #include <QPointer>
@@ -23,7 +24,8 @@ class Zugtaste;
 class frmUebung : public ui::Formular, private practice::Uebungsanzeige {
     Q_OBJECT
 public:
-    explicit frmUebung(practice::Uebungslauf& lauf);
+    // With tapping, a letter can be clicked and then its slot, or typed, as well as dragged.
+    explicit frmUebung(practice::Uebungslauf& lauf, ui::Uebungsweise weise = {});
     ~frmUebung() override;
 
     QLabel* Label1;
@@ -66,6 +68,8 @@ public:
     void cmdAbbrechen_Click();
     void cmdAnzeige_Click();
     void pctZ_DragDrop(int Index, int Taste);
+    void cmdB_Click(int Index);
+    void pctZ_Click(int Index);
     void tmrFehler_Timer();
     void tmrAnzeige_Timer();
     void Timer1_Timer();
@@ -74,7 +78,13 @@ signals:
     // The practice is over: time, pass or "Übung abbrechen".
     void uebungBeendet(const Uebungsergebnis& ergebnis);
 
+protected:
+    // With tapping: a typed letter is placed, Escape lets a chosen key go.
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
+    // A wrong letter leaves its slot red for a second.
+    void gelegt(practice::Urteil urteil);
     void darstellen(const practice::Anzeige& anzeige) override;
     void vorgabeZeigen(const practice::Vorgabe& vorgabe) override;
     void bewerten(const practice::Bewertung& bewertung) override;
@@ -82,5 +92,6 @@ private:
 
     // Only to hand the window's events on; what to draw comes from the practice's calls.
     practice::Uebungslauf& lauf_;
+    ui::Uebungsweise weise_;
     QPointer<frmAnzeige> vorgabefenster_;
 };

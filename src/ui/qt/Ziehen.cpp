@@ -2,6 +2,7 @@
 
 #include "ui/qt/Formular.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -51,9 +52,35 @@ QPixmap Zugtaste::ziehbild(const QString& zeichen, qreal pixelverhaeltnis) {
     return bild;
 }
 
+void Zugtaste::setzeAntippbar(bool antippbar) {
+    antippbar_ = antippbar;
+}
+
 void Zugtaste::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton)
         return;
+    if (antippbar_)
+        gedrueckt_ = ereignis->position().toPoint();
+    else
+        ziehen();
+}
+
+void Zugtaste::mouseMoveEvent(QMouseEvent* ereignis) {
+    if (!gedrueckt_ ||
+        (ereignis->position().toPoint() - *gedrueckt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    gedrueckt_.reset();
+    ziehen();
+}
+
+void Zugtaste::mouseReleaseEvent(QMouseEvent* ereignis) {
+    if (!gedrueckt_ || ereignis->button() != Qt::LeftButton)
+        return;
+    gedrueckt_.reset();
+    emit angetippt(index_);
+}
+
+void Zugtaste::ziehen() {
     auto* ziehen = new QDrag(this);
     ziehen->setMimeData(mimeDaten(index_));
     ziehen->setPixmap(ziehbild(text(), devicePixelRatioF()));
@@ -79,6 +106,14 @@ void Ablagefeld::dropEvent(QDropEvent* ereignis) {
     ereignis->acceptProposedAction();
     QMetaObject::invokeMethod(
         this, [this, taste = *taste] { emit DragDrop(index_, taste); }, Qt::QueuedConnection);
+}
+
+void Ablagefeld::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { emit angetippt(index_); }, Qt::QueuedConnection);
+    QFrame::mousePressEvent(ereignis);
 }
 
 } // namespace ui

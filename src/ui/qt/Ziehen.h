@@ -27,11 +27,24 @@ public:
     // key face with a grey shade at the right and bottom, sharp at the screen's pixel ratio.
     static QPixmap ziehbild(const QString& zeichen, qreal pixelverhaeltnis);
 
+    // With tapping, a press starts a drag only once the pointer moves; let go where it was
+    // pressed, the key is tapped.
+    void setzeAntippbar(bool antippbar);
+
+signals:
+    void angetippt(int Index);
+
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
+    void ziehen();
+
     int index_;
+    bool antippbar_ = false;
+    std::optional<QPoint> gedrueckt_;
 };
 
 // A slot that keys can be dropped on. The drop is handed on after the drag has returned, so a
@@ -44,10 +57,13 @@ public:
 
 signals:
     void DragDrop(int Index, int Taste);
+    // Clicked or tapped; handed on after the press has returned, as a drop is.
+    void angetippt(int Index);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
     int index_;
