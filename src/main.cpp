@@ -5,6 +5,7 @@
 #include "ui/Einstellungsdatei.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
+#include "ui/qt/QtSprecher.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
     ProgrammEinrichten(qtDeutsch);
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
+    ui::QtSprecher sprecher;
+    sprecher.setzeAusgabedatei(qEnvironmentVariable("MORVILO_TONAUSGABE"));
+    ui::setzeSprecher(&sprecher);
 
     ui::datenMelden(Hilfefenster::hilfedatei(QCoreApplication::applicationDirPath()));
 
@@ -30,6 +34,7 @@ int main(int argc, char* argv[]) {
     const int ergebnis = QApplication::exec();
     formulare().alleEntladen();
     Hilfefenster::schliessen();
+    ui::setzeSprecher(nullptr);
     // What a share that died during a save kept of a temporary file, should it answer again.
     ui::liegengebliebeneEntfernen(std::chrono::seconds(1));
     return ergebnis;

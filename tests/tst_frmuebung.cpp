@@ -1,4 +1,6 @@
 #include "TestDienste.h"
+#include "TestSprecher.h"
+#include "Testeinstellungen.h"
 #include "exercise/Tastatur.h"
 #include "flow/Fluss.h"
 #include "screens/Farben.h"
@@ -411,6 +413,71 @@ private slots:
         QCOMPARE(variablen().intStelle, 0);
         for (const QPushButton* t : f.cmdB)
             QCOMPARE(ui::farbe(t), farbe::orange);
+    }
+
+    // --- The spoken template ---
+
+    // Spoken instead of flashed, or both; the hint speaks again and counts as a hint. Without a
+    // sound output the child is told once, and the template is flashed as it always was.
+    void spokenTemplate_data() {
+        QTest::addColumn<int>("vorgabe"); // ui::Vorgabeart
+        QTest::addColumn<bool>("stumm");
+        QTest::addColumn<QStringList>("gesprochen"); // after START and one hint
+        QTest::addColumn<bool>("gezeigt");           // the template window each time
+        QTest::addColumn<QStringList>("hinweise");
+        const QStringList zweimal{u"Haus"_s, u"Haus"_s};
+        const QString stumm =
+            u"Ich kann gerade nichts vorlesen. Schau genau hin: das Wort wird dir ganz kurz gezeigt."_s;
+        QTest::newRow("shown") << int(ui::Vorgabeart::Sehen) << false << QStringList() << true
+                               << QStringList();
+        QTest::newRow("spoken") << int(ui::Vorgabeart::Hoeren) << false << zweimal << false << QStringList();
+        QTest::newRow("both") << int(ui::Vorgabeart::Beides) << false << zweimal << true << QStringList();
+        QTest::newRow("spoken, no sound: told once, shown")
+            << int(ui::Vorgabeart::Hoeren) << true << zweimal << true << QStringList{stumm};
+        QTest::newRow("both, no sound: told once")
+            << int(ui::Vorgabeart::Beides) << true << zweimal << true << QStringList{stumm};
+    }
+    void spokenTemplate() {
+        QFETCH(int, vorgabe);
+        QFETCH(bool, stumm);
+        QFETCH(QStringList, gesprochen);
+        QFETCH(bool, gezeigt);
+        QFETCH(QStringList, hinweise);
+        TestDienste dienste;
+        TestSprecher sprecher(stumm);
+        dateiGelesen({u"Haus"_s});
+        practice::Uebungslauf lauf(variablen(), [] { return 0.99; });
+        frmUebung f(lauf, {static_cast<ui::Vorgabeart>(vorgabe), false});
+        f.show();
+        f.cmdStart_Click();
+        QCOMPARE(f.Vorgabefenster() != nullptr, gezeigt);
+        f.tmrAnzeige_Timer();
+        legen(f, Weg::Ziehen, u'H');
+        f.cmdAnzeige_Click();
+        QCOMPARE(f.Vorgabefenster() != nullptr, gezeigt);
+        QCOMPARE(sprecher.gesprochen, gesprochen);
+        QCOMPARE(dienste.hinweise, hinweise);
+        QCOMPARE(f.lblHilfsklick->text(), u"1 mal benutzt"_s);
+        QCOMPARE(lauf.ergebnis().zusatzanzeigen, 1);
+        QCOMPARE(variablen().intStelle, 0);
+    }
+
+    // The practice window of the flow speaks with the recordings beside the exercise file.
+    void recordingsBesideTheExercise() {
+        TestDienste dienste;
+        TestSprecher sprecher;
+        Testeinstellungen einstellungen;
+        Testeinstellungen::schulWert(ui::vorgabeSchluessel, u"hoeren"_s);
+        dateiGelesen({u"Haus"_s});
+        variablen().strDatei = u"/srv/klasse/Tiere.mvl"_s;
+        frmUebung& f = laden();
+        QCOMPARE(sprecher.aufnahmeordner, u"/srv/klasse/Tiere Aufnahmen"_s);
+        QCOMPARE(f.cmdAnzeige->text(), u"Vorgabe noch einmal anhören"_s);
+        f.show();
+        f.cmdStart_Click();
+        QCOMPARE(sprecher.gesprochen, QStringList{u"Haus"_s});
+        QVERIFY(!f.Vorgabefenster());
+        Testeinstellungen::leeren();
     }
 
     // A child who presses Space or Enter after START is not asked whether to stop.

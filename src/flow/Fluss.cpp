@@ -12,6 +12,7 @@
 #include "ui/Fensterdienste.h"
 #include "ui/Hintergrund.h"
 #include "ui/Klassenordner.h"
+#include "ui/Sprecher.h"
 
 namespace {
 
@@ -84,7 +85,10 @@ Formulare::Formulare()
       }),
       Uebungsfenster([this] {
           uebungslauf_ = neuerUebungslauf();
-          auto* f = new frmUebung(*uebungslauf_, ui::uebungsweise());
+          const ui::Uebungsweise weise = ui::uebungsweise();
+          ui::sprecher().setzeAufnahmeordner(
+              weise.vorgabe == ui::Vorgabeart::Sehen ? QString() : ui::aufnahmeordner(variablen().strDatei));
+          auto* f = new frmUebung(*uebungslauf_, weise);
           // The practice lives as long as its window, even when a new practice has begun.
           QObject::connect(f, &QObject::destroyed, [bleibt = uebungslauf_] {});
           QObject::connect(f, &frmUebung::uebungBeendet, f,

@@ -5,6 +5,7 @@
 #include "screens/frmAnzeige.h"
 #include "screens/frmRichtig.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Sprecher.h"
 #include "ui/Twips.h"
 #include "ui/mdlHilfe.h"
 #include "ui/qt/Bild.h"
@@ -63,6 +64,28 @@ QRect tastenplatz(int k) {
         links = 9840;
     return ui::twipsRect(links, 1800 + 720 * reihe, 495, 495);
 }
+
+// What START leads to, in the words of the practice as the teacher set it.
+QString starttext(ui::Uebungsweise weise) {
+    QString text =
+        weise.vorgabe == ui::Vorgabeart::Hoeren
+            ? QStringLiteral("Wenn du auf Start klickst, hörst du die Vorgabe. Merk sie dir und ")
+        : weise.vorgabe == ui::Vorgabeart::Beides
+            ? QStringLiteral("Wenn du auf Start klickst, hörst du die Vorgabe und siehst sie ganz kurz. "
+                             "Merk sie dir und ")
+            : QStringLiteral("Wenn du auf Start klickst, wird ganz kurz die Vorgabe eingeblendet. Merk "
+                             "sie dir und ");
+    return text + (weise.antippen
+                       ? QStringLiteral("lege die richtigen Buchstaben auf die unteren Felder: "
+                                        "ziehen, erst Buchstabe und dann Feld antippen, oder tippen!")
+                       : QStringLiteral("ziehe mit der Maus die richtigen Buchstaben auf die unteren "
+                                        "Felder!"));
+}
+
+// Told once to a child who cannot hear the word, in words a child reads.
+const QString stummText =
+    QStringLiteral("Ich kann gerade nichts vorlesen. Schau genau hin: das Wort wird dir "
+                   "ganz kurz gezeigt.");
 
 QRect feldplatz(int i) {
     return ui::twipsRect(1200 + 480 * i, 4920, 495, 495);
@@ -124,12 +147,7 @@ frmUebung::frmUebung(practice::Uebungslauf& lauf, ui::Uebungsweise weise) : lauf
     }
 
     fraStart = rahmen(this, QString(), ui::twipsRect(2520, 5880, 7215, 2415));
-    Label2 = beschriftung(
-        fraStart,
-        QStringLiteral("Wenn du auf Start klickst, wird ganz kurz die Vorgabe eingeblendet. Merk "
-                       "sie dir und ziehe mit der Maus die richtigen Buchstaben auf die unteren "
-                       "Felder!"),
-        ui::twipsRect(240, 360, 6495, 975));
+    Label2 = beschriftung(fraStart, starttext(weise_), ui::twipsRect(240, 360, 6495, 975));
     Label2->setFont(sansSerif(12, true));
     cmdStart = knopf(fraStart, QStringLiteral("START"), ui::twipsRect(2520, 1440, 2415, 615));
     cmdStart->setFont(sansSerif(13.5));
@@ -147,7 +165,10 @@ frmUebung::frmUebung(practice::Uebungslauf& lauf, ui::Uebungsweise weise) : lauf
                           ui::twipsRect(120, 240, 2775, 495));
     ui::setzeTextfarbe(Label3, QColor(192, 0, 0));
     cmdAnzeige =
-        knopf(Frame1, QStringLiteral("Vorgabe noch einmal anzeigen"), ui::twipsRect(600, 720, 1695, 495));
+        knopf(Frame1,
+              weise_.vorgabe == ui::Vorgabeart::Hoeren ? QStringLiteral("Vorgabe noch einmal anhören")
+                                                       : QStringLiteral("Vorgabe noch einmal anzeigen"),
+              ui::twipsRect(600, 720, 1695, 495));
     connect(cmdAnzeige, &QPushButton::clicked, this, &frmUebung::cmdAnzeige_Click);
     lblHilfsklick = beschriftung(Frame1, QString(), ui::twipsRect(360, 1320, 2175, 255), Qt::AlignHCenter);
     lblZeit = beschriftung(fraMeldungen, QString(), ui::twipsRect(7320, 480, 1335, 495), Qt::AlignHCenter);
@@ -220,6 +241,14 @@ void frmUebung::darstellen(const practice::Anzeige& anzeige) {
 }
 
 void frmUebung::vorgabeZeigen(const practice::Vorgabe& vorgabe) {
+    bool zeigen = weise_.vorgabe != ui::Vorgabeart::Hoeren;
+    if (weise_.vorgabe != ui::Vorgabeart::Sehen && !ui::sprecher().sprechen(vorgabe.aufgabe)) {
+        if (ui::sprecher().zumErstenMalStumm())
+            ui::dienste().hinweis(this, stummText, QStringLiteral("Morvilo"));
+        zeigen = true;
+    }
+    if (!zeigen)
+        return;
     if (!vorgabefenster_)
         // A child of the practice window: unloading the practice also closes a template still shown.
         vorgabefenster_ = new frmAnzeige(this);
