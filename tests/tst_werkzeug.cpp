@@ -5,6 +5,7 @@
 #include "exercise/Wortliste.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Stimme.h"
 
 #include <QDir>
 #include <QFile>
@@ -923,6 +924,30 @@ private slots:
                  0);
     }
 
+    // "say" writes what the children hear: a WAV file the program reads back, longer for more
+    // words; a folder in the way is refused and left alone.
+    void sayWritesWav() {
+        QTemporaryDir ordner;
+        const QString eins = ordner.filePath(QStringLiteral("eins.wav"));
+        const QString drei = ordner.filePath(QStringLiteral("drei.wav"));
+        Lauf lauf = mvl({QStringLiteral("say"), QStringLiteral("Haus"), QStringLiteral("--wav"), eins});
+        QCOMPARE(lauf.status, 0);
+        QVERIFY2(lauf.aus.startsWith(eins + QStringLiteral(": 1 word, ")), qPrintable(lauf.aus));
+        lauf = mvl({QStringLiteral("say"), QStringLiteral("Haus"), QStringLiteral("Maus"),
+                    QStringLiteral("Bär"), QStringLiteral("--wav"), drei});
+        QCOMPARE(lauf.status, 0);
+        const std::optional<ui::Klang> einer = ui::wavLesen(inhalt(eins));
+        const std::optional<ui::Klang> dreie = ui::wavLesen(inhalt(drei));
+        QVERIFY(einer && dreie);
+        QVERIFY(einer->spitze() > 1000);
+        QVERIFY(dreie->dauer() > einer->dauer() * 2);
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.wav")));
+        lauf = mvl({QStringLiteral("say"), QStringLiteral("Haus"), QStringLiteral("--wav"),
+                    ordner.filePath(QStringLiteral("ordner.wav"))});
+        QCOMPARE(lauf.status, 1);
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("not a plain file")), qPrintable(lauf.fehler));
+    }
+
     void helpAndWrongUse_data() {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<int>("status");
@@ -966,6 +991,13 @@ private slots:
             << QStringList{QStringLiteral("exercises"), QStringLiteral("."), QStringLiteral("."),
                            QStringLiteral("--max"), QStringLiteral("viele")}
             << 2 << QStringLiteral("--max takes a number from 1 to 1000, not \"viele\"");
+        QTest::newRow("say help") << QStringList{QStringLiteral("say"), QStringLiteral("--help")} << 0
+                                  << QStringLiteral("--wav <FILE>");
+        QTest::newRow("say without a file") << QStringList{QStringLiteral("say"), QStringLiteral("Haus")} << 2
+                                            << QStringLiteral("say needs --wav FILE");
+        QTest::newRow("say without a word")
+            << QStringList{QStringLiteral("say"), QStringLiteral("--wav"), QStringLiteral("a.wav")} << 2
+            << QStringLiteral("say needs at least one word");
         QTest::newRow("missing output") << QStringList{QStringLiteral("encode"), QStringLiteral("a.txt")} << 2
                                         << QStringLiteral("encode needs a word list and an output file");
     }

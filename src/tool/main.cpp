@@ -8,6 +8,7 @@
 #include "ui/Datenordner.h"
 #include "ui/Json.h"
 #include "ui/Steuerzeichen.h"
+#include "ui/Stimme.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -496,6 +497,33 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     return geschrieben > 0 ? Erfolg : Abgelehnt;
 }
 
+int sagen(const QStringList& woerter, const QString& ausgabe) {
+    if (const QFileInfo ziel(ausgabe); ziel.exists() && !ziel.isFile()) {
+        fehler() << sicher(ausgabe) << ": not a plain file; nothing written" << Qt::endl;
+        return Abgelehnt;
+    }
+    QList<ui::Klang> klaenge;
+    for (const QString& wort : woerter) {
+        std::optional<ui::Klang> klang = ui::synthetisieren(wort);
+        if (!klang) {
+            fehler() << "morvilo-mvl: the German voice cannot be loaded (is espeak-ng-data installed?)"
+                     << Qt::endl;
+            return Abgelehnt;
+        }
+        klaenge << std::move(*klang);
+    }
+    const ui::Klang ganz = ui::aneinander(klaenge);
+    if (const ui::Schreibergebnis geschrieben = ui::dateiSchreiben(ausgabe, ui::wavDatei(ganz));
+        !geschrieben) {
+        fehler() << sicher(ausgabe) << ": cannot be written: " << schreibGrund(geschrieben.grund) << Qt::endl;
+        return Abgelehnt;
+    }
+    aus() << sicher(ausgabe) << ": " << woerter.size() << (woerter.size() == 1 ? " word, " : " words, ")
+          << QString::number(static_cast<double>(ganz.dauer().count()) / 1000, 'f', 1) << " s written"
+          << Qt::endl;
+    return Erfolg;
+}
+
 QString artenListe() {
     QStringList namen;
     for (const qsizetype i : protocol::wortschatzarten())
@@ -550,7 +578,7 @@ bool ausgabeGeschrieben() {
 
 const QString beschreibung =
     QStringLiteral("Turns word lists into Morvilo exercise files, shows what the program reads from them,\n"
-                   "and reports the protocols the children saved.\n"
+                   "reports the protocols the children saved, and speaks words as the children hear them.\n"
                    "\n"
                    "Commands:\n"
                    "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
@@ -561,6 +589,7 @@ const QString beschreibung =
                    "                             one exercise file per child with the words it misspelled\n"
                    "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
                    "                             the word bank by error category and class level\n"
+                   "  say WORD... --wav FILE     write the words as the children hear them to a WAV file\n"
                    "\n"
                    "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read; or the\n"
                    "output could not be written in full), 2 wrong use.");
@@ -588,7 +617,7 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(beschreibung);
     const QCommandLineOption hilfe = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("encode, show, report, exercises or words"),
+                                 QStringLiteral("encode, show, report, exercises, words or say"),
                                  QStringLiteral("<command> [<args>]"));
     parser.parse(aufruf);
     const QString befehl = parser.positionalArguments().value(0);
@@ -611,6 +640,8 @@ int main(int argc, char* argv[]) {
             .arg(protocol::vorschlagKinduebung)
             .arg(protocol::hoechsteKinduebung),
         QStringLiteral("N"), QString::number(protocol::vorschlagKinduebung));
+    const QCommandLineOption wav(QStringLiteral("wav"), QStringLiteral("The WAV file to write."),
+                                 QStringLiteral("FILE"));
     // The commands that read protocols: their description, their name and the protocols.
     const auto protokollbefehl = [&](const QString& beschreibung) {
         parser.setApplicationDescription(beschreibung);
@@ -664,15 +695,25 @@ int main(int argc, char* argv[]) {
         parser.addOption(kategorie);
         parser.addOption(stufe);
         parser.addOption(json);
+    } else if (befehl == QLatin1String("say")) {
+        parser.setApplicationDescription(
+            QStringLiteral("Writes the words as the children hear them from the synthetic voice to a WAV\n"
+                           "file (16-bit mono PCM), one after the other with a short pause, so that they\n"
+                           "can be checked or recorded anew."));
+        parser.addPositionalArgument(QStringLiteral("say"), QStringLiteral("The command."),
+                                     QStringLiteral("say"));
+        parser.addPositionalArgument(QStringLiteral("WORD"), QStringLiteral("The words to speak."),
+                                     QStringLiteral("WORD..."));
+        parser.addOption(wav);
     } else {
         parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("encode, show, report, exercises or words"),
+                                     QStringLiteral("encode, show, report, exercises, words or say"),
                                      QStringLiteral("<command> [<args>]"));
     }
 
     const bool bekannt = befehl == QLatin1String("encode") || befehl == QLatin1String("show") ||
                          befehl == QLatin1String("report") || befehl == QLatin1String("exercises") ||
-                         befehl == QLatin1String("words");
+                         befehl == QLatin1String("words") || befehl == QLatin1String("say");
     const bool verstanden = parser.parse(aufruf);
     if (parser.isSet(hilfe)) {
         aus() << parser.helpText();
@@ -698,6 +739,10 @@ int main(int argc, char* argv[]) {
         meldung = QStringLiteral("exercises needs at least one folder or protocol file and an output folder");
     else if (befehl == QLatin1String("words") && argumente.size() != 1)
         meldung = QStringLiteral("words takes no file");
+    else if (befehl == QLatin1String("say") && argumente.size() < 2)
+        meldung = QStringLiteral("say needs at least one word");
+    else if (befehl == QLatin1String("say") && parser.value(wav).isEmpty())
+        meldung = QStringLiteral("say needs --wav FILE");
     int woerterzahl = protocol::vorschlagKinduebung;
     if (befehl == QLatin1String("exercises") && meldung.isEmpty()) {
         bool zahl = false;
@@ -734,6 +779,8 @@ int main(int argc, char* argv[]) {
         ende = woerter(arten, gewaehlteStufe, parser.isSet(json));
     else if (befehl == QLatin1String("exercises"))
         ende = uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
+    else if (befehl == QLatin1String("say"))
+        ende = sagen(argumente.mid(1), parser.value(wav));
     else if (befehl == QLatin1String("report"))
         ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
     else
