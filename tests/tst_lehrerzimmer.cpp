@@ -6,8 +6,10 @@
 #include "Protokolle.h"
 #include "Rohordner.h"
 #include "TestDienste.h"
+#include "TestSprecher.h"
 #include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
+#include "exercise/Wortliste.h"
 #include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
@@ -257,6 +259,36 @@ private slots:
                      "Zeile 3 „ Baum“: Die Zeile beginnt mit einem Leerzeichen."_s});
         QCOMPARE(fenster->windowTitle(), u"alt.mvl[*] – Morvilo Lehrerzimmer"_s);
         QVERIFY(!fenster->isWindowModified());
+    }
+
+    // "Anhören" speaks the line with the cursor, with the recordings beside the list; without a
+    // sound output the teacher is told why.
+    void listenToALine_data() {
+        QTest::addColumn<bool>("stumm");
+        QTest::newRow("sound") << false;
+        QTest::newRow("no sound") << true;
+    }
+    void listenToALine() {
+        QFETCH(bool, stumm);
+        TestSprecher sprecher(stumm);
+        ablegen(pfad(u"Tiere.mvl"_s), exercise::wortlisteKodieren("Haus\nHütte\nBär\n").datei);
+        QVERIFY(fenster->dokument->dateiLaden(pfad(u"Tiere.mvl"_s)));
+        QCOMPARE(fenster->aktAnhoeren->shortcut(), QKeySequence(u"Ctrl+Shift+H"_s));
+        QTextCursor cursor = editor().textCursor();
+        cursor.setPosition(editor().document()->findBlockByNumber(1).position() + 3);
+        editor().setTextCursor(cursor);
+        fenster->aktAnhoeren->trigger();
+        editor().moveCursor(QTextCursor::End);
+        editor().insertPlainText(u"\n  "_s);
+        fenster->aktAnhoeren->trigger();
+        QCOMPARE(sprecher.gesprochen, QStringList{u"Hütte"_s});
+        QCOMPARE(sprecher.aufnahmeordner, pfad(u"Tiere Aufnahmen"_s));
+        QCOMPARE(
+            dienste->hinweise,
+            stumm ? QStringList{u"„Hütte“ kann nicht vorgesprochen werden: An diesem Computer ist keine "
+                                u"Tonausgabe eingerichtet, oder die deutsche Stimme (Paket espeak-ng-data) "
+                                u"fehlt."_s}
+                  : QStringList());
     }
 
     void openingAWordList() {

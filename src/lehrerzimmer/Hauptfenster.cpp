@@ -12,6 +12,7 @@
 #include "protocol/Wortschatz.h"
 #include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Sprecher.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
@@ -96,6 +98,10 @@ Hauptfenster::Hauptfenster(QWidget* parent)
                               tasten(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma),
                               QIcon::fromTheme(QStringLiteral("configure")));
     aktHilfe = aktion(this, QStringLiteral("&Hilfe"), {}, tasten(QKeySequence::HelpContents, Qt::Key_F1));
+    aktAnhoeren = aktion(this, QStringLiteral("&Anhören"),
+                         QStringLiteral("Die Zeile mit dem Cursor so vorsprechen, wie die Kinder sie hören"),
+                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+                         QIcon::fromTheme(QStringLiteral("audio-volume-high")));
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(aktNeu);
@@ -115,6 +121,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->addAction(aktRueckgaengig);
     bearbeiten->addAction(aktWiederholen);
+    bearbeiten->addAction(aktAnhoeren);
     bearbeiten->addSeparator();
     bearbeiten->addAction(aktEinstellungen);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
@@ -125,7 +132,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     // Each page shows the tools that act on it.
     tbUebungen = addToolBar(QStringLiteral("Übungen"));
     tbUebungen->setObjectName(QStringLiteral("werkzeugeUebungen"));
-    for (QAction* a : {aktNeu, aktOeffnen, aktSpeichern, aktDrucken, aktPdf, aktRueckgaengig, aktWiederholen})
+    for (QAction* a :
+         {aktNeu, aktOeffnen, aktSpeichern, aktDrucken, aktPdf, aktRueckgaengig, aktWiederholen, aktAnhoeren})
         tbUebungen->addAction(a);
     tbErgebnisse = addToolBar(QStringLiteral("Ergebnisse"));
     tbErgebnisse->setObjectName(QStringLiteral("werkzeugeErgebnisse"));
@@ -158,6 +166,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
     connect(aktEinstellungen, &QAction::triggered, this, &Hauptfenster::aktEinstellungen_Triggered);
+    connect(aktAnhoeren, &QAction::triggered, this, &Hauptfenster::aktAnhoeren_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
@@ -236,9 +245,30 @@ void Hauptfenster::aktionenPruefen() {
     aktDrucken->setStatusTip(liste ? QString() : QStringLiteral("Druckt ") + seitenart);
     aktRueckgaengig->setEnabled(liste && dokument->text()->isUndoAvailable());
     aktWiederholen->setEnabled(liste && dokument->text()->isRedoAvailable());
+    aktAnhoeren->setEnabled(liste);
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
     statusSetzen();
+}
+
+void Hauptfenster::aktAnhoeren_Triggered() {
+    const QString zeile = uebungen->editor->textCursor().block().text().trimmed();
+    if (zeile.isEmpty())
+        return;
+    // The recordings beside the list are what the children will hear; read again for another list.
+    const QString aufnahmen = dokument->pfad().isEmpty() ? QString() : ui::aufnahmeordner(dokument->pfad());
+    if (aufnahmen != aufnahmeordner_) {
+        aufnahmeordner_ = aufnahmen;
+        ui::sprecher().setzeAufnahmeordner(aufnahmen);
+    }
+    if (!ui::sprecher().sprechen(zeile))
+        ui::dienste().hinweis(
+            this,
+            QStringLiteral("„%1“ kann nicht vorgesprochen werden: An diesem Computer ist keine "
+                           "Tonausgabe eingerichtet, oder die deutsche Stimme (Paket "
+                           "espeak-ng-data) fehlt.")
+                .arg(zeile),
+            QStringLiteral("Anhören"));
 }
 
 void Hauptfenster::aktEinstellungen_Triggered() {

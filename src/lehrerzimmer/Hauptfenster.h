@@ -45,6 +45,8 @@ public:
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
     QAction* aktEinstellungen;
+    // Speaks the line with the cursor as the children will hear it.
+    QAction* aktAnhoeren;
     QAction* aktHilfe;
     QMenu* mnuZuletzt;
     QMenu* mnuBeispiele;
@@ -77,6 +79,7 @@ private:
     void aktionenPruefen();
     void aktWortschatz_Triggered();
     void aktEinstellungen_Triggered();
+    void aktAnhoeren_Triggered();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);
@@ -89,4 +92,6 @@ private:
     // opening a file only marks them changed and Qt writes them when the program is idle; none
     // when the file may not be read.
     std::unique_ptr<QSettings> einstellungen_;
+    // The folder of recordings the speaker was last given.
+    QString aufnahmeordner_;
 };

@@ -7,6 +7,7 @@
 #include "ui/qt/Deutsch.h"
 #include "ui/qt/Hilfefenster.h"
 #include "ui/qt/QtFensterdienste.h"
+#include "ui/qt/QtSprecher.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     ui::deutschEinrichten(qtDeutsch);
     ui::QtFensterdienste dienste;
     ui::setzeDienste(&dienste);
+    ui::QtSprecher sprecher;
+    ui::setzeSprecher(&sprecher);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
