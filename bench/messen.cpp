@@ -32,12 +32,16 @@
 #include "screens/frmUebung.h"
 #include "screens/frmZeit.h"
 #include "state/Variablen.h"
+#include "ui/Sprecher.h"
+#include "ui/Stimme.h"
 #include "ui/qt/QtFensterdienste.h"
+#include "ui/qt/QtSprecher.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -676,6 +680,66 @@ int schuleAllein(const QString& ordner) {
     return 0;
 }
 
+// A spoken task: from START to the word's samples handed to the sound output (here a file,
+// so that no sound device is needed), against the voice making the same word alone.
+void vorgabeSprechen(const QString& ordner, std::vector<Zeile>& zeilen) {
+    TestDienste dienste;
+    const QString wort = QStringLiteral("Schmetterling");
+    if (!ui::synthetisieren(wort))
+        qFatal("the German voice cannot be loaded");
+    const double stimme = medianUs(
+        21, [] {},
+        [&] {
+            if (!ui::synthetisieren(wort))
+                qFatal("the German voice failed");
+        });
+    ui::QtSprecher sprecher;
+    const QString ton = QDir(ordner).filePath(QStringLiteral("ton.raw"));
+    sprecher.setzeAusgabedatei(ton);
+    ui::setzeSprecher(&sprecher);
+    std::unique_ptr<practice::Uebungslauf> lauf;
+    std::unique_ptr<frmUebung> fenster;
+    const double gesprochen = medianUs(
+        21,
+        [&] {
+            fenster.reset();
+            variablen() = Variablen{};
+            variablen().intAufgabenzahl = 1;
+            variablen().strAufgabe = {QString(), wort};
+            lauf = std::make_unique<practice::Uebungslauf>(variablen(), [] { return 0.99; });
+            fenster = std::make_unique<frmUebung>(*lauf, ui::Uebungsweise{ui::Vorgabeart::Hoeren, false});
+            QFile::remove(ton);
+        },
+        [&] { fenster->cmdStart_Click(); });
+    if (QFileInfo(ton).size() < 1000)
+        qFatal("the spoken task reached no output");
+    fenster.reset();
+    ui::setzeSprecher(nullptr);
+    zeilen.push_back({"spoken task: START to the first samples out", gesprochen, stimme, "us", "<=1.5x",
+                      gesprochen <= 1.5 * stimme});
+    const QList<double> speicher = kind(QStringLiteral("morvilo-bench"), {QStringLiteral("stimme")});
+    zeilen.push_back({"  peak memory with the voice, against without", speicher.value(1) / 1024,
+                      speicher.value(0) / 1024, "MB", "<=floor+5 MB",
+                      speicher.value(1) <= speicher.value(0) + 5 * 1024});
+}
+
+// The peak memory of this process before and after the voice has spoken every example word.
+int stimmeSpeicher() {
+    const long ohne = messung::spitzenspeicherKb();
+    for (const QString& wort :
+         {QStringLiteral("Schmetterling"), QStringLiteral("Hütte"), QStringLiteral("Guten Morgen!")})
+        if (!ui::synthetisieren(wort))
+            qFatal("the German voice cannot be loaded");
+    std::printf("%ld %ld\n", ohne, messung::spitzenspeicherKb());
+    return 0;
+}
+
+void sprechenAllein(const QString& ordner) {
+    std::vector<Zeile> zeilen;
+    vorgabeSprechen(ordner, zeilen);
+    drucken(zeilen);
+}
+
 int alles(const QString& ordner, int ruhesekunden) {
     TestDienste dienste;
     std::vector<Zeile> zeilen;
@@ -797,6 +861,8 @@ int alles(const QString& ordner, int ruhesekunden) {
     zeilen.push_back({"  of which the shuffle (practice::mischen)", mischen, mischenBoden, "us", "", {}});
     aufraeumen();
     ui::setzeDienste(&dienste);
+
+    vorgabeSprechen(ordner, zeilen);
 
     // 10 000 drops through the practice window's handler, one wrong letter per task.
     const QString lang = ablegen(ordner, QStringLiteral("lang.mvl"), langeUebung());
@@ -999,6 +1065,12 @@ int main(int argc, char* argv[]) {
         return sortierenAllein();
     if (argumente.value(0) == QLatin1String("schule"))
         return schuleAllein(ordner.path());
+    if (argumente.value(0) == QLatin1String("stimme"))
+        return stimmeSpeicher();
+    if (argumente.value(0) == QLatin1String("sprechen")) {
+        sprechenAllein(ordner.path());
+        return 0;
+    }
     if (argumente.value(0) == QLatin1String("ruhe"))
         return ruhe(ordner.path(), argumente.value(1).toInt());
     return alles(ordner.path(), argumente.value(0, QStringLiteral("30")).toInt());
