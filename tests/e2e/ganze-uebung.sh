@@ -4,13 +4,16 @@
 # START, spell both tasks by dragging keys onto slots (one wrong letter, one hint), rating
 # windows, evaluation, save the protocol through the save dialog, end the program. The saved
 # protocol must match the expected bytes, apart from the clock.
+# With "antippen" the same practice is played by tapping only (a key, then its slot) with the
+# template spoken instead of flashed, its sound going to a file; the protocol must be the same.
 #
-# Usage: ganze-uebung.sh PROGRAM SCREENSHOT_FOLDER
+# Usage: ganze-uebung.sh PROGRAM SCREENSHOT_FOLDER [antippen]
 # The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
 set -euo pipefail
 
 programm="$(realpath "$1")"
 bilder="$(realpath -m "$2")"
+weise="${3:-ziehen}"
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 # The id of a visible window whose title matches TITLE and whose client area is WIDTHxHEIGHT
@@ -56,11 +59,17 @@ tastenindex() {
 }
 feld() { mitte $((1200 + 480 * $1)) 4920 495 495; }
 
-# Drags the key of LETTER onto slot i with the real mouse.
+# Drags the key of LETTER onto slot i with the real mouse; with tapping, clicks the key, then
+# the slot.
 ziehen() {
     local kx ky fx fy
     read -r kx ky < <(taste "$(tastenindex "$2")")
     read -r fx fy < <(feld "$3")
+    if [ "$weise" = antippen ]; then
+        klick "$1" "$kx" "$ky"
+        klick "$1" "$fx" "$fy"
+        return
+    fi
     xdotool mousemove --window "$1" "$kx" "$ky" sleep 0.05 mousedown 1 sleep 0.05 \
         mousemove --window "$1" $((kx + 5)) $((ky + 5)) sleep 0.05 \
         mousemove --window "$1" $((fx - 4)) $((fy - 4)) sleep 0.05 \
@@ -76,8 +85,23 @@ buchstabieren() {
     done
 }
 
-# The template window covers the slots while it shows.
+# The sound the spoken template has written so far, in bytes.
+tonbytes() { stat -c %s "$arbeit/ton.raw" 2>/dev/null || echo 0; }
+ton_bisher=0
+
+# The template window covers the slots while it shows. A spoken template shows none: its word
+# must have reached the sound output instead.
 vorgabe_abwarten() {
+    if [ "$weise" = antippen ]; then
+        local ende=$((SECONDS + 10))
+        while [ "$(tonbytes)" -le "$ton_bisher" ]; do
+            [ "$SECONDS" -le "$ende" ] || scheitern "the template was not spoken ($1)"
+            sleep 0.1
+        done
+        ton_bisher=$(tonbytes)
+        bild "$1"
+        return
+    fi
     local id
     id=$(fenster '^Form1$' 691x137)
     bild "$1"
@@ -94,7 +118,13 @@ printf '%s\r\n' 'Lena M'$'\xfc''ller 3 b' '' $'\xdc''bungszeit: MM:SS' '' 'Aufga
 
 xvfb_starten
 
-starten
+if [ "$weise" = antippen ]; then
+    mkdir -p "$arbeit/home/.config/Morvilo"
+    printf '[General]\nVorgabe=hoeren\nAntippen=true\n' >"$arbeit/home/.config/Morvilo/Klassenordner.conf"
+    starten MORVILO_TONAUSGABE="$arbeit/ton.raw"
+else
+    starten
+fi
 
 # Start-up window; it closes itself after 3 s and the selection window comes up.
 begruessung=$(fenster '^Morvilo$' 482x262)
@@ -203,4 +233,4 @@ if ! cmp -s "$arbeit/erwartet.txt" "$arbeit/vergleich.txt"; then
 fi
 
 bestanden=1
-echo "PASS: the whole practice, protocol $(LC_ALL=C sed -n 3p "$arbeit/protokoll.txt" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8)"
+echo "PASS: the whole practice ($weise), protocol $(LC_ALL=C sed -n 3p "$arbeit/protokoll.txt" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8)"
