@@ -462,6 +462,39 @@ private slots:
         QCOMPARE(variablen().intStelle, 0);
     }
 
+    // START's words say what follows as the teacher set it; unset, they are those of always.
+    void startWords_data() {
+        QTest::addColumn<int>("vorgabe");
+        QTest::addColumn<bool>("antippen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("as always")
+            << int(ui::Vorgabeart::Sehen) << false
+            << u"Wenn du auf Start klickst, wird ganz kurz die Vorgabe eingeblendet. Merk sie "
+               u"dir und ziehe mit der Maus die richtigen Buchstaben auf die unteren Felder!"_s;
+        QTest::newRow("spoken, tapping")
+            << int(ui::Vorgabeart::Hoeren) << true
+            << u"Wenn du auf Start klickst, hörst du die Vorgabe. Merk sie dir und lege die richtigen "
+               u"Buchstaben "
+               u"auf die unteren Felder: ziehen, erst Buchstabe und dann Feld antippen, oder tippen!"_s;
+        QTest::newRow("both") << int(ui::Vorgabeart::Beides) << false
+                              << u"Wenn du auf Start klickst, hörst du die Vorgabe und siehst sie ganz kurz. "
+                                 u"Merk sie dir und ziehe "
+                                 u"mit der Maus die richtigen Buchstaben auf die unteren Felder!"_s;
+    }
+    void startWords() {
+        QFETCH(int, vorgabe);
+        QFETCH(bool, antippen);
+        QFETCH(QString, text);
+        TestDienste dienste;
+        dateiGelesen({u"Haus"_s});
+        practice::Uebungslauf lauf(variablen(), [] { return 0.99; });
+        const frmUebung f(lauf, {static_cast<ui::Vorgabeart>(vorgabe), antippen});
+        QCOMPARE(f.Label2->text(), text);
+        QCOMPARE(f.cmdAnzeige->text(), vorgabe == int(ui::Vorgabeart::Hoeren)
+                                           ? u"Vorgabe noch einmal anhören"_s
+                                           : u"Vorgabe noch einmal anzeigen"_s);
+    }
+
     // The practice window of the flow speaks with the recordings beside the exercise file.
     void recordingsBesideTheExercise() {
         TestDienste dienste;

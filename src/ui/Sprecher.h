@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <future>
+#include <utility>
 
 // Speaking a word to the children, as a service: the program's plays it on the sound output,
 // a test installs a double that records what was spoken.
