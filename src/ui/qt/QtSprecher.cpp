@@ -41,7 +41,8 @@ bool QtSprecher::sprechen(const QString& wort) {
     puffer_.open(QIODevice::ReadOnly);
     ausgabe_ = std::make_unique<QAudioSink>(geraet, format);
     ausgabe_->start(&puffer_);
-    return ausgabe_->error() == QAudio::NoError;
+    // NoError is the first of the errors; Qt 6.7 moved its name from QAudio to QtAudio.
+    return ausgabe_->error() == decltype(ausgabe_->error()){};
 }
 
 void QtSprecher::setzeAufnahmeordner(const QString& ordner) {
