@@ -1267,7 +1267,7 @@ private slots:
                               QVERIFY(gelesen(*seite_));
                           }),
                  "reading the folder blocked");
-        QCOMPARE(seite_->auswertung().uebungen().size(), 4);
+        QCOMPARE(seite_->auswertung().laeufe().size(), 4);
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QStringList texte;
         for (int i = 0; i < nichtGelesen->count(); ++i)

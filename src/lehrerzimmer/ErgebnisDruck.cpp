@@ -425,7 +425,7 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
 }
 
 int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
-                const QList<protocol::Tabellenzeile>& uebungen, const QList<protocol::Verlaufspunkt>& verlauf,
+                const QList<protocol::Tabellenzeile>& laeufe, const QList<protocol::Verlaufspunkt>& verlauf,
                 const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter) {
     Seiten seiten(geraet);
     seiten.zeile(kind, schrift(16, true), 0.1);
@@ -433,7 +433,7 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
 
     // The practices take at most a third of the page; the latest are kept.
     QList<QStringList> zellenListe;
-    for (const protocol::Tabellenzeile& z : uebungen)
+    for (const protocol::Tabellenzeile& z : laeufe)
         zellenListe << zellen(z);
     Tabelle tabelle(seiten, tabellentitel(), zellenListe, protocol::Uebungszeit);
     const qsizetype passen = std::max<qsizetype>(
@@ -447,7 +447,7 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     seiten.weiter(seiten.zeilenhoehe());
 
     QStringList notizen;
-    for (const protocol::Tabellenzeile& z : uebungen)
+    for (const protocol::Tabellenzeile& z : laeufe)
         for (const QString& notiz : z.notizen)
             notizen << u"%1: %2"_s.arg(protocol::zelle(z, protocol::Datum), notiz);
     if (!notizen.isEmpty()) {

@@ -20,7 +20,7 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
 // One page for one child: its practices (the latest when not all fit) with their notes, the
 // line of its progress, its profile and the words to practise.
 int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
-                const QList<protocol::Tabellenzeile>& uebungen, const QList<protocol::Verlaufspunkt>& verlauf,
+                const QList<protocol::Tabellenzeile>& laeufe, const QList<protocol::Verlaufspunkt>& verlauf,
                 const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter);
 
 } // namespace ergebnisdruck

@@ -42,7 +42,7 @@ using einstellungen::Ort;
 
 namespace {
 
-QString uebungen(qsizetype n) {
+QString laeufe(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
 }
 
@@ -426,9 +426,9 @@ void ErgebnisseSeite::zeigen() {
     // The heading says whose profile it is: a click on a row or a key in the search changes it.
     const qsizetype n = dokument_.auswahl().size();
     if (dokument_.hatAuswahl())
-        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(uebungen(n)));
+        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(laeufe(n)));
     else if (!dokument_.suche().isEmpty())
-        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), uebungen(n)));
+        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), laeufe(n)));
     else
         profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
     const protocol::Gruppe g = dokument_.gruppe();
@@ -505,8 +505,8 @@ protocol::Auswahl ErgebnisseSeite::auswahl() const {
     return dokument_.auswahl();
 }
 
-protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
-    return dokument_.sichtbareUebungen();
+protocol::Auswahl ErgebnisseSeite::sichtbareLaeufe() const {
+    return dokument_.sichtbareLaeufe();
 }
 
 protocol::Gruppe ErgebnisseSeite::gruppe() const {
@@ -524,7 +524,7 @@ bool ErgebnisseSeite::druckbar() const {
 void ErgebnisseSeite::aktionenPruefen() {
     const bool frei = !liest();
     const protocol::Klassenauswertung& gelesen = dokument_.auswertung();
-    leerenAktion_->setEnabled(frei && (!gelesen.uebungen().isEmpty() || !gelesen.nichtGelesen().isEmpty()));
+    leerenAktion_->setEnabled(frei && (!gelesen.laeufe().isEmpty() || !gelesen.nichtGelesen().isEmpty()));
     ordnerAktion_->setEnabled(frei);
     dateienAktion_->setEnabled(frei);
     klassenordnerAktion_->setEnabled(frei && klassenordnerGesetzt_);
@@ -553,14 +553,14 @@ void ErgebnisseSeite::tabelleExportieren() {
 int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
     const protocol::Auswahl& a = dokument_.auswahl();
     if (!dokument_.einKindGewaehlt()) {
-        const protocol::Auswahl alle = sichtbareUebungen();
+        const protocol::Auswahl alle = sichtbareLaeufe();
         return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
                                                 protocol::profil(alle), protocol::fehlerwoerter(alle));
     }
-    const QList<protocol::Tabellenzeile> uebungen = protocol::jeUebung(a);
-    const protocol::Tabellenzeile& kind = uebungen.constFirst();
+    const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);
+    const protocol::Tabellenzeile& kind = laeufe.constFirst();
     const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
-    return ergebnisdruck::kinderblatt(geraet, titel, uebungen, protocol::verlauf(a), protocol::profil(a),
+    return ergebnisdruck::kinderblatt(geraet, titel, laeufe, protocol::verlauf(a), protocol::profil(a),
                                       protocol::fehlerwoerter(a));
 }
 

@@ -67,7 +67,7 @@ public:
     QList<protocol::Tabellenzeile> sichtbareZeilen() const;
     // The practices the profile and the words are of: the selected rows, or all shown.
     protocol::Auswahl auswahl() const;
-    protocol::Auswahl sichtbareUebungen() const;
+    protocol::Auswahl sichtbareLaeufe() const;
     // The children chosen in the matrix and the category they are to practise.
     protocol::Gruppe gruppe() const;
     // "Fehlerprofil: ganze Klasse", "Fehlerprofil: Suche „Lisa“ (2 Übungen)", …

@@ -12,9 +12,9 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
                  const std::function<QString(const Protokollergebnis&)>& grundText) {
     ui::JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
-    const Auswahl auswahl = alle(auswertung.uebungen());
-    for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {
-        const Uebungsprotokoll& u = *uebung;
+    const Auswahl auswahl = alle(auswertung.laeufe());
+    for (const Laufprotokoll* lauf : nachKind(auswahl)) {
+        const Laufprotokoll& u = *lauf;
         const Protokoll& p = u.protokoll;
         json.anfang('{').text(u"file"_s, u.datei).text(u"child"_s, u.name).text(u"class"_s, u.klasse);
         if (u.datum.isValid())
@@ -53,13 +53,13 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     json.ende('}').anfang('[', u"children"_s);
     for (const Tabellenzeile& kind : jeKind(auswahl)) {
         QList<qint64> anzahl(static_cast<qsizetype>(fehlerarten().size()) + 1, 0);
-        for (const Uebungsprotokoll* u : kind.uebungen)
+        for (const Laufprotokoll* u : kind.laeufe)
             for (const Eintrag& e : u->eintraege)
                 ++anzahl[e.art];
         json.anfang('{')
             .text(u"child"_s, kind.name)
             .text(u"class"_s, kind.klasse)
-            .zahl(u"practices"_s, kind.uebungen.size())
+            .zahl(u"practices"_s, kind.laeufe.size())
             .zahl(u"tasks"_s, kind.zahlen.aufgaben)
             .zahl(u"errors"_s, kind.zahlen.fehler)
             .zahl(u"hints"_s, kind.zahlen.zusatzanzeigen)

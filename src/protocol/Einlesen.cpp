@@ -77,7 +77,7 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
                 ergebnis.unerreichbar << eigener;
             return true;
         };
-        for (const Uebungsprotokoll& u : bisher.uebungen()) {
+        for (const Laufprotokoll& u : bisher.laeufe()) {
             if (behalten(u.datei))
                 ergebnis.auswertung.uebernehmen(u);
             else if (!liegtIn(u.datei, ergebnis.ordner))

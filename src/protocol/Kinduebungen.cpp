@@ -18,7 +18,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     // The children as jeKind groups and orders them; one practice each is enough to order them,
     // as a child's practices share its class and name.
     Auswahl vertreter;
-    for (const Uebungsprotokoll* u : auswahl) {
+    for (const Laufprotokoll* u : auswahl) {
         auto kind = vonKind.find(u->schluessel);
         if (kind == vonKind.end()) {
             kind = vonKind.insert(u->schluessel, {});
@@ -30,7 +30,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
-    for (const Uebungsprotokoll* kind : nachKind(vertreter)) {
+    for (const Laufprotokoll* kind : nachKind(vertreter)) {
         QHash<QString, qint64> fehler = vonKind.take(kind->schluessel);
         // Each word is checked once, however often the child got it wrong.
         fehler.removeIf([](QHash<QString, qint64>::iterator wort) {

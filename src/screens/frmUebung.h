@@ -72,13 +72,13 @@ public:
 
 signals:
     // The practice is over: time, pass or "Übung abbrechen".
-    void uebungBeendet(const Uebungsergebnis& ergebnis);
+    void uebungBeendet(const Laufergebnis& ergebnis);
 
 private:
     void darstellen(const practice::Anzeige& anzeige) override;
     void vorgabeZeigen(const practice::Vorgabe& vorgabe) override;
     void bewerten(const practice::Bewertung& bewertung) override;
-    void beendet(const Uebungsergebnis& ergebnis) override;
+    void beendet(const Laufergebnis& ergebnis) override;
 
     // Only to hand the window's events on; what to draw comes from the practice's calls.
     practice::Uebungslauf& lauf_;

@@ -397,9 +397,9 @@ int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, Q
 int bericht(const QStringList& orte, bool csv, bool json) {
     protocol::Klassenauswertung auswertung;
     const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
-    const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
-    const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
-    const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
+    const protocol::Auswahl auswahl = protocol::alle(auswertung.laeufe());
+    const QList<protocol::Tabellenzeile> zeilen = protocol::jeLauf(auswahl);
+    const int ende = auswertung.laeufe().isEmpty() ? Abgelehnt : Erfolg;
 
     if (json) {
         QFile stdoutDatei;
@@ -419,7 +419,7 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     }
     if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
         aus() << Qt::endl;
-    const qsizetype n = auswertung.uebungen().size();
+    const qsizetype n = auswertung.laeufe().size();
     aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
     if (n == 0)
         return ende;
@@ -464,7 +464,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
     const QList<protocol::Kinduebung> kinder =
-        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens);
+        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), hoechstens);
     // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
     // stays as it is.
     const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
