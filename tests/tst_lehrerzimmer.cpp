@@ -8,8 +8,8 @@
 #include "TestDienste.h"
 #include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
-#include "lehrerzimmer/Einstellungen.h"
-#include "lehrerzimmer/EinstellungenDialog.h"
+#include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
 #include "lehrerzimmer/UebungenSeite.h"
@@ -625,16 +625,16 @@ private slots:
 
         QStringList vorher;
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             for (const QLineEdit* feld : dialog.txtOrdner)
                 vorher << feld->text() << feld->placeholderText();
             dialog.txtOrdner[0]->setText(pfadOderLeer(uebungen));
             dialog.txtOrdner[1]->setText(pfadOderLeer(protokolle));
             dialog.knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
 
-        QCOMPARE(dienste->modal, QStringList{u"EinstellungenDialog"_s});
+        QCOMPARE(dienste->modal, QStringList{u"KlassenordnerDialog"_s});
         QCOMPARE(vorher, (QStringList{pfad(u"alt"_s), u"nicht festgelegt"_s, pfad(u"alt"_s),
                                       u"von der Schule: "_s + pfad(u"schule"_s)}));
         QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), pfadOderLeer(eigeneUebungen));
@@ -665,12 +665,12 @@ private slots:
         const auto zurueck = qScopeGuard([&] { ui::setzeEinstellungsordner(benutzer, schule); });
         bool offen = false;
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             dialog.txtOrdner[0]->setText(pfad(u"u"_s));
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
             offen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QVERIFY(offen);
         QCOMPARE(
             dienste->hinweise,
@@ -694,8 +694,8 @@ private slots:
         QVERIFY2(mitFrist({datei},
                           [&] {
                               fenster = std::make_unique<Hauptfenster>();
-                              start = einstellungen::startordner(einstellungen::Ort::Tabellen);
-                              einstellungen::merken(einstellungen::Ort::Tabellen, ordner->path());
+                              start = gedaechtnis::startordner(gedaechtnis::Ort::Tabellen);
+                              gedaechtnis::merken(gedaechtnis::Ort::Tabellen, ordner->path());
                               fenster->close();
                               fenster.reset();
                           }),
@@ -711,7 +711,7 @@ private slots:
         QMainWindow riesig;
         riesig.setGeometry(20, 20, 32767, 32767);
         {
-            const std::unique_ptr<QSettings> datei = einstellungen::datei();
+            const std::unique_ptr<QSettings> datei = gedaechtnis::datei();
             QVERIFY(datei);
             datei->setValue(u"fenster/geometrie"_s, riesig.saveGeometry());
         }
@@ -734,11 +734,11 @@ private slots:
         QVERIFY(klassenordner && !klassenordner->isEnabled());
         dienste->ordnerwahlen = {ordner->path()};
         dienste->beiModal = [](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             dialog.cmdWaehlen[1]->click();
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QCOMPARE(dienste->dateidialoge.size(), 1);
         QCOMPARE(dienste->dateidialoge.constFirst().titel, u"Protokollordner wählen"_s);
         QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Protokolle), ordner->path());
@@ -1050,7 +1050,7 @@ private slots:
                                                {u"Wiederherstellen"_s, fenster->aktWiederholen},
                                                {u"Hilfe"_s, fenster->aktHilfe},
                                                {u"Beenden"_s, fenster->aktBeenden},
-                                               {u"Einstellungen"_s, fenster->aktEinstellungen}};
+                                               {u"Einstellungen"_s, fenster->aktKlassenordner}};
         QAction* a = aktionen.value(aktion);
         QVERIFY(a);
         const QList<QKeySequence> plattform =

@@ -1,7 +1,7 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
 #include "lehrerzimmer/Aktion.h"
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
@@ -38,7 +38,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-using einstellungen::Ort;
+using gedaechtnis::Ort;
 
 namespace {
 
@@ -321,10 +321,10 @@ void ErgebnisseSeite::ordnerOeffnen() {
     if (liest())
         return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
-        this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
+        this, u"Ordner mit Protokollen öffnen"_s, gedaechtnis::startordner(Ort::Protokolle));
     if (!ordner)
         return;
-    einstellungen::merken(Ort::Protokolle, *ordner);
+    gedaechtnis::merken(Ort::Protokolle, *ordner);
     protocol::Leseauftrag auftrag;
     auftrag.ordner = {*ordner};
     lesenLassen(std::move(auftrag), Lesart::Ordner);
@@ -346,10 +346,10 @@ void ErgebnisseSeite::dateienHinzufuegen() {
         return;
     const QStringList dateien =
         ui::dienste().dateienWaehlen(this, {u"Protokolle|*.txt|Alle Dateien|*"_s, u"Protokolle hinzufügen"_s,
-                                            einstellungen::startordner(Ort::Protokolle), false});
+                                            gedaechtnis::startordner(Ort::Protokolle), false});
     if (dateien.isEmpty())
         return;
-    einstellungen::merken(Ort::Protokolle, dateien.constFirst());
+    gedaechtnis::merken(Ort::Protokolle, dateien.constFirst());
     einlesen(dateien);
 }
 
@@ -628,10 +628,10 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
     if (!hoechstens)
         return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
-        this, u"Ordner für die Übungen wählen"_s, einstellungen::startordner(Ort::Uebungen));
+        this, u"Ordner für die Übungen wählen"_s, gedaechtnis::startordner(Ort::Uebungen));
     if (!ordner)
         return;
-    einstellungen::merken(Ort::Uebungen, *ordner);
+    gedaechtnis::merken(Ort::Uebungen, *ordner);
 
     const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
     std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;

@@ -1,8 +1,8 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
 #include "lehrerzimmer/Aktion.h"
-#include "lehrerzimmer/Einstellungen.h"
-#include "lehrerzimmer/EinstellungenDialog.h"
+#include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/UebungenSeite.h"
@@ -57,7 +57,7 @@ QRect aufBildschirm(QRect fenster, const QRect& frei) {
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), ergebnisdokument(new Ergebnisdokument(this)),
       seiten(new QTabWidget(this)), uebungen(new UebungenSeite(*dokument, seiten)),
-      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(einstellungen::datei()) {
+      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(gedaechtnis::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -92,7 +92,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), {},
                             tasten(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                             symbol("edit-redo", QStyle::SP_ArrowForward));
-    aktEinstellungen = aktion(this, QStringLiteral("&Einstellungen …"), {},
+    aktKlassenordner = aktion(this, QStringLiteral("&Einstellungen …"), {},
                               tasten(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma),
                               QIcon::fromTheme(QStringLiteral("configure")));
     aktHilfe = aktion(this, QStringLiteral("&Hilfe"), {}, tasten(QKeySequence::HelpContents, Qt::Key_F1));
@@ -116,7 +116,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     bearbeiten->addAction(aktRueckgaengig);
     bearbeiten->addAction(aktWiederholen);
     bearbeiten->addSeparator();
-    bearbeiten->addAction(aktEinstellungen);
+    bearbeiten->addAction(aktKlassenordner);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     auswerten->addActions(ergebnisse->aktionen());
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
@@ -157,7 +157,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
-    connect(aktEinstellungen, &QAction::triggered, this, &Hauptfenster::aktEinstellungen_Triggered);
+    connect(aktKlassenordner, &QAction::triggered, this, &Hauptfenster::aktKlassenordner_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
@@ -241,8 +241,8 @@ void Hauptfenster::aktionenPruefen() {
     statusSetzen();
 }
 
-void Hauptfenster::aktEinstellungen_Triggered() {
-    EinstellungenDialog dialog(this);
+void Hauptfenster::aktKlassenordner_Triggered() {
+    KlassenordnerDialog dialog(this);
     ui::dienste().modalZeigen(dialog);
     if (dialog.result() == QDialog::Accepted)
         ergebnisse->klassenordnerPruefen();

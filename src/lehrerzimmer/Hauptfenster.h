@@ -44,7 +44,7 @@ public:
     QAction* aktBeenden;
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
-    QAction* aktEinstellungen;
+    QAction* aktKlassenordner;
     QAction* aktHilfe;
     QMenu* mnuZuletzt;
     QMenu* mnuBeispiele;
@@ -76,7 +76,7 @@ private:
     void aktExportieren_Triggered();
     void aktionenPruefen();
     void aktWortschatz_Triggered();
-    void aktEinstellungen_Triggered();
+    void aktKlassenordner_Triggered();
     void titelSetzen();
     void statusSetzen();
     void zuletztMerken(const QString& pfad);

@@ -8,7 +8,7 @@
 bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
                   const std::function<std::optional<QByteArray>()>& inhalt, const QString& nichtErzeugt) {
     const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(
-        fenster, {ziel.filter, ziel.titel, einstellungen::vorschlag(ziel.ort, ziel.vorschlag)});
+        fenster, {ziel.filter, ziel.titel, gedaechtnis::vorschlag(ziel.ort, ziel.vorschlag)});
     if (!wahl || wahl->dateiname.isEmpty())
         return false;
     const QString pfad = ui::mitEndung(wahl->dateiname, ziel.endung);
@@ -26,6 +26,6 @@ bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
                               ziel.hinweistitel);
         return false;
     }
-    einstellungen::merken(ziel.ort, pfad);
+    gedaechtnis::merken(ziel.ort, pfad);
     return true;
 }

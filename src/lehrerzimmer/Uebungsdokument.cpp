@@ -2,7 +2,7 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 #include "lehrerzimmer/SpeichernAls.h"
 #include "lehrerzimmer/Wortlistenblatt.h"
 #include "ui/Anzahl.h"
@@ -22,7 +22,7 @@
 #include <QTextDocument>
 #include <array>
 
-using einstellungen::Ort;
+using gedaechtnis::Ort;
 
 namespace {
 
@@ -167,7 +167,7 @@ void Uebungsdokument::oeffnen() {
     if (!sichernFragen())
         return;
     const auto wahl = ui::dienste().oeffnen(fenster_, {oeffnenFilter, QStringLiteral("Übung öffnen"),
-                                                       einstellungen::startordner(Ort::Uebungen), false});
+                                                       gedaechtnis::startordner(Ort::Uebungen), false});
     if (wahl)
         dateiLaden(wahl->dateiname);
 }
@@ -189,7 +189,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         return nichtGeoeffnet(ui::dateifehlerText(*datei.fehler));
 
     if (istWortliste(pfad)) {
-        einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
+        gedaechtnis::merken(Ort::Uebungen, info.absoluteFilePath());
         // A word list is saved as an exercise file of its own: Speichern asks for its name.
         zeigen(wortlisteDekodieren(datei.bytes), {}, info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
@@ -203,7 +203,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         // The installed file stays as it is: the copy has no file until it is saved.
         zeigen(text, {}, QStringLiteral("Kopie von %1").arg(beispieltitel(pfad)), false);
     } else {
-        einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
+        gedaechtnis::merken(Ort::Uebungen, info.absoluteFilePath());
         zeigen(text, info.absoluteFilePath(), info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
     }
@@ -259,8 +259,8 @@ bool Uebungsdokument::speichernUnter() {
         return false;
     // A list with a file starts in that file's folder, which the last open or save remembered.
     const QString start = name_ == unbenannt
-                              ? einstellungen::startordner(Ort::Uebungen)
-                              : einstellungen::vorschlag(Ort::Uebungen, QFileInfo(name_).completeBaseName() +
+                              ? gedaechtnis::startordner(Ort::Uebungen)
+                              : gedaechtnis::vorschlag(Ort::Uebungen, QFileInfo(name_).completeBaseName() +
                                                                             QStringLiteral(".mvl"));
     const auto wahl =
         ui::dienste().speichern(fenster_, {mvlFilter, QStringLiteral("Übung speichern unter"), start});
@@ -302,7 +302,7 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
     }
     pfad_ = info.absoluteFilePath();
     name_ = info.fileName();
-    einstellungen::merken(Ort::Uebungen, pfad_);
+    gedaechtnis::merken(Ort::Uebungen, pfad_);
     text_->setModified(false);
     emit nameGeaendert();
     emit dateiBenutzt(pfad_);
