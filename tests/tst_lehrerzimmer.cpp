@@ -561,7 +561,7 @@ private slots:
         for (const QString& wort : dialog.woerter())
             QVERIFY2(stufe == 0 || wort == u"Revier"_s || wort == u"Turnier"_s, qPrintable(wort));
         // Other words only while the choice has more than are shown.
-        QCOMPARE(dialog.cmdMischen->isEnabled(),
+        QCOMPARE(dialog.cmdAuslosen->isEnabled(),
                  !woerterJeArt.isEmpty() && !ueberschrift.startsWith(u"Alle"_s));
     }
 

@@ -25,7 +25,7 @@ public:
     QListWidget* lstArten;   // one checkable line per category
     QComboBox* cboStufe;     // the class levels
     QSpinBox* spnAnzahl;     // how many words
-    QPushButton* cmdMischen; // draws other words of the same choice
+    QPushButton* cmdAuslosen; // draws other words of the same choice
     QListWidget* lstWoerter; // the words drawn
     QLabel* lblWoerter;      // how many were drawn, or what is missing
     QDialogButtonBox* knoepfe;
