@@ -291,7 +291,7 @@ void Hauptfenster::statusSetzen() {
                                                 lblZuLang->text());
     else
         qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2|%3")
-                                           .arg(ergebnisdokument->auswertung().uebungen().size())
+                                           .arg(ergebnisdokument->auswertung().laeufe().size())
                                            .arg(ergebnisdokument->auswertung().nichtGelesen().size())
                                            .arg(ergebnisse->profiltitel());
 }
