@@ -508,7 +508,7 @@ private slots:
     }
 
     // The dialog driven as a widget over a bank of its own: what is drawn follows the choice.
-    void wortschatzDialog_data() {
+    void wordBankDialog_data() {
         QTest::addColumn<QStringList>("arten");
         QTest::addColumn<int>("stufe"); // index of the level box
         QTest::addColumn<int>("anzahl");
@@ -527,7 +527,7 @@ private slots:
         QTest::newRow("the other level") << QStringList{u"ie"_s, u"Umlaute"_s} << 1 << 20
                                          << QStringList{u"ie: 2"_s} << u"Alle 2 Wörter der Auswahl:"_s;
     }
-    void wortschatzDialog() {
+    void wordBankDialog() {
         QFETCH(QStringList, arten);
         QFETCH(int, stufe);
         QFETCH(int, anzahl);
@@ -565,7 +565,7 @@ private slots:
                  !woerterJeArt.isEmpty() && !ueberschrift.startsWith(u"Alle"_s));
     }
 
-    void wortschatzOhneBank() {
+    void wordBankDialogWithoutBank() {
         fenster->wortschatzordner = ordner->path();
         fenster->aktWortschatz->trigger();
         QCOMPARE(dienste->modal, QStringList());
@@ -574,7 +574,7 @@ private slots:
         QCOMPARE(editor().toPlainText(), QString());
     }
 
-    void wortschatzAbgebrochen() {
+    void wordBankDialogCancelled() {
         tippen(u"Haus"_s);
         dienste->sichernAntworten = {Sichern::Verwerfen};
         fenster->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
@@ -587,7 +587,7 @@ private slots:
 
     // "Einstellungen": the teacher's own class folders. A field left empty takes the school's,
     // a folder that is not there is refused with a word, and a cancel keeps what was set.
-    void einstellungenDialog_data() {
+    void classFolderDialog_data() {
         QTest::addColumn<QString>("uebungen"); // typed, within the test's folder; "" empty
         QTest::addColumn<QString>("protokolle");
         QTest::addColumn<bool>("ok");
@@ -604,7 +604,7 @@ private slots:
         QTest::newRow("a relative path")
             << u"u"_s << u"./p"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
     }
-    void einstellungenDialog() {
+    void classFolderDialog() {
         QFETCH(QString, uebungen);
         QFETCH(QString, protokolle);
         QFETCH(bool, ok);
@@ -654,7 +654,7 @@ private slots:
 
     // A settings folder that cannot be written (here a file stands where it should be, which
     // holds for root too): the teacher is told why, and the dialog stays open.
-    void einstellungenNichtGespeichert() {
+    void classFoldersNotStored() {
         QVERIFY(QDir(ordner->path()).mkpath(u"u"_s));
         Testeinstellungen::leeren();
         QFile sperre(pfad(u"keinordner"_s));
@@ -683,7 +683,7 @@ private slots:
 
     // The program's own settings file a named pipe: the window opens at once, with its usual
     // size, and the pipe is neither read nor replaced.
-    void eigeneEinstellungenEinRohr() {
+    void ownSettingsFileAPipe() {
         fenster.reset();
         const QString datei = ui::eigeneEinstellungsdatei(u"Morvilo"_s, u"Lehrerzimmer"_s);
         QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
@@ -706,7 +706,7 @@ private slots:
     }
 
     // A stored size larger than the screen: the window fits the screen.
-    void zuGrosseGeometrie() {
+    void geometryTooLarge() {
         fenster.reset();
         QMainWindow riesig;
         riesig.setGeometry(20, 20, 32767, 32767);
@@ -725,7 +725,7 @@ private slots:
 
     // "Auswählen …" puts the folder chosen into its field, and the results page can open a
     // protocol folder once the dialog has set one.
-    void einstellungenOrdnerWaehlen() {
+    void classFolderDialogChoosesFolder() {
         Testeinstellungen::leeren();
         QAction* klassenordner = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen())
@@ -877,12 +877,12 @@ private slots:
     }
 
     // A group's exercise replaces the list only after the unsaved-changes question.
-    void gruppenuebungFragtZuerst_data() {
+    void groupExerciseAsksFirst_data() {
         QTest::addColumn<Sichern>("antwort");
         QTest::newRow("discarded") << Sichern::Verwerfen;
         QTest::newRow("cancelled") << Sichern::Abbrechen;
     }
-    void gruppenuebungFragtZuerst() {
+    void groupExerciseAsksFirst() {
         QFETCH(Sichern, antwort);
         protokolle::Werte lisa;
         lisa.fehler = 2;
