@@ -50,6 +50,18 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     return liste;
 }
 
+bool hatKinduebung(const Auswahl& auswahl) {
+    QSet<QString> geprueft; // a word is checked once, however often it was got wrong
+    for (const Laufprotokoll* u : auswahl)
+        for (const Eintrag& e : u->eintraege)
+            if (e.stelle && !e.stelle->wort.isEmpty() && !geprueft.contains(e.stelle->wort)) {
+                if (!exercise::aufgabePruefen(e.stelle->wort))
+                    return true;
+                geprueft.insert(e.stelle->wort);
+            }
+    return false;
+}
+
 QByteArray kinduebungDatei(const Kinduebung& uebung) {
     return exercise::wortlisteKodieren(uebung.woerter.join(u'\n').toUtf8()).datei;
 }
