@@ -17,6 +17,7 @@ class ErgebnisFilter;
 class ErgebnisModell;
 class MatrixModell;
 class MatrixSortierung;
+class Uebungserstellung;
 class VerlaufDiagramm;
 class QAction;
 class QCheckBox;
@@ -48,10 +49,6 @@ public:
     // Übung für diese Gruppe.
     QList<QAction*> aktionen() const;
     Ergebnisdokument& dokument() const { return dokument_; }
-
-    // How many of the most frequent words "Übung aus Fehlerwörtern erstellen" offers to take
-    // when none is selected.
-    static constexpr int vorschlagWoerter = 30;
 
     // Reads the files not read before. Every reading runs on a thread of its own while the page
     // shows what it has; a progress dialog with "Abbrechen" appears when it takes a while, and the
@@ -92,12 +89,6 @@ public:
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();
-    void uebungAusFehlerwoertern();
-    // One exercise file per child of the selection (or of all shown), from its own words.
-    void uebungenFuerJedesKind();
-    // A new list for the group chosen in the matrix: its own words of its category and words
-    // of the bank.
-    void uebungFuerGruppe();
     // The main window's Exportieren, Drucken and Als PDF speichern on this page.
     void tabelleExportieren();
     void drucken();
@@ -155,9 +146,7 @@ private:
     QAction* dateienAktion_;
     QAction* leerenAktion_;
     QAction* klasseAktion_;
-    QAction* uebungAktion_;
-    QAction* jedesKindAktion_;
-    QAction* gruppenAktion_;
+    Uebungserstellung* erstellung_; // Übung aus Fehlerwörtern, für jedes Kind, für diese Gruppe
     QAction* klassenordnerAktion_;
     QAction* aktualisierenAktion_;
 };
