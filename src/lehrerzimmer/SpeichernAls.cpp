@@ -15,9 +15,7 @@ bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
     const std::optional<QByteArray> daten = inhalt();
     // The folder may lie on a share that hangs: the window stays alive while it is written.
     const std::optional<ui::Schreibergebnis> geschrieben =
-        daten ? ui::imHintergrund<ui::Schreibergebnis>(
-                    fenster, [pfad, d = *daten] { return ui::dienste().schreiben(pfad, d); },
-                    ui::wartetextLehrer, ziel.titel)
+        daten ? ui::schreibenAbwarten(fenster, pfad, *daten, ui::wartetextLehrer, ziel.titel)
               : ui::Schreibergebnis{nichtErzeugt};
     if (!geschrieben || !*geschrieben) {
         const QString grund = geschrieben ? geschrieben->fehler

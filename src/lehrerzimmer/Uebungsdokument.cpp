@@ -139,26 +139,6 @@ bool Uebungsdokument::neueListe(const QStringList& aufgaben) {
     return true;
 }
 
-namespace {
-
-// A file on a share whose server hangs is read or written while the window stays alive; empty
-// when the teacher stopped waiting.
-std::optional<ui::Dateiinhalt> lesenAbwarten(QWidget* fenster, const QString& pfad, qint64 hoechstens,
-                                             const QString& titel) {
-    return ui::imHintergrund<ui::Dateiinhalt>(
-        fenster, [pfad, hoechstens] { return ui::dienste().lesen(pfad, hoechstens); }, ui::wartetextLehrer,
-        titel);
-}
-
-std::optional<ui::Schreibergebnis> schreibenAbwarten(QWidget* fenster, const QString& ziel,
-                                                     const QByteArray& inhalt, const QString& titel) {
-    return ui::imHintergrund<ui::Schreibergebnis>(
-        fenster, [ziel, inhalt] { return ui::dienste().schreiben(ziel, inhalt); }, ui::wartetextLehrer,
-        titel);
-}
-
-} // namespace
-
 void Uebungsdokument::listeZeigen(const QStringList& aufgaben) {
     zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
 }
@@ -178,8 +158,8 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         melden(QStringLiteral("„%1“ kann nicht geöffnet werden.\n%2").arg(info.fileName(), grund));
         return false;
     };
-    const std::optional<ui::Dateiinhalt> gelesen =
-        lesenAbwarten(fenster_, pfad, exercise::hoechsteWortliste, QStringLiteral("Übung öffnen"));
+    const std::optional<ui::Dateiinhalt> gelesen = ui::lesenAbwarten(
+        fenster_, pfad, exercise::hoechsteWortliste, ui::wartetextLehrer, QStringLiteral("Übung öffnen"));
     if (!gelesen)
         return nichtGeoeffnet(ui::antwortetNichtLehrer);
     const ui::Dateiinhalt& datei = *gelesen;
@@ -261,7 +241,7 @@ bool Uebungsdokument::speichernUnter() {
     const QString start = name_ == unbenannt
                               ? gedaechtnis::startordner(Ort::Uebungen)
                               : gedaechtnis::vorschlag(Ort::Uebungen, QFileInfo(name_).completeBaseName() +
-                                                                            QStringLiteral(".mvl"));
+                                                                          QStringLiteral(".mvl"));
     const auto wahl =
         ui::dienste().speichern(fenster_, {mvlFilter, QStringLiteral("Übung speichern unter"), start});
     if (!wahl)
@@ -286,8 +266,8 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
                         QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")));
         return false;
     }
-    const std::optional<ui::Schreibergebnis> abgewartet =
-        schreibenAbwarten(fenster_, ziel, kodiert.datei, QStringLiteral("Übung speichern"));
+    const std::optional<ui::Schreibergebnis> abgewartet = ui::schreibenAbwarten(
+        fenster_, ziel, kodiert.datei, ui::wartetextLehrer, QStringLiteral("Übung speichern"));
     if (!abgewartet) {
         melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2 %3")
                    .arg(info.fileName(), ui::antwortetNichtLehrer, ui::spaeterGespeichertLehrer));
