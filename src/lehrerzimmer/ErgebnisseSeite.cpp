@@ -485,14 +485,6 @@ protocol::Auswahl ErgebnisseSeite::auswahl() const {
     return dokument_.auswahl();
 }
 
-protocol::Auswahl ErgebnisseSeite::sichtbareLaeufe() const {
-    return dokument_.sichtbareLaeufe();
-}
-
-protocol::Gruppe ErgebnisseSeite::gruppe() const {
-    return dokument_.gruppe();
-}
-
 QString ErgebnisseSeite::profiltitel() const {
     return profilRahmen_->title();
 }
@@ -528,24 +520,10 @@ void ErgebnisseSeite::tabelleExportieren() {
                  [this] { return std::optional(protocol::tabelleCsv(sichtbareZeilen())); });
 }
 
-int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
-    const protocol::Auswahl& a = dokument_.auswahl();
-    if (!dokument_.einKindGewaehlt()) {
-        const protocol::Auswahl alle = sichtbareLaeufe();
-        return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
-                                                protocol::profil(alle), protocol::fehlerwoerter(alle));
-    }
-    const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);
-    const protocol::Tabellenzeile& kind = laeufe.constFirst();
-    const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
-    return ergebnisdruck::kinderblatt(geraet, titel, laeufe, protocol::verlauf(a), protocol::profil(a),
-                                      protocol::fehlerwoerter(a));
-}
-
 void ErgebnisseSeite::drucken() {
     const std::unique_ptr<QPrinter> drucker = ui::dienste().seitendruckerWaehlen(this);
     // No page drawn means the printer could not be opened.
-    if (drucker && seitenZeichnen(*drucker) == 0)
+    if (drucker && ergebnisdruck::ergebnisse(*drucker, dokument_, sichtbareZeilen()) == 0)
         ui::dienste().hinweis(this,
                               u"Die Ergebnisse konnten nicht gedruckt werden.\n"
                               "Bitte prüfen Sie den Drucker, oder speichern Sie die Ergebnisse als PDF."_s,
@@ -559,8 +537,10 @@ void ErgebnisseSeite::alsPdfSpeichern() {
          [](const QString&) { return u"Das PDF-Dokument konnte nicht gespeichert werden."_s; },
          u"Als PDF speichern"_s},
         [this] {
-            return ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
-                                   [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });
+            return ui::pdfDokument(
+                u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15), [this](QPagedPaintDevice& geraet) {
+                    return ergebnisdruck::ergebnisse(geraet, dokument_, sichtbareZeilen()) > 0;
+                });
         },
         u"Das PDF-Dokument konnte nicht erzeugt werden."_s);
 }

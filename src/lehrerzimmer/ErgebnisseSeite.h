@@ -26,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QListWidget;
-class QPagedPaintDevice;
 class QStandardItemModel;
 class QTableView;
 
@@ -64,9 +63,6 @@ public:
     QList<protocol::Tabellenzeile> sichtbareZeilen() const;
     // The practices the profile and the words are of: the selected rows, or all shown.
     protocol::Auswahl auswahl() const;
-    protocol::Auswahl sichtbareLaeufe() const;
-    // The children chosen in the matrix and the category they are to practise.
-    protocol::Gruppe gruppe() const;
     // "Fehlerprofil: ganze Klasse", "Fehlerprofil: Suche „Lisa“ (2 Übungen)", …
     QString profiltitel() const;
     // Whether there is a row to print, save as PDF or export.
@@ -114,8 +110,6 @@ private:
     void zeilenGewaehlt();
     void zellenGewaehlt();
     void aktionenPruefen();
-    // Prints the child sheet when the selection is one child's, else the class overview.
-    int seitenZeichnen(QPagedPaintDevice& geraet) const;
 
     Ergebnisdokument& dokument_;
     int zeilennummer_ = -1;  // of the rows shown
