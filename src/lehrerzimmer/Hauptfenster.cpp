@@ -1,10 +1,10 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
 #include "lehrerzimmer/Aktion.h"
-#include "lehrerzimmer/Gedaechtnis.h"
-#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
+#include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "lehrerzimmer/WortschatzDialog.h"

@@ -16,7 +16,7 @@ Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protok
 }
 
 Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
-                           QSet<QString>& woerter) {
+                      QSet<QString>& woerter) {
     const Kopf kopf = kopfTeilen(protokoll.kind);
     Laufprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     // The lines live on in the entries and notes.

@@ -44,7 +44,7 @@ Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protok
 // a class gets the same few words wrong all year, so that memory grows with the different words
 // rather than with the lines, and counting them over a school year stays in the cache.
 Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
-                           QSet<QString>& woerter);
+                      QSet<QString>& woerter);
 
 struct NichtGelesen {
     QString datei;
@@ -75,10 +75,10 @@ private:
     QList<Laufprotokoll> laeufe_;
     QList<NichtGelesen> nichtGelesen_;
     QSet<ui::Dateikennung> bekannt_;
-    QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
-    QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key
-    QHash<QString, QList<qsizetype>> laeufeVon_; // by the child's key
-    QSet<QString> woerter_;                        // the misspelled words, each once
+    QSet<QString> bekannteNamen_;                 // of paths that lead nowhere
+    QHash<QString, Schreibweisen> schreibweisen_; // by the child's key
+    QHash<QString, QList<qsizetype>> laeufeVon_;  // by the child's key
+    QSet<QString> woerter_;                       // the misspelled words, each once
 };
 
 using Auswahl = QList<const Laufprotokoll*>;

@@ -223,9 +223,8 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
 
 QList<Verlaufspunkt> verlauf(const Auswahl& laeufe) {
     Auswahl geordnet = laeufe;
-    std::stable_sort(
-        geordnet.begin(), geordnet.end(),
-        [](const Laufprotokoll* a, const Laufprotokoll* b) { return a->datum < b->datum; });
+    std::stable_sort(geordnet.begin(), geordnet.end(),
+                     [](const Laufprotokoll* a, const Laufprotokoll* b) { return a->datum < b->datum; });
     QList<Verlaufspunkt> punkte;
     for (const Laufprotokoll* u : std::as_const(geordnet)) {
         const Zahlen& z = u->protokoll.zahlen;

@@ -36,8 +36,7 @@ constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, S
 
 } // namespace
 
-frmAuswertung::frmAuswertung(const Laufergebnis& ergebnis)
-    : name_(ergebnis.name), klasse_(ergebnis.klasse) {
+frmAuswertung::frmAuswertung(const Laufergebnis& ergebnis) : name_(ergebnis.name), klasse_(ergebnis.klasse) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     // A sizable border, never smaller than designed.
     setMinimumSize(size());
