@@ -644,6 +644,7 @@ private slots:
         for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), hoechstens))
             ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
         QCOMPARE(ergebnis, erwartet);
+        QCOMPARE(protocol::hatKinduebung(protocol::alle(k.laeufe())), !erwartet.isEmpty());
     }
 
     void misspelledWordsFileName_data() {
