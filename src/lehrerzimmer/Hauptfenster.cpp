@@ -57,7 +57,7 @@ QRect aufBildschirm(QRect fenster, const QRect& frei) {
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), ergebnisdokument(new Ergebnisdokument(this)),
       seiten(new QTabWidget(this)), uebungen(new UebungenSeite(*dokument, seiten)),
-      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(gedaechtnis::datei()) {
+      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), gedaechtnis_(gedaechtnis::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -313,42 +313,42 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 // A stored size larger than the screen (another screen, or a file edited by hand) would give a
 // window whose title bar and buttons lie off the screen.
 void Hauptfenster::fensterWiederherstellen() {
-    if (!einstellungen_ || !restoreGeometry(einstellungen_->value(geometrieSchluessel).toByteArray()))
+    if (!gedaechtnis_ || !restoreGeometry(gedaechtnis_->value(geometrieSchluessel).toByteArray()))
         resize(980, 680);
     if (!isMaximized() && !isFullScreen())
         setGeometry(aufBildschirm(geometry(), screen()->availableGeometry()));
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    restoreState(einstellungen_->value(zustandSchluessel).toByteArray());
+    restoreState(gedaechtnis_->value(zustandSchluessel).toByteArray());
     for (QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
             teilung->restoreState(
-                einstellungen_->value(teilungSchluessel + teilung->objectName()).toByteArray());
+                gedaechtnis_->value(teilungSchluessel + teilung->objectName()).toByteArray());
 }
 
 void Hauptfenster::fensterMerken() {
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    einstellungen_->setValue(geometrieSchluessel, saveGeometry());
-    einstellungen_->setValue(zustandSchluessel, saveState());
+    gedaechtnis_->setValue(geometrieSchluessel, saveGeometry());
+    gedaechtnis_->setValue(zustandSchluessel, saveState());
     for (const QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
-            einstellungen_->setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
+            gedaechtnis_->setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
 }
 
 void Hauptfenster::zuletztMerken(const QString& pfad) {
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    QStringList liste = einstellungen_->value(zuletztSchluessel).toStringList();
+    QStringList liste = gedaechtnis_->value(zuletztSchluessel).toStringList();
     liste.removeAll(pfad);
     liste.prepend(pfad);
-    einstellungen_->setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
+    gedaechtnis_->setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
 }
 
 void Hauptfenster::mnuZuletzt_AboutToShow() {
     mnuZuletzt->clear();
     const QStringList liste =
-        einstellungen_ ? einstellungen_->value(zuletztSchluessel).toStringList() : QStringList();
+        gedaechtnis_ ? gedaechtnis_->value(zuletztSchluessel).toStringList() : QStringList();
     for (const QString& pfad : liste) {
         QAction* a = mnuZuletzt->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] {
             if (dokument->sichernFragen())

@@ -88,5 +88,5 @@ private:
     // The program's own settings: the window and the recently opened files. Kept open, so that
     // opening a file only marks them changed and Qt writes them when the program is idle; none
     // when the file may not be read.
-    std::unique_ptr<QSettings> einstellungen_;
+    std::unique_ptr<QSettings> gedaechtnis_;
 };
