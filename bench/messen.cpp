@@ -461,9 +461,9 @@ int ergebnisse(const QString& ordner) {
     seite.einlesen(dateien);
     if (!gelesen(seite, 600000))
         qFatal("the results page did not finish reading");
-    if (seite.auswertung().uebungen().size() != 10)
+    if (seite.auswertung().laeufe().size() != 10)
         qFatal("the results page read %lld protocols",
-               static_cast<long long>(seite.auswertung().uebungen().size()));
+               static_cast<long long>(seite.auswertung().laeufe().size()));
     QCoreApplication::processEvents();
     std::printf("%ld %ld\n", vorher, messung::spitzenspeicherKb());
     return 0;
@@ -546,7 +546,7 @@ void schuljahrLesen(const QStringList& dateien, std::vector<Zeile>& zeilen) {
         5, [] {}, [&] { senke = protokollbytes(dateien); });
     const double lesen = medianUs(
         5, [] {},
-        [&] { senke = protocol::jeKind(protocol::alle(protokolleLesen(dateien).uebungen())).size(); });
+        [&] { senke = protocol::jeKind(protocol::alle(protokolleLesen(dateien).laeufe())).size(); });
     zeilen.push_back({"read and group 30 000 protocols by child", lesen / 1000, bytes / 1000, "ms", "<=5x",
                       lesen <= 5 * bytes});
 }
@@ -554,7 +554,7 @@ void schuljahrLesen(const QStringList& dateien, std::vector<Zeile>& zeilen) {
 // One exercise per child of the school from its own misspelled words, against encoding the same
 // words as exercise files.
 void jedesKindUebung(const protocol::Klassenauswertung& schule, std::vector<Zeile>& zeilen) {
-    const protocol::Auswahl alle = protocol::alle(schule.uebungen());
+    const protocol::Auswahl alle = protocol::alle(schule.laeufe());
     const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(alle);
     if (kinder.size() != schulkinder)
         qFatal("%lld exercises for %d children", static_cast<long long>(kinder.size()), schulkinder);
@@ -587,13 +587,13 @@ using namespace Qt::Literals::StringLiterals;
 
 // The practices of a whole school year, one child each, made in memory: the files' reading is
 // measured elsewhere.
-QList<protocol::Uebungsprotokoll> schuljahr(int kinder) {
+QList<protocol::Laufprotokoll> schuljahr(int kinder) {
     const QStringList vornamen{u"Ärne"_s, u"Anna"_s, u"Ömer"_s, u"Zoe"_s,
                                u"Lisa"_s, u"Noah"_s, u"Ayşe"_s, u"Ben"_s};
     const QStringList fehler{u"Hx (Haus)"_s, u"Zuk (Zucker)"_s, u"Lid (Lied)"_s, u"Hunt (Hund)"_s,
                              u"Sone (Sonne)"_s};
-    QList<protocol::Uebungsprotokoll> uebungen;
-    uebungen.reserve(kinder);
+    QList<protocol::Laufprotokoll> laeufe;
+    laeufe.reserve(kinder);
     const QDateTime anfang(QDate(2026, 9, 1), QTime(8, 0));
     for (int i = 0; i < kinder; ++i) {
         QString nachname;
@@ -608,23 +608,23 @@ QList<protocol::Uebungsprotokoll> schuljahr(int kinder) {
         for (int f = 0; f < i % 7; ++f)
             p.eintraege << fehler.at((i + f) % fehler.size());
         p.zahlen.fehler = p.eintraege.size();
-        uebungen << protocol::uebungAus(u"%1.txt"_s.arg(i), anfang.addSecs(i * 60), p);
+        laeufe << protocol::laufAus(u"%1.txt"_s.arg(i), anfang.addSecs(i * 60), p);
     }
-    return uebungen;
+    return laeufe;
 }
 
 // Re-sorting and filtering the results page's table and its class matrix, each against a bare
 // QSortFilterProxyModel over the same rows' texts.
 void sortierenUndFiltern(std::vector<Zeile>& zeilen) {
     constexpr int kinder = 30000;
-    const QList<protocol::Uebungsprotokoll> uebungen = schuljahr(kinder);
+    const QList<protocol::Laufprotokoll> laeufe = schuljahr(kinder);
     // The practices outlive both models here, so they need nobody to hold them.
     ErgebnisModell tabelle;
-    tabelle.setzen(protocol::jeKind(protocol::alle(uebungen)), true, nullptr);
+    tabelle.setzen(protocol::jeKind(protocol::alle(laeufe)), true, nullptr);
     ErgebnisFilter tabellenFilter;
     tabellenFilter.setSourceModel(&tabelle);
     MatrixModell matrix;
-    matrix.setzen(protocol::klassenmatrix(protocol::alle(uebungen)), nullptr);
+    matrix.setzen(protocol::klassenmatrix(protocol::alle(laeufe)), nullptr);
     MatrixSortierung matrixSortierung;
     matrixSortierung.setSourceModel(&matrix);
     QStandardItemModel texte(kinder, 3);
@@ -922,7 +922,7 @@ int alles(const QString& ordner, int ruhesekunden) {
         11, [] {},
         [&] {
             const protocol::Klassenauswertung k = protokolleLesen(klasse);
-            const protocol::Auswahl alle = protocol::alle(k.uebungen());
+            const protocol::Auswahl alle = protocol::alle(k.laeufe());
             senke = protocol::profil(alle).eintraege + protocol::fehlerwoerter(alle).size();
         });
     zeilen.push_back({"read and profile 1000 protocols of 40 errors", klasseAuswerten, klasseBytes, "us",

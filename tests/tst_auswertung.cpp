@@ -724,13 +724,13 @@ private slots:
         QVERIFY(!formulare().Auswertung.geladen());
     }
 
-    void beenden_data() {
+    void quit_data() {
         QTest::addColumn<ui::Antwort>("antwort");
         QTest::addColumn<int>("ende");
         QTest::newRow("Ja ends the program") << ui::Antwort::Ja << 1;
         QTest::newRow("Nein keeps the edited protocol") << ui::Antwort::Nein << 0;
     }
-    void beenden() {
+    void quit() {
         QFETCH(ui::Antwort, antwort);
         QFETCH(int, ende);
         lisasUebung();

@@ -19,7 +19,7 @@ protokolle::Werte kind(const QString& name) {
 
 QStringList namen(const protocol::Klassenauswertung& a) {
     QStringList n;
-    for (const protocol::Uebungsprotokoll& u : a.uebungen())
+    for (const protocol::Laufprotokoll& u : a.laeufe())
         n << u.name;
     n.sort();
     return n;
@@ -86,7 +86,7 @@ private slots:
         const protocol::Leseergebnis nachher = protocol::einlesen(neu);
         QCOMPARE(namen(nachher.auswertung), kinder);
         // What is kept keeps its errors as well as its name.
-        for (const protocol::Uebungsprotokoll& u : nachher.auswertung.uebungen())
+        for (const protocol::Laufprotokoll& u : nachher.auswertung.laeufe())
             QCOMPARE(u.eintraege.size(), 1);
         QCOMPARE(nachher.auswertung.nichtGelesen().size(), 1);
         QCOMPARE(namenDer(nachher.unerreichbar), unerreichbar);
@@ -153,7 +153,7 @@ private slots:
         const protocol::Leseergebnis ergebnis = protocol::einlesen(auftrag);
         QCOMPARE(namenDer(ergebnis.ordner), gelesen);
         QCOMPARE(namenDer(ergebnis.unerreichbar), unerreichbar);
-        QCOMPARE(ergebnis.auswertung.uebungen().size(), gelesen.size());
+        QCOMPARE(ergebnis.auswertung.laeufe().size(), gelesen.size());
     }
 
 private:

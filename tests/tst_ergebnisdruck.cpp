@@ -16,16 +16,16 @@ using namespace Qt::Literals::StringLiterals;
 class TestErgebnisdruck : public QObject {
     Q_OBJECT
 
-    // A child's summary row of `uebungen` practices with numbers of many digits.
-    static protocol::Tabellenzeile kind(const QString& name, int uebungen) {
-        static const std::array<protocol::Uebungsprotokoll, 12> protokolle{};
+    // A child's summary row of `laeufe` practices with numbers of many digits.
+    static protocol::Tabellenzeile kind(const QString& name, int laeufe) {
+        static const std::array<protocol::Laufprotokoll, 12> protokolle{};
         protocol::Tabellenzeile z;
         z.name = name;
         z.klasse = u"3b"_s;
         z.datum = QDateTime(QDate(2025, 3, 21), QTime(10, 15));
         z.zahlen = {3723, 1240, 1100, 140, 187, 1312};
-        for (int i = 0; i < uebungen; ++i)
-            z.uebungen << &protokolle.at(static_cast<std::size_t>(i));
+        for (int i = 0; i < laeufe; ++i)
+            z.laeufe << &protokolle.at(static_cast<std::size_t>(i));
         return z;
     }
 
@@ -50,7 +50,7 @@ private slots:
     // headers are.
     void namesBreakOnlyBetweenWords_data() {
         QTest::addColumn<QStringList>("namen");
-        QTest::addColumn<int>("uebungen");
+        QTest::addColumn<int>("laeufe");
         QTest::newRow("one practice each") << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s} << 1;
         QTest::newRow("summaries naming the practices")
             << QStringList{u"Lea Zimmerman"_s, u"Ben Yilmaz"_s, u"Maximiliane Schwarzenberger"_s} << 4;
@@ -58,10 +58,10 @@ private slots:
     }
     void namesBreakOnlyBetweenWords() {
         QFETCH(QStringList, namen);
-        QFETCH(int, uebungen);
+        QFETCH(int, laeufe);
         QList<protocol::Tabellenzeile> zeilen;
         for (const QString& name : std::as_const(namen))
-            zeilen << kind(name, uebungen);
+            zeilen << kind(name, laeufe);
         const QString text = klassenuebersicht(zeilen);
         QVERIFY(!text.isEmpty());
         for (const protocol::Tabellenzeile& z : std::as_const(zeilen))

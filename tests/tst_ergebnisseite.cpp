@@ -167,7 +167,7 @@ private slots:
         ordner_.reset();
     }
 
-    void aktionenInDerReihenfolge() {
+    void actionsInOrder() {
         QStringList texte;
         for (const QAction* a : seite_->aktionen())
             texte << a->text();
@@ -181,7 +181,7 @@ private slots:
 
     // "Klassenordner öffnen" reads the protocol folder of the settings, and only when one is set;
     // one that is set but gone leaves the action enabled, and the click says why.
-    void klassenordnerOeffnen_data() {
+    void openClassFolder_data() {
         QTest::addColumn<QString>("gesetzt"); // within the class folder; "-": nothing set
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<bool>("bereit");
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("nothing set") << u"-"_s << 0 << false;
         QTest::newRow("a folder that is gone") << u"fehlt"_s << 0 << true;
     }
-    void klassenordnerOeffnen() {
+    void openClassFolder() {
         QFETCH(QString, gesetzt);
         QFETCH(int, zeilen);
         QFETCH(bool, bereit);
@@ -212,7 +212,7 @@ private slots:
     // The server gone, then back: every click looks at the folder again. (A server that hangs
     // holds no click either: the folder is looked at on the reading thread, as
     // lesenLaesstSeiteFrei shows.)
-    void klassenordnerServerWegUndWieder() {
+    void classFolderServerGoneAndBack() {
         Testeinstellungen::leeren();
         Testeinstellungen::eigen(ui::Klassenordner::Protokolle, ordner_->filePath(u"montag"_s));
         ErgebnisseSeite seite;
@@ -234,7 +234,7 @@ private slots:
     }
 
     // A folder set while the page is open enables the action once the page is told.
-    void klassenordnerSpaeterGesetzt() {
+    void classFolderSetLater() {
         Testeinstellungen::leeren();
         seite_->klassenordnerPruefen();
         QAction* oeffnen = aktion(*seite_, u"Klassenordner öffnen"_s);
@@ -247,7 +247,7 @@ private slots:
 
     // "Aktualisieren" (F5) reads the folder as it is now: new protocols come, changed ones are read
     // anew, removed ones go; a file added from elsewhere stays; search and selection are kept.
-    void aktualisieren() {
+    void refresh() {
         QAction* aktualisieren = aktion(*seite_, u"Aktualisieren"_s);
         QVERIFY(aktualisieren->isEnabled());
         QCOMPARE(aktualisieren->shortcut(), QKeySequence(Qt::Key_F5));
@@ -288,7 +288,7 @@ private slots:
 
     // F5 with the folder gone (a server stopped): the results shown stay, and the page says that
     // the folder cannot be reached; with the folder back, F5 reads it as it is.
-    void aktualisierenOhneOrdner() {
+    void refreshWithoutFolder() {
         const QString pfad = ordner_->path();
         const QString fort = pfad + u"-fort"_s;
         QVERIFY(QDir().rename(pfad, fort));
@@ -313,7 +313,7 @@ private slots:
     }
 
     // Of two folders read, one gone: the other is read anew, the gone one's results stay.
-    void einerVonZweiOrdnernFort() {
+    void oneOfTwoFoldersGone() {
         QTemporaryDir zweiter;
         QVERIFY(zweiter.isValid());
         protokolle::Werte ben;
@@ -346,12 +346,12 @@ private slots:
     // the page answers, shows the results it had and takes no second reading. At the end the
     // results take their place; Abbrechen frees the page at once, leaves the results as they were,
     // and the thread stops before its first file.
-    void lesenLaesstSeiteFrei_data() {
+    void readingLeavesPageFree_data() {
         QTest::addColumn<bool>("abbrechen");
         QTest::newRow("read to the end") << false;
         QTest::newRow("cancelled") << true;
     }
-    void lesenLaesstSeiteFrei() {
+    void readingLeavesPageFree() {
         QFETCH(bool, abbrechen);
         auto bremse = std::make_shared<Bremse>();
         seite_->leser = gebremst(bremse);
@@ -402,7 +402,7 @@ private slots:
 
     // Closing the page while a share holds the reading neither waits for it nor crashes when it
     // ends later.
-    void schliessenWaehrendDesLesens() {
+    void closeWhileReading() {
         auto bremse = std::make_shared<Bremse>();
         seite_->leser = gebremst(bremse);
         aktion(*seite_, u"Aktualisieren"_s)->trigger();
@@ -417,7 +417,7 @@ private slots:
 
     // "Klassenordner öffnen" with the server gone says so and stays enabled; with the server back
     // the next click reads the folder.
-    void klassenordnerWiederDa() {
+    void classFolderBackAgain() {
         Testeinstellungen::leeren();
         Testeinstellungen::schule(ui::Klassenordner::Protokolle, ordner_->path());
         auto vergessen = qScopeGuard([] { Testeinstellungen::leeren(); });
@@ -445,7 +445,7 @@ private slots:
     }
 
     // The folder and its subfolder are read; reading it again and adding a file counts nothing twice.
-    void ordnerGelesen() {
+    void folderRead() {
         QCOMPARE(spalte(tabelle_->model(), 0), (QStringList{u"Lisa"_s, u"Lisa"_s, u"Tom Łukasz"_s}));
         QCOMPARE(spalte(tabelle_->model(), 1), (QStringList{u"3b"_s, u"3b"_s, u"3b"_s}));
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
@@ -466,7 +466,7 @@ private slots:
                  u"3 Protokolle gelesen, 1 Datei nicht gelesen. 1 Datei war schon gelesen."_s);
     }
 
-    void profilDerAuswahl() {
+    void profileOfSelection() {
         const auto anzahl = [&](const QString& name) {
             for (const ErgebnisDiagramm::Balken& b : diagramm_->balken())
                 if (b.name == name)
@@ -486,14 +486,14 @@ private slots:
     }
 
     // Sorted by value, not by text: 0,03 less than 0,50; times past an hour count their hours.
-    void sortieren_data() {
+    void sorting_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
         QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"1:40:05"_s};
         QTest::newRow("Aufgaben") << 4 << QStringList{u"4"_s, u"12"_s, u"40"_s};
         QTest::newRow("Fehler je Aufgabe") << 9 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
     }
-    void sortieren() {
+    void sorting() {
         QFETCH(int, spalte);
         QFETCH(QStringList, aufsteigend);
         tabelle_->sortByColumn(spalte, Qt::AscendingOrder);
@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(::spalte(tabelle_->model(), spalte), aufsteigend);
     }
 
-    void filternUndJeKind() {
+    void filterAndPerChild() {
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"łukasz"_s);
         QCOMPARE(spalte(tabelle_->model(), 0), QStringList{u"Tom Łukasz"_s});
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Äpfel"_s, u"Zucker"_s}));
     }
 
-    void uebungAusFehlerwoertern() {
+    void exerciseFromErrorWords() {
         QSignalSpy signal(seite_.get(), &ErgebnisseSeite::uebungAusWoertern);
         aktion(*seite_, u"Übung aus Fehlerwörtern erstellen"_s)->trigger();
         QCOMPARE(signal.size(), 1);
@@ -544,7 +544,7 @@ private slots:
 
     // Each child's exercise holds its own words; what is in the folder already is replaced only
     // when the teacher says so; every write goes through the services.
-    void uebungenFuerJedesKind_data() {
+    void exercisesForEachChild_data() {
         QTest::addColumn<int>("zahl"); // 0: cancelled
         QTest::addColumn<bool>("ordnerGewaehlt");
         QTest::addColumn<bool>("liegtSchon"); // Lisa's file is in the folder with "alt"
@@ -577,7 +577,7 @@ private slots:
         QTest::newRow("cancelled at the folder")
             << 30 << false << false << false << false << QStringList{} << QString();
     }
-    void uebungenFuerJedesKind() {
+    void exercisesForEachChild() {
         QFETCH(int, zahl);
         QFETCH(bool, ordnerGewaehlt);
         QFETCH(bool, liegtSchon);
@@ -619,12 +619,12 @@ private slots:
 
     // A name in the folder that is a link, to a file outside or to nothing, is never written
     // through nor replaced, even when the teacher lets existing files be replaced; it is reported.
-    void uebungenNieDurchVerknuepfung_data() {
+    void exercisesNeverThroughALink_data() {
         QTest::addColumn<bool>("insLeere");
         QTest::newRow("a link to a file outside") << false;
         QTest::newRow("a link that leads nowhere") << true;
     }
-    void uebungenNieDurchVerknuepfung() {
+    void exercisesNeverThroughALink() {
         QFETCH(bool, insLeere);
         QTemporaryDir draussen;
         const QString aussen = draussen.filePath(u"ziel.mvl"_s);
@@ -648,7 +648,7 @@ private slots:
     }
 
     // A file that someone else creates in the folder while the exercises are written is kept.
-    void uebungNeuAngelegtBleibt() {
+    void newExerciseStays() {
         const QString aus = ordner_->filePath(u"aus"_s);
         QVERIFY(QDir().mkpath(aus));
         dienste_->vorDemSchreiben = [](const QString& pfad) {
@@ -665,7 +665,7 @@ private slots:
     }
 
     // Writing shows its progress and can be cancelled; what is written stays, the rest is said.
-    void uebungenAbbrechen() {
+    void cancelExercises() {
         const QString aus = ordner_->filePath(u"aus"_s);
         QVERIFY(QDir().mkpath(aus));
         dienste_->abbrechenNach = 1;
@@ -682,7 +682,7 @@ private slots:
     }
 
     // A folder of an old share whose name is no UTF-8 takes the exercises as any other.
-    void uebungenInOrdnerOhneUtf8() {
+    void exercisesInFolderNotUtf8() {
         const QString aus = ui::pfadAusBytes(QFile::encodeName(ordner_->path()) + "/M\xFC"
                                                                                   "ller");
         QVERIFY(::mkdir(ui::pfadBytes(aus).constData(), 0700) == 0);
@@ -697,7 +697,7 @@ private slots:
     }
 
     // Many failures are a list that scrolls, under a summary, in a window that fits the screen.
-    void berichtPasstAufDenBildschirm() {
+    void reportFitsTheScreen() {
         QStringList eintraege;
         for (int i = 1; i <= 5000; ++i)
             eintraege << u"Kind %1 3b Fehlerwörter.mvl: Im Ordner „/sys“ dürfen Sie nicht speichern."_s.arg(
@@ -723,7 +723,7 @@ private slots:
     }
 
     // Only the children of the selected rows get an exercise.
-    void uebungenNurFuerDieAuswahl() {
+    void exercisesOnlyForSelection() {
         const int tom = static_cast<int>(spalte(tabelle_->model(), 0).indexOf(u"Tom Łukasz"_s));
         tabelle_->selectRow(tom);
         dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
@@ -734,7 +734,7 @@ private slots:
     }
 
     // Words that cannot be practised make no exercise: the teacher is told so before any question.
-    void uebungenOhneUebbaresWort() {
+    void exercisesWithoutPracticableWord() {
         QTemporaryDir klasse;
         protokolle::Werte w;
         w.kind = u"Mia 4a"_s;
@@ -752,7 +752,7 @@ private slots:
         QCOMPARE(dienste_->ordnerwahlen.size(), 1u); // no folder asked for
     }
 
-    void tabelleExportieren() {
+    void exportTable() {
         tabelle_->sortByColumn(7, Qt::DescendingOrder);
         const QString ziel = ordner_->filePath(u"klasse"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -773,7 +773,7 @@ private slots:
                  QStringList{u"Die Tabelle konnte nicht gespeichert werden.\n"_s + dienste_->schreibfehler});
     }
 
-    void klassenuebersichtAlsPdf() {
+    void classOverviewAsPdf() {
         const QString pdf = ordner_->filePath(u"klasse.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"klasse.pdf"_s});
         seite_->alsPdfSpeichern();
@@ -789,7 +789,7 @@ private slots:
     }
 
     // A long table continues on page 2, which carries its number too.
-    void langeTabelleAufSeiteZwei() {
+    void longTableOnPageTwo() {
         QTemporaryDir viele;
         QStringList dateien;
         for (int i = 0; i < 80; ++i) {
@@ -811,7 +811,7 @@ private slots:
         QVERIFY(seiten.at(1).contains(u"Übungszeit"_s)); // the header again
     }
 
-    void kinderblatt() {
+    void childSheet() {
         tabelle_->selectRow(2); // Tom
         const QString pdf = ordner_->filePath(u"tom.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"tom.pdf"_s});
@@ -840,7 +840,7 @@ private slots:
     }
 
     // The matrix of the class: one row per child, a cell per category, errors per 10 tasks.
-    void matrixZellen() {
+    void matrixCells() {
         const QAbstractItemModel* m = matrix();
         QCOMPARE(spalte(m, protocol::MatrixKind), (QStringList{u"Lisa"_s, u"Tom Łukasz"_s}));
         QCOMPARE(spalte(m, protocol::MatrixAufgaben), (QStringList{u"52"_s, u"4"_s}));
@@ -863,7 +863,7 @@ private slots:
 
     // The matrix follows the search and the selection of the table, as the profile does, and
     // sorts by any column.
-    void matrixFolgtTabelle() {
+    void matrixFollowsTable() {
         seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"tom"_s);
         QCOMPARE(spalte(matrix(), protocol::MatrixKind), QStringList{u"Tom Łukasz"_s});
         seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
@@ -880,7 +880,7 @@ private slots:
 
     // A column chosen makes a group of the children with such errors; its exercise holds their own
     // words of the category and words of the bank for their classes.
-    void gruppenuebung() {
+    void groupExercise() {
         seite_->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         QAction* gruppe = aktion(*seite_, u"Übung für diese Gruppe"_s);
         auto* text = seite_->findChild<QLabel*>(u"Gruppe"_s);
@@ -932,7 +932,7 @@ private slots:
     }
 
     // The progress of one child shows when the rows chosen are that child's only.
-    void verlaufEinesKindes_data() {
+    void progressOfAChild_data() {
         QTest::addColumn<QList<int>>("zeilen");
         QTest::addColumn<int>("punkte"); // -1: not shown
         QTest::newRow("nothing chosen") << QList<int>{} << -1;
@@ -940,7 +940,7 @@ private slots:
         QTest::newRow("both of Lisa's practices") << QList<int>{0, 1} << 2;
         QTest::newRow("two children") << QList<int>{1, 2} << -1;
     }
-    void verlaufEinesKindes() {
+    void progressOfAChild() {
         QFETCH(QList<int>, zeilen);
         QFETCH(int, punkte);
         for (const int z : std::as_const(zeilen))
@@ -954,7 +954,7 @@ private slots:
     }
 
     // The class typed three ways, the name in two cases: one child, in the spelling used most.
-    void einKindEinKind() {
+    void oneChildIsOneChild() {
         QTemporaryDir klasse;
         QStringList dateien;
         const QStringList koepfe{u"Noah 2b"_s, u"Noah 2 b"_s, u"noah 2B"_s};
@@ -977,7 +977,7 @@ private slots:
 
     // A line someone added to a protocol is shown with its practice, on the page and the child
     // sheet, and counted nowhere.
-    void notizen() {
+    void notes() {
         QTemporaryDir klasse;
         protokolle::Werte w;
         w.kind = u"Ayşe Yılmaz 3 b"_s;
@@ -1004,7 +1004,7 @@ private slots:
     }
 
     // The heading says whose profile it shows, and one action returns to the whole class.
-    void profilSagtWasEsZeigt() {
+    void profileSaysWhatItShows() {
         const auto* rahmen = seite_->findChild<QGroupBox*>(u"Profilrahmen"_s);
         QAction* ganzeKlasse = aktion(*seite_, u"Ganze Klasse zeigen"_s);
         QCOMPARE(rahmen->title(), u"Fehlerprofil: ganze Klasse"_s);
@@ -1030,7 +1030,7 @@ private slots:
     }
 
     // The heading names the search as it stands after every key, not only when rows come or go.
-    void profilFolgtDerSuche() {
+    void profileFollowsTheSearch() {
         auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
         const auto* rahmen = seite_->findChild<QGroupBox*>(u"Profilrahmen"_s);
         QTest::keyClicks(suche, u"Lisa"_s);
@@ -1046,7 +1046,7 @@ private slots:
 
     // Rows chosen within a search belong to it: once the search is cleared (its ✕ calls
     // clear()), the table shows the whole class unselected, and so do profile, matrix and paper.
-    void sucheLeerenHebtAuswahlAuf() {
+    void clearingSearchDropsSelection() {
         auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
         suche->setText(u"lisa"_s);
         tabelle_->selectAll();
@@ -1067,7 +1067,7 @@ private slots:
     }
 
     // Emptying the list while a search is typed frees nothing a view still reads.
-    void leerenWaehrendDerSuche() {
+    void emptyingDuringSearch() {
         auto* suche = seite_->findChild<QLineEdit*>(u"Filter"_s);
         suche->setText(u"lisa"_s);
         tabelle_->selectRow(0);
@@ -1089,7 +1089,7 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
     }
 
-    void listeLeeren() {
+    void emptyTheList() {
         QAction* leeren = aktion(*seite_, u"Liste leeren"_s);
         QVERIFY(leeren->isEnabled());
         leeren->trigger();
@@ -1108,14 +1108,14 @@ private slots:
 
     // With nothing selected and more words than a practice should hold, the teacher says how
     // many of the most frequent to take.
-    void vieleFehlerwoerter_data() {
+    void manyErrorWords_data() {
         QTest::addColumn<int>("antwort"); // 0: cancelled
         QTest::addColumn<int>("woerter");
         QTest::newRow("the suggestion") << 30 << 30;
         QTest::newRow("fewer") << 15 << 15;
         QTest::newRow("cancelled") << 0 << 0;
     }
-    void vieleFehlerwoerter() {
+    void manyErrorWords() {
         QFETCH(int, antwort);
         QFETCH(int, woerter);
         QTemporaryDir klasse;
@@ -1152,7 +1152,7 @@ private slots:
     }
 
     // Each file not read names its folder, why, and what to do.
-    void nichtGelesenErklaertSich() {
+    void notReadExplainsItself() {
         QDir(ordner_->path()).mkdir(u"woche 3"_s);
         protokolle::ablegen(ordner_->filePath(u"woche 3/einkauf.txt"_s), "Milch\r\nBrot\r\nÄpfel\r\n");
         protokolle::Werte ohneZeit;
@@ -1182,7 +1182,7 @@ private slots:
 
     // 22 children with 15 words each: the words stand in columns across the page, no word
     // list is cut off, and the title names the class and the days.
-    void klassenuebersichtPasstAufsPapier() {
+    void classOverviewFitsThePaper() {
         QTemporaryDir klasse;
         QStringList dateien;
         const QString silben = u"bakodumelifaso"_s;
@@ -1222,7 +1222,7 @@ private slots:
     }
 
     // The child sheet is one page: when its words do not all fit, it says how many more there are.
-    void kinderblattNenntWasNichtPasst() {
+    void childSheetNamesWhatDoesNotFit() {
         QTemporaryDir klasse;
         protokolle::Werte w;
         w.kind = u"Ben 3 b"_s;
@@ -1247,7 +1247,7 @@ private slots:
 
     // A pipe in the folder or chosen on its own is refused at once with its reason, a link out
     // of the folder is not followed, a name that is no UTF-8 is read, and a hard link counts once.
-    void feindlicherOrdner() {
+    void hostileFolder() {
         const QString rohr = ordner_->filePath(u"rohr.txt"_s);
         QVERIFY(rohrAnlegen(rohr));
         QVERIFY(QFile::link(u"/etc"_s, ordner_->filePath(u"etc"_s)));
@@ -1267,7 +1267,7 @@ private slots:
                               QVERIFY(gelesen(*seite_));
                           }),
                  "reading the folder blocked");
-        QCOMPARE(seite_->auswertung().uebungen().size(), 4);
+        QCOMPARE(seite_->auswertung().laeufe().size(), 4);
         const auto* nichtGelesen = seite_->findChild<QListWidget*>(u"NichtGelesen"_s);
         QStringList texte;
         for (int i = 0; i < nichtGelesen->count(); ++i)
@@ -1292,13 +1292,13 @@ private slots:
     }
 
     // The count stands apart from the words at every count the profile can hold.
-    void zahlVorDenWoertern_data() {
+    void numberBeforeTheWords_data() {
         QTest::addColumn<qint64>("anzahl");
         QTest::newRow("one digit") << qint64(7);
         QTest::newRow("five digits") << qint64(10000);
         QTest::newRow("ten digits") << qint64(2293690000);
     }
-    void zahlVorDenWoertern() {
+    void numberBeforeTheWords() {
         QFETCH(qint64, anzahl);
         const QFontMetricsF metrik(diagramm_->font());
         const QList<ErgebnisDiagramm::Balken> balken{{u"Sonstige"_s, anzahl, u"Haus"_s},
@@ -1310,7 +1310,7 @@ private slots:
         QVERIFY(zahlEnde + metrik.averageCharWidth() <= m.woerterX());
     }
 
-    void druckenAbgebrochen() {
+    void printCancelled() {
         dienste_->druckAbbrechen = true;
         seite_->drucken();
         QCOMPARE(dienste_->seitendrucke, 1);

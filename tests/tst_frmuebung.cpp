@@ -350,7 +350,7 @@ private slots:
             legen(f, weg, z);
         for (int i = 0; i < exercise::stellenzahl; ++i)
             QCOMPARE(ui::farbe(f.pctZ.at(i)), i == rot ? farbe::rot : farbe::weiss);
-        const Uebungsergebnis ergebnis = lauf.ergebnis();
+        const Laufergebnis ergebnis = lauf.ergebnis();
         QCOMPARE(ergebnis.fehlerliste, fehlerliste);
         QCOMPARE((QList<int>{ergebnis.gesamtfehler, ergebnis.fehlerfrei, ergebnis.mitFehler}), zahlen);
         QCOMPARE(dienste.modal.size(), zahlen.at(1) + zahlen.at(2));

@@ -170,7 +170,7 @@ private slots:
         const protocol::Protokollergebnis e = protocol::protokollLesen(bytes);
         QVERIFY(e.gelesen());
         QSet<QString> woerter;
-        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, *e.protokoll, woerter);
+        const protocol::Laufprotokoll u = protocol::laufAus(u"a.txt"_s, {}, *e.protokoll, woerter);
         QCOMPARE(u.eintraege.size(), protocol::hoechstzahl);
         QCOMPARE(u.notizen.size(), protocol::hoechsteNotizen + 1);
         QVERIFY2(u.notizen.constLast().startsWith(u"(… und "_s), qPrintable(u.notizen.constLast()));
@@ -403,11 +403,11 @@ private slots:
             for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
                 k.hinzufuegen(datei);
         QVERIFY(!k.hinzufuegen(ordner.filePath(u"3b/../lisa.txt"_s)));
-        QCOMPARE(k.uebungen().size(), 3);
+        QCOMPARE(k.laeufe().size(), 3);
         QCOMPARE(k.nichtGelesen().size(), 1);
         QVERIFY(k.nichtGelesen().constFirst().datei.endsWith(u"woerter.txt"_s));
 
-        const protocol::Auswahl alle = protocol::alle(k.uebungen());
+        const protocol::Auswahl alle = protocol::alle(k.laeufe());
         const protocol::Profil p = protocol::profil(alle);
         QCOMPARE(p.eintraege, 7);
         int summe = 0;
@@ -500,8 +500,8 @@ private slots:
         }
         for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
-        QCOMPARE(k.uebungen().size(), dateien.size());
-        const protocol::Auswahl alle = protocol::alle(k.uebungen());
+        QCOMPARE(k.laeufe().size(), dateien.size());
+        const protocol::Auswahl alle = protocol::alle(k.laeufe());
 
         QStringList kinder;
         for (const protocol::Tabellenzeile& z : protocol::jeKind(alle))
@@ -509,10 +509,10 @@ private slots:
         QCOMPARE(kinder,
                  (QStringList{u"2a Noah"_s, u"2b Ayşe Yılmaz (3 Übungen)"_s, u"2b Noah (4 Übungen)"_s}));
 
-        QStringList uebungen;
-        for (const protocol::Tabellenzeile& z : protocol::jeUebung(alle))
-            uebungen << z.klasse + u' ' + z.name + u' ' + z.datum.toString(u"dd.MM."_s);
-        QCOMPARE(uebungen,
+        QStringList laeufe;
+        for (const protocol::Tabellenzeile& z : protocol::jeLauf(alle))
+            laeufe << z.klasse + u' ' + z.name + u' ' + z.datum.toString(u"dd.MM."_s);
+        QCOMPARE(laeufe,
                  (QStringList{u"2a Noah 01.03."_s, u"2b Ayşe Yılmaz 04.03."_s, u"2b Ayşe Yılmaz 05.03."_s,
                               u"2b Ayşe Yılmaz 06.03."_s, u"2b Noah 24.02."_s, u"2b Noah 03.03."_s,
                               u"2b Noah 10.03."_s, u"2b Noah 21.03."_s}));
@@ -560,7 +560,7 @@ private slots:
         protocol::Protokoll p;
         p.kind = u"Lisa 3 b"_s;
         p.eintraege = {zeile};
-        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        const protocol::Laufprotokoll u = protocol::laufAus(u"a.txt"_s, {}, p);
         QCOMPARE(u.eintraege.size(), eintrag ? 1 : 0);
         QCOMPARE(u.notizen, eintrag ? QStringList() : QStringList{zeile});
         const protocol::Profil profil = protocol::profil({&u});
@@ -573,13 +573,13 @@ private slots:
         protocol::Protokoll p;
         p.eintraege = {u"Zx (Zug)"_s, u"Uhx (Uhr)"_s, u"Üx (Überraschung)"_s, u"Ax (Apfel)"_s,
                        u"Äx (Ärger)"_s};
-        QList<protocol::Uebungsprotokoll> uebungen;
+        QList<protocol::Laufprotokoll> laeufe;
         for (const QString& kind :
              {u"Zoe 2b"_s, u"Ömer 2b"_s, u"Olga 2b"_s, u"Anna 10a"_s, u"Ben 2a"_s, u"Ärne 2b"_s}) {
             p.kind = kind;
-            uebungen << protocol::uebungAus(kind, {}, p);
+            laeufe << protocol::laufAus(kind, {}, p);
         }
-        const protocol::Auswahl alle = protocol::alle(uebungen);
+        const protocol::Auswahl alle = protocol::alle(laeufe);
         QStringList woerter;
         for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(alle))
             woerter << w.wort;
@@ -588,7 +588,7 @@ private slots:
         const qsizetype sonstige = protocol::fehlerarten().size() - 1;
         QCOMPARE(protocol::profil(alle).woerter.at(sonstige), deutsch);
         QStringList kinder;
-        for (const protocol::Tabellenzeile& z : protocol::jeUebung(alle))
+        for (const protocol::Tabellenzeile& z : protocol::jeLauf(alle))
             kinder << z.klasse + u' ' + z.name;
         QCOMPARE(kinder, (QStringList{u"2a Ben"_s, u"2b Ärne"_s, u"2b Olga"_s, u"2b Ömer"_s, u"2b Zoe"_s,
                                       u"10a Anna"_s}));
@@ -639,11 +639,12 @@ private slots:
         protocol::Klassenauswertung k;
         for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
             k.hinzufuegen(datei);
-        QCOMPARE(k.uebungen().size(), protokolle.size());
+        QCOMPARE(k.laeufe().size(), protokolle.size());
         QStringList ergebnis;
-        for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.uebungen()), hoechstens))
+        for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), hoechstens))
             ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
         QCOMPARE(ergebnis, erwartet);
+        QCOMPARE(protocol::hatKinduebung(protocol::alle(k.laeufe())), !erwartet.isEmpty());
     }
 
     void misspelledWordsFileName_data() {
@@ -707,13 +708,13 @@ private slots:
         QFETCH(QStringList, kinder);
         QFETCH(QList<QDate>, tage);
         QFETCH(QString, titel);
-        QList<protocol::Uebungsprotokoll> uebungen;
+        QList<protocol::Laufprotokoll> laeufe;
         for (qsizetype i = 0; i < kinder.size(); ++i) {
             protocol::Protokoll p;
             p.kind = kinder.at(i);
-            uebungen << protocol::uebungAus(p.kind, QDateTime(tage.at(i), QTime(10, 0)), p);
+            laeufe << protocol::laufAus(p.kind, QDateTime(tage.at(i), QTime(10, 0)), p);
         }
-        QCOMPARE(protocol::klassenUndZeitraum(protocol::alle(uebungen)), titel);
+        QCOMPARE(protocol::klassenUndZeitraum(protocol::alle(laeufe)), titel);
     }
 
     // The walk takes what lies in the folder, once: a link out of it or round in a circle is not
@@ -760,9 +761,9 @@ private slots:
                           }),
                  "reading blocked");
         QCOMPARE(neu, 4);
-        QCOMPARE(k.uebungen().size(), 3);
-        QCOMPARE(k.uebungen().at(1).datei, dateien.at(1).pfad);
-        QVERIFY(k.uebungen().at(1).datum.isValid());
+        QCOMPARE(k.laeufe().size(), 3);
+        QCOMPARE(k.laeufe().at(1).datei, dateien.at(1).pfad);
+        QVERIFY(k.laeufe().at(1).datum.isValid());
         QCOMPARE(k.nichtGelesen().size(), 1);
         QCOMPARE(protocol::grund(k.nichtGelesen().at(0).ergebnis),
                  u"Das ist keine Datei, sondern eine benannte Pipe (FIFO)."_s);
@@ -841,7 +842,7 @@ private slots:
                           }),
                  "reading blocked");
         QStringList namen;
-        for (const protocol::Uebungsprotokoll& u : k.uebungen())
+        for (const protocol::Laufprotokoll& u : k.laeufe())
             namen << u.name;
         namen.sort();
         QCOMPARE(namen, gelesen);
@@ -856,7 +857,7 @@ private slots:
         protocol::Protokoll p;
         p.kind = u"Lisa 3 b"_s;
         p.zahlen = {32767 * 60 + 59, 32767, 32767, 0, 32767, 32767};
-        const protocol::Uebungsprotokoll u = protocol::uebungAus(u"a.txt"_s, {}, p);
+        const protocol::Laufprotokoll u = protocol::laufAus(u"a.txt"_s, {}, p);
         const protocol::Auswahl viele(70000, &u);
         const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(viele);
         QCOMPARE(kinder.size(), 1);
@@ -1014,28 +1015,28 @@ private slots:
     void orderByChild() {
         QFETCH(QStringList, eingang);
         QFETCH(QStringList, erwartet);
-        QList<protocol::Uebungsprotokoll> uebungen;
+        QList<protocol::Laufprotokoll> laeufe;
         for (const QString& e : eingang) {
             const QStringList teil = e.split(u'|');
-            protocol::Uebungsprotokoll u;
+            protocol::Laufprotokoll u;
             u.datei = e;
             u.klasse = teil.at(0);
             u.name = teil.at(1);
             u.schluessel = teil.at(2);
             u.datum = QDateTime(QDate(2025, 3, teil.at(3).toInt()), QTime(10, 0));
-            uebungen << u;
+            laeufe << u;
         }
-        const protocol::Auswahl auswahl = protocol::alle(uebungen);
+        const protocol::Auswahl auswahl = protocol::alle(laeufe);
         const protocol::Auswahl geordnet = protocol::nachKind(auswahl);
         QStringList gelesen;
-        for (const protocol::Uebungsprotokoll* u : geordnet)
+        for (const protocol::Laufprotokoll* u : geordnet)
             gelesen << u->datei;
         QCOMPARE(gelesen, erwartet);
         // The same order as comparing two practices at a time.
         protocol::Auswahl paarweise = auswahl;
         std::stable_sort(paarweise.begin(), paarweise.end(),
-                         [](const protocol::Uebungsprotokoll* a, const protocol::Uebungsprotokoll* b) {
-                             return uebungVor(*a, *b);
+                         [](const protocol::Laufprotokoll* a, const protocol::Laufprotokoll* b) {
+                             return laufVor(*a, *b);
                          });
         QCOMPARE(geordnet, paarweise);
     }

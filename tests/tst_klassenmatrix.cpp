@@ -49,7 +49,7 @@ std::unique_ptr<protocol::Klassenauswertung> klasse(const QTemporaryDir& ordner,
 }
 
 QList<protocol::Kindzeile> matrix(const protocol::Klassenauswertung& k) {
-    return protocol::klassenmatrix(protocol::alle(k.uebungen()));
+    return protocol::klassenmatrix(protocol::alle(k.laeufe()));
 }
 
 // A class for sorting and groups: Ärne would come last if names sorted by their code points.
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QStringList, erwartet);
         QTemporaryDir ordner;
         const auto k = klasse(ordner, protokolle);
-        QCOMPARE(k->uebungen().size(), protokolle.size());
+        QCOMPARE(k->laeufe().size(), protokolle.size());
         QStringList ergebnis;
         for (const protocol::Kindzeile& z : matrix(*k)) {
             QStringList zellen;
@@ -255,7 +255,7 @@ private slots:
                                        u"Lisa 3b /20: Sone (Sonne)"_s, u"Tom 3b /4: Spil (Spiel)"_s});
         const QList<protocol::Kindzeile> m = matrix(*k);
         QStringList punkte;
-        for (const protocol::Verlaufspunkt& p : protocol::verlauf(m.at(0).kind.uebungen))
+        for (const protocol::Verlaufspunkt& p : protocol::verlauf(m.at(0).kind.laeufe))
             punkte << u"%1 %2"_s.arg(p.datum.toString(u"dd.MM."_s)).arg(p.fehlerJeAufgabe);
         QCOMPARE(punkte, (QStringList{u"02.03. 0.2"_s, u"04.03. 0.05"_s}));
     }

@@ -124,6 +124,49 @@ private slots:
         QCOMPARE(ui::uebungsweise(), ui::schulUebungsweise());
     }
 
+    // Which of the folders set applies, whatever looks at them: the reading thread of the teachers'
+    // room and the programs' short looks choose alike. Looks stop at the first folder there.
+    void folderChoice_data() {
+        QTest::addColumn<QStringList>("staende"); // of the folders "eigen", "schule" in turn
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<int>("blicke");
+        QTest::newRow("none set") << QStringList() << u""_s << 0;
+        QTest::newRow("the teacher's own there") << QStringList{u"da"_s, u"da"_s} << u"eigen"_s << 1;
+        QTest::newRow("the teacher's own gone") << QStringList{u"fehlt"_s, u"da"_s} << u"schule"_s << 2;
+        QTest::newRow("the teacher's own hangs, the school's there")
+            << QStringList{u"haengt"_s, u"da"_s} << u"schule"_s << 2;
+        QTest::newRow("the teacher's own hangs, the school's gone")
+            << QStringList{u"haengt"_s, u"fehlt"_s} << u"eigen"_s << 2;
+        QTest::newRow("the school's hangs, the teacher's gone")
+            << QStringList{u"fehlt"_s, u"haengt"_s} << u"schule"_s << 2;
+        QTest::newRow("both hang: the school's is spoken of")
+            << QStringList{u"haengt"_s, u"haengt"_s} << u"schule"_s << 2;
+        QTest::newRow("both gone: the teacher's is spoken of")
+            << QStringList{u"fehlt"_s, u"fehlt"_s} << u"eigen"_s << 2;
+        QTest::newRow("only one set, gone") << QStringList{u"fehlt"_s} << u"eigen"_s << 1;
+    }
+    void folderChoice() {
+        QFETCH(QStringList, staende);
+        QFETCH(QString, erwartet);
+        QFETCH(int, blicke);
+        const QStringList namen{u"eigen"_s, u"schule"_s};
+        const QStringList ordner = namen.mid(0, staende.size());
+        int geblickt = 0;
+        const ui::Klassenordnerstand stand = ui::klassenordnerWahl(ordner, [&](const QString& o) {
+            ++geblickt;
+            const QString s = staende.at(namen.indexOf(o));
+            return s == u"da"_s      ? ui::Ordnerstand::Da
+                   : s == u"fehlt"_s ? ui::Ordnerstand::Fehlt
+                                     : ui::Ordnerstand::AntwortetNicht;
+        });
+        QCOMPARE(stand.ordner, erwartet);
+        const QString erwarteterStand = erwartet.isEmpty() ? u"fehlt"_s : staende.at(namen.indexOf(erwartet));
+        QCOMPARE(stand.stand, erwarteterStand == u"da"_s      ? ui::Ordnerstand::Da
+                              : erwarteterStand == u"fehlt"_s ? ui::Ordnerstand::Fehlt
+                                                              : ui::Ordnerstand::AntwortetNicht);
+        QCOMPARE(geblickt, blicke);
+    }
+
     // The administrator's file as it is written by hand, with its keys at the top.
     void schoolFileByHand() {
         QVERIFY(QDir().mkpath(QFileInfo(einstellungen.schuldatei()).absolutePath()));

@@ -10,10 +10,10 @@
 #include "Testeinstellungen.h"
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
-#include "lehrerzimmer/Einstellungen.h"
-#include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 #include "lehrerzimmer/Hauptfenster.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "lehrerzimmer/WortschatzDialog.h"
@@ -540,7 +540,7 @@ private slots:
     }
 
     // The dialog driven as a widget over a bank of its own: what is drawn follows the choice.
-    void wortschatzDialog_data() {
+    void wordBankDialog_data() {
         QTest::addColumn<QStringList>("arten");
         QTest::addColumn<int>("stufe"); // index of the level box
         QTest::addColumn<int>("anzahl");
@@ -559,7 +559,7 @@ private slots:
         QTest::newRow("the other level") << QStringList{u"ie"_s, u"Umlaute"_s} << 1 << 20
                                          << QStringList{u"ie: 2"_s} << u"Alle 2 Wörter der Auswahl:"_s;
     }
-    void wortschatzDialog() {
+    void wordBankDialog() {
         QFETCH(QStringList, arten);
         QFETCH(int, stufe);
         QFETCH(int, anzahl);
@@ -593,11 +593,11 @@ private slots:
         for (const QString& wort : dialog.woerter())
             QVERIFY2(stufe == 0 || wort == u"Revier"_s || wort == u"Turnier"_s, qPrintable(wort));
         // Other words only while the choice has more than are shown.
-        QCOMPARE(dialog.cmdMischen->isEnabled(),
+        QCOMPARE(dialog.cmdAuslosen->isEnabled(),
                  !woerterJeArt.isEmpty() && !ueberschrift.startsWith(u"Alle"_s));
     }
 
-    void wortschatzOhneBank() {
+    void wordBankDialogWithoutBank() {
         fenster->wortschatzordner = ordner->path();
         fenster->aktWortschatz->trigger();
         QCOMPARE(dienste->modal, QStringList());
@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(editor().toPlainText(), QString());
     }
 
-    void wortschatzAbgebrochen() {
+    void wordBankDialogCancelled() {
         tippen(u"Haus"_s);
         dienste->sichernAntworten = {Sichern::Verwerfen};
         fenster->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
@@ -619,7 +619,7 @@ private slots:
 
     // "Einstellungen": the teacher's own class folders. A field left empty takes the school's,
     // a folder that is not there is refused with a word, and a cancel keeps what was set.
-    void einstellungenDialog_data() {
+    void classFolderDialog_data() {
         QTest::addColumn<QString>("uebungen"); // typed, within the test's folder; "" empty
         QTest::addColumn<QString>("protokolle");
         QTest::addColumn<bool>("ok");
@@ -636,7 +636,7 @@ private slots:
         QTest::newRow("a relative path")
             << u"u"_s << u"./p"_s << true << u"alt"_s << u"alt"_s << u"alt"_s << 1;
     }
-    void einstellungenDialog() {
+    void classFolderDialog() {
         QFETCH(QString, uebungen);
         QFETCH(QString, protokolle);
         QFETCH(bool, ok);
@@ -657,16 +657,16 @@ private slots:
 
         QStringList vorher;
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             for (const QLineEdit* feld : dialog.txtOrdner)
                 vorher << feld->text() << feld->placeholderText();
             dialog.txtOrdner[0]->setText(pfadOderLeer(uebungen));
             dialog.txtOrdner[1]->setText(pfadOderLeer(protokolle));
             dialog.knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
 
-        QCOMPARE(dienste->modal, QStringList{u"EinstellungenDialog"_s});
+        QCOMPARE(dienste->modal, QStringList{u"KlassenordnerDialog"_s});
         QCOMPARE(vorher, (QStringList{pfad(u"alt"_s), u"nicht festgelegt"_s, pfad(u"alt"_s),
                                       u"von der Schule: "_s + pfad(u"schule"_s)}));
         QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Uebungen), pfadOderLeer(eigeneUebungen));
@@ -686,30 +686,30 @@ private slots:
 
     // How the children practise: the first entry takes the school's and names it; another one is
     // the teacher's own, read back the next time.
-    void einstellungenUebungsweise() {
+    void classFolderDialogPracticeWay() {
         Testeinstellungen::leeren();
         Testeinstellungen::schulWert(ui::vorgabeSchluessel, u"hoeren"_s);
         QStringList angeboten;
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             angeboten << dialog.cboVorgabe->currentText() << dialog.cboAntippen->currentText();
             dialog.cboVorgabe->setCurrentIndex(dialog.cboVorgabe->findText(u"zeigen und vorsprechen"_s));
             dialog.cboAntippen->setCurrentIndex(
                 dialog.cboAntippen->findText(u"ziehen, antippen oder tippen"_s));
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QCOMPARE(angeboten, (QStringList{u"wie von der Schule eingestellt (vorsprechen)"_s,
                                          u"wie von der Schule eingestellt (ziehen)"_s}));
         QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{ui::Vorgabeart::Beides, true}));
 
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             angeboten = {dialog.cboVorgabe->currentText(), dialog.cboAntippen->currentText()};
             dialog.cboVorgabe->setCurrentIndex(0);
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QCOMPARE(angeboten, (QStringList{u"zeigen und vorsprechen"_s, u"ziehen, antippen oder tippen"_s}));
         QCOMPARE(ui::uebungsweise(), (ui::Uebungsweise{ui::Vorgabeart::Hoeren, true}));
         Testeinstellungen::leeren();
@@ -717,7 +717,7 @@ private slots:
 
     // A settings folder that cannot be written (here a file stands where it should be, which
     // holds for root too): the teacher is told why, and the dialog stays open.
-    void einstellungenNichtGespeichert() {
+    void classFoldersNotStored() {
         QVERIFY(QDir(ordner->path()).mkpath(u"u"_s));
         Testeinstellungen::leeren();
         QFile sperre(pfad(u"keinordner"_s));
@@ -728,12 +728,12 @@ private slots:
         const auto zurueck = qScopeGuard([&] { ui::setzeEinstellungsordner(benutzer, schule); });
         bool offen = false;
         dienste->beiModal = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             dialog.txtOrdner[0]->setText(pfad(u"u"_s));
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
             offen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QVERIFY(offen);
         QCOMPARE(
             dienste->hinweise,
@@ -746,7 +746,7 @@ private slots:
 
     // The program's own settings file a named pipe: the window opens at once, with its usual
     // size, and the pipe is neither read nor replaced.
-    void eigeneEinstellungenEinRohr() {
+    void ownSettingsFileAPipe() {
         fenster.reset();
         const QString datei = ui::eigeneEinstellungsdatei(u"Morvilo"_s, u"Lehrerzimmer"_s);
         QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
@@ -757,8 +757,8 @@ private slots:
         QVERIFY2(mitFrist({datei},
                           [&] {
                               fenster = std::make_unique<Hauptfenster>();
-                              start = einstellungen::startordner(einstellungen::Ort::Tabellen);
-                              einstellungen::merken(einstellungen::Ort::Tabellen, ordner->path());
+                              start = gedaechtnis::startordner(gedaechtnis::Ort::Tabellen);
+                              gedaechtnis::merken(gedaechtnis::Ort::Tabellen, ordner->path());
                               fenster->close();
                               fenster.reset();
                           }),
@@ -769,12 +769,12 @@ private slots:
     }
 
     // A stored size larger than the screen: the window fits the screen.
-    void zuGrosseGeometrie() {
+    void geometryTooLarge() {
         fenster.reset();
         QMainWindow riesig;
         riesig.setGeometry(20, 20, 32767, 32767);
         {
-            const std::unique_ptr<QSettings> datei = einstellungen::datei();
+            const std::unique_ptr<QSettings> datei = gedaechtnis::datei();
             QVERIFY(datei);
             datei->setValue(u"fenster/geometrie"_s, riesig.saveGeometry());
         }
@@ -788,7 +788,7 @@ private slots:
 
     // "Auswählen …" puts the folder chosen into its field, and the results page can open a
     // protocol folder once the dialog has set one.
-    void einstellungenOrdnerWaehlen() {
+    void classFolderDialogChoosesFolder() {
         Testeinstellungen::leeren();
         QAction* klassenordner = nullptr;
         for (QAction* a : fenster->ergebnisse->aktionen())
@@ -797,11 +797,11 @@ private slots:
         QVERIFY(klassenordner && !klassenordner->isEnabled());
         dienste->ordnerwahlen = {ordner->path()};
         dienste->beiModal = [](QDialog& d) {
-            auto& dialog = dynamic_cast<EinstellungenDialog&>(d);
+            auto& dialog = dynamic_cast<KlassenordnerDialog&>(d);
             dialog.cmdWaehlen[1]->click();
             dialog.knoepfe->button(QDialogButtonBox::Ok)->click();
         };
-        fenster->aktEinstellungen->trigger();
+        fenster->aktKlassenordner->trigger();
         QCOMPARE(dienste->dateidialoge.size(), 1);
         QCOMPARE(dienste->dateidialoge.constFirst().titel, u"Protokollordner wählen"_s);
         QCOMPARE(ui::eigenerKlassenordner(ui::Klassenordner::Protokolle), ordner->path());
@@ -940,12 +940,12 @@ private slots:
     }
 
     // A group's exercise replaces the list only after the unsaved-changes question.
-    void gruppenuebungFragtZuerst_data() {
+    void groupExerciseAsksFirst_data() {
         QTest::addColumn<Sichern>("antwort");
         QTest::newRow("discarded") << Sichern::Verwerfen;
         QTest::newRow("cancelled") << Sichern::Abbrechen;
     }
-    void gruppenuebungFragtZuerst() {
+    void groupExerciseAsksFirst() {
         QFETCH(Sichern, antwort);
         protokolle::Werte lisa;
         lisa.fehler = 2;
@@ -1113,7 +1113,7 @@ private slots:
                                                {u"Wiederherstellen"_s, fenster->aktWiederholen},
                                                {u"Hilfe"_s, fenster->aktHilfe},
                                                {u"Beenden"_s, fenster->aktBeenden},
-                                               {u"Einstellungen"_s, fenster->aktEinstellungen}};
+                                               {u"Einstellungen"_s, fenster->aktKlassenordner}};
         QAction* a = aktionen.value(aktion);
         QVERIFY(a);
         const QList<QKeySequence> plattform =

@@ -14,7 +14,7 @@ class Aufzeichnung final : public practice::Uebungsanzeige {
 public:
     QStringList ereignisse;
     practice::Anzeige bild;
-    Uebungsergebnis ergebnis;
+    Laufergebnis ergebnis;
 
     void darstellen(const practice::Anzeige& anzeige) override { bild = anzeige; }
     void vorgabeZeigen(const practice::Vorgabe& vorgabe) override {
@@ -25,7 +25,7 @@ public:
         ereignisse << QStringLiteral("Bewertung %1/%2, Anzeige %3")
                           .arg(bewertung.fehler, bewertung.anzeigen, bild.aufgabe);
     }
-    void beendet(const Uebungsergebnis& e) override {
+    void beendet(const Laufergebnis& e) override {
         ereignisse << QStringLiteral("Ende");
         ergebnis = e;
     }
@@ -119,7 +119,7 @@ private slots:
                               QStringLiteral("Bewertung 0 Fehler/0 zusätzliche Anzeigen, Anzeige 3. Aufgabe"),
                               QStringLiteral("Ende")}));
         // The window is handed the whole result at the end.
-        const Uebungsergebnis& e = p.anzeige.ergebnis;
+        const Laufergebnis& e = p.anzeige.ergebnis;
         QCOMPARE(e.aufgaben, p.v.intAufgabenzahl);
         QCOMPARE(e.fehlerfrei, qint16(2));
         QCOMPARE(e.mitFehler, qint16(1));

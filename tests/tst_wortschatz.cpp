@@ -231,15 +231,15 @@ private slots:
             "[ie]\nTier\nBiene\nLied\nSieb\nZiel\n[Umlaute]\nBär\nTür\nÖl\n[Dehnungs-h]\nUhr\nKuh\n",
             protocol::Stufe::Klasse12, u"b.txt"_s);
         QRandomGenerator zufall(7);
-        const QList<protocol::Bankwort> gezogen = protocol::auslosen(bank.woerter, anzahl, zufall);
+        const QList<protocol::Bankwort> ausgelost = protocol::auslosen(bank.woerter, anzahl, zufall);
         QList<int> gezaehlt(3);
         const QList<qsizetype> arten{protocol::fehlerartNachName(u"ie"),
                                      protocol::fehlerartNachName(u"Umlaute"),
                                      protocol::fehlerartNachName(u"Dehnungs-h")};
-        for (const protocol::Bankwort& w : gezogen)
+        for (const protocol::Bankwort& w : ausgelost)
             ++gezaehlt[arten.indexOf(w.fehlerart)];
         QCOMPARE(gezaehlt, (QList<int>{jeArt.at(0), jeArt.at(1), jeArt.at(2)}));
-        QVERIFY(std::is_sorted(gezogen.begin(), gezogen.end(),
+        QVERIFY(std::is_sorted(ausgelost.begin(), ausgelost.end(),
                                [](const auto& a, const auto& b) { return a.fehlerart < b.fehlerart; }));
     }
 };

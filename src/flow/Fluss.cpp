@@ -92,7 +92,7 @@ Formulare::Formulare()
           // The practice lives as long as its window, even when a new practice has begun.
           QObject::connect(f, &QObject::destroyed, [bleibt = uebungslauf_] {});
           QObject::connect(f, &frmUebung::uebungBeendet, f,
-                           [](const Uebungsergebnis& ergebnis) { AuswertungZeigen(ergebnis); });
+                           [](const Laufergebnis& ergebnis) { AuswertungZeigen(ergebnis); });
           return f;
       }),
       Auswertung([this] {
@@ -131,7 +131,7 @@ void UebungOeffnen() {
     formulare().Uebungsfenster.laden().startbereitZeigen();
 }
 
-void AuswertungZeigen(const Uebungsergebnis& ergebnis) {
+void AuswertungZeigen(const Laufergebnis& ergebnis) {
     formulare().ergebnis = ergebnis;
     formulare().Auswertung.laden();
     // The practice window stays loaded and its clock runs on until "Zurück zur Auswahl".

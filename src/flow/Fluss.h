@@ -82,7 +82,7 @@ struct Formulare {
     void alleEntladen();
 
     // What the evaluation window reports when it loads.
-    Uebungsergebnis ergebnis;
+    Laufergebnis ergebnis;
 
 private:
     std::shared_ptr<practice::Uebungslauf> uebungslauf_;
@@ -96,6 +96,6 @@ void ProgrammStarten();
 // visible and its messages area hidden.
 void UebungOeffnen();
 // The end of a practice: the practice window hidden, the evaluation of the result shown, not modal.
-void AuswertungZeigen(const Uebungsergebnis& ergebnis);
+void AuswertungZeigen(const Laufergebnis& ergebnis);
 // "Zurück zur Auswahl": the practice unloaded, the selection reset and shown, the evaluation unloaded.
 void AuswahlZuruecksetzen();

@@ -1,6 +1,7 @@
 #include "lehrerzimmer/ErgebnisDruck.h"
 
 #include "lehrerzimmer/ErgebnisDiagramm.h"
+#include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
 
 #include <QDate>
@@ -424,16 +425,16 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
     return seiten.ende();
 }
 
-int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
-                const QList<protocol::Tabellenzeile>& uebungen, const QList<protocol::Verlaufspunkt>& verlauf,
-                const protocol::Profil& profil, const QList<protocol::Fehlerwort>& woerter) {
+int kinderblatt(QPagedPaintDevice& geraet, const QString& kind, const QList<protocol::Tabellenzeile>& laeufe,
+                const QList<protocol::Verlaufspunkt>& verlauf, const protocol::Profil& profil,
+                const QList<protocol::Fehlerwort>& woerter) {
     Seiten seiten(geraet);
     seiten.zeile(kind, schrift(16, true), 0.1);
     seiten.zeile(u"Gedruckt am %1"_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s)), schrift(9), 0.8);
 
     // The practices take at most a third of the page; the latest are kept.
     QList<QStringList> zellenListe;
-    for (const protocol::Tabellenzeile& z : uebungen)
+    for (const protocol::Tabellenzeile& z : laeufe)
         zellenListe << zellen(z);
     Tabelle tabelle(seiten, tabellentitel(), zellenListe, protocol::Uebungszeit);
     const qsizetype passen = std::max<qsizetype>(
@@ -447,7 +448,7 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
     seiten.weiter(seiten.zeilenhoehe());
 
     QStringList notizen;
-    for (const protocol::Tabellenzeile& z : uebungen)
+    for (const protocol::Tabellenzeile& z : laeufe)
         for (const QString& notiz : z.notizen)
             notizen << u"%1: %2"_s.arg(protocol::zelle(z, protocol::Datum), notiz);
     if (!notizen.isEmpty()) {
@@ -495,6 +496,21 @@ int kinderblatt(QPagedPaintDevice& geraet, const QString& kind,
         p.drawText(stelle(gezeigt), Qt::AlignLeft | Qt::AlignVCenter,
                    u"und %1 weitere"_s.arg(woerter.size() - gezeigt));
     return seiten.ende();
+}
+
+int ergebnisse(QPagedPaintDevice& geraet, const Ergebnisdokument& dokument,
+               const QList<protocol::Tabellenzeile>& zeilen) {
+    const protocol::Auswahl& a = dokument.auswahl();
+    if (!dokument.einKindGewaehlt()) {
+        const protocol::Auswahl alle = dokument.sichtbareLaeufe();
+        return klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), zeilen, protocol::profil(alle),
+                                 protocol::fehlerwoerter(alle));
+    }
+    const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);
+    const protocol::Tabellenzeile& kind = laeufe.constFirst();
+    const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
+    return kinderblatt(geraet, titel, laeufe, protocol::verlauf(a), protocol::profil(a),
+                       protocol::fehlerwoerter(a));
 }
 
 } // namespace ergebnisdruck

@@ -35,7 +35,7 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (spalte == protocol::Notizen && !z.notizen.isEmpty())
             return z.notizen.join(u'\n');
-        return spalte == protocol::Name && !jeKind_ ? z.uebungen.constFirst()->datei : QVariant();
+        return spalte == protocol::Name && !jeKind_ ? z.laeufe.constFirst()->datei : QVariant();
     }
     return {};
 }

@@ -18,7 +18,7 @@ public:
     bool jeKind() const { return jeKind_; }
 
     const protocol::Tabellenzeile& zeile(int row) const { return zeilen_.at(row); }
-    const protocol::Auswahl& uebungenDerZeile(int row) const { return zeilen_.at(row).uebungen; }
+    const protocol::Auswahl& laeufeDerZeile(int row) const { return zeilen_.at(row).laeufe; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

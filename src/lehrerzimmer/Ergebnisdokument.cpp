@@ -57,9 +57,9 @@ bool Ergebnisdokument::passt(const protocol::Tabellenzeile& zeile, const QString
 }
 
 QString Ergebnisdokument::zeilenschluessel(const protocol::Tabellenzeile& zeile) const {
-    if (zeile.uebungen.isEmpty())
+    if (zeile.laeufe.isEmpty())
         return {};
-    return jeKind_ ? zeile.uebungen.constFirst()->schluessel : zeile.uebungen.constFirst()->datei;
+    return jeKind_ ? zeile.laeufe.constFirst()->schluessel : zeile.laeufe.constFirst()->datei;
 }
 
 bool Ergebnisdokument::gewaehlt(const protocol::Tabellenzeile& zeile) const {
@@ -74,18 +74,18 @@ bool Ergebnisdokument::etwasSichtbar() const {
     return std::ranges::any_of(zeilen_, [this](const auto& z) { return sichtbar(z); });
 }
 
-protocol::Auswahl Ergebnisdokument::sichtbareUebungen() const {
-    protocol::Auswahl uebungen;
+protocol::Auswahl Ergebnisdokument::sichtbareLaeufe() const {
+    protocol::Auswahl laeufe;
     for (const protocol::Tabellenzeile& z : zeilen_)
         if (sichtbar(z))
-            uebungen << z.uebungen;
-    return uebungen;
+            laeufe << z.laeufe;
+    return laeufe;
 }
 
 bool Ergebnisdokument::einKindGewaehlt() const {
     if (auswahl_.isEmpty() || !hatAuswahl())
         return false;
-    return std::ranges::all_of(auswahl_, [&](const protocol::Uebungsprotokoll* u) {
+    return std::ranges::all_of(auswahl_, [&](const protocol::Laufprotokoll* u) {
         return u->schluessel == auswahl_.constFirst()->schluessel;
     });
 }
@@ -95,8 +95,8 @@ protocol::Gruppe Ergebnisdokument::gruppe() const {
 }
 
 void Ergebnisdokument::zeilenBilden() {
-    const protocol::Auswahl alle = protocol::alle(stand_->uebungen());
-    zeilen_ = jeKind_ ? protocol::jeKind(alle) : protocol::jeUebung(alle);
+    const protocol::Auswahl alle = protocol::alle(stand_->laeufe());
+    zeilen_ = jeKind_ ? protocol::jeKind(alle) : protocol::jeLauf(alle);
     ++zeilennummer_;
     auswahlBilden();
 }
@@ -105,8 +105,8 @@ void Ergebnisdokument::auswahlBilden() {
     protocol::Auswahl gewaehlte;
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
         if (sichtbar(z) && gewaehlt(z))
-            gewaehlte << z.uebungen;
-    auswahl_ = gewaehlte.isEmpty() ? sichtbareUebungen() : gewaehlte;
+            gewaehlte << z.laeufe;
+    auswahl_ = gewaehlte.isEmpty() ? sichtbareLaeufe() : gewaehlte;
     matrix_ = protocol::klassenmatrix(auswahl_);
     zellen_.clear();
     ++auswahlnummer_;
@@ -226,7 +226,7 @@ QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Le
                          ? u" Gezeigt werden die zuletzt aus ihm gelesenen Ergebnisse."_s
                          : u" Gezeigt werden die zuletzt aus ihnen gelesenen Ergebnisse."_s);
     text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
-        ui::anzahl(stand_->uebungen().size(), u"Protokoll"_s, u"Protokolle"_s),
+        ui::anzahl(stand_->laeufe().size(), u"Protokoll"_s, u"Protokolle"_s),
         ui::anzahl(stand_->nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
     const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
     if (doppelt > 0)

@@ -56,7 +56,7 @@ public:
     bool etwasSichtbar() const;
 
     // The practices of the rows shown, and of the rows chosen (all shown when none is).
-    protocol::Auswahl sichtbareUebungen() const;
+    protocol::Auswahl sichtbareLaeufe() const;
     const protocol::Auswahl& auswahl() const { return auswahl_; }
     // Whether the chosen rows are one child's: then its progress shows and the child sheet prints.
     bool einKindGewaehlt() const;

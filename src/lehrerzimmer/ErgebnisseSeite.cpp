@@ -1,25 +1,21 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 
 #include "lehrerzimmer/Aktion.h"
-#include "lehrerzimmer/Einstellungen.h"
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 #include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/SpeichernAls.h"
+#include "lehrerzimmer/Uebungserstellung.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
-#include "lehrerzimmer/Woerterzahl.h"
-#include "protocol/Wortschatz.h"
-#include "ui/Ablage.h"
 #include "ui/Anzahl.h"
-#include "ui/Datenordner.h"
 #include "ui/Fensterdienste.h"
 #include "ui/Klassenordner.h"
 #include "ui/qt/Pdf.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSplitter>
@@ -38,21 +33,12 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-using einstellungen::Ort;
+using gedaechtnis::Ort;
 
 namespace {
 
-QString uebungen(qsizetype n) {
+QString laeufe(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
-}
-
-// Asks how many of the most frequent words to take; empty when the teacher cancels.
-std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
-    return woerterzahlFragen(
-        besitzer, {u"Übung aus Fehlerwörtern erstellen"_s,
-                   u"Es wurde kein Wort ausgewählt. Wie viele der %1 Fehlerwörter sollen in die "
-                   u"Übung, die häufigsten zuerst?\nEmpfohlen sind 15 bis 40 Wörter."_s.arg(vorhanden),
-                   u"Übung erstellen"_s, vorhanden, ErgebnisseSeite::vorschlagWoerter});
 }
 
 } // namespace
@@ -72,28 +58,22 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
                            u"Nimmt alle gelesenen Protokolle von der Seite; die Dateien bleiben erhalten"_s);
     klasseAktion_ = aktion(this, u"&Ganze Klasse zeigen"_s,
                            u"Hebt Auswahl und Suche auf, das Fehlerprofil zeigt wieder die ganze Klasse"_s);
-    uebungAktion_ =
-        aktion(this, u"Übung aus &Fehlerwörtern erstellen"_s,
-               u"Die gewählten Fehlerwörter, sonst die häufigsten, als neue Liste unter „Übungen“"_s);
     connect(ordnerAktion_, &QAction::triggered, this, &ErgebnisseSeite::ordnerOeffnen);
     connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
     connect(leerenAktion_, &QAction::triggered, this, &ErgebnisseSeite::leeren);
     connect(klasseAktion_, &QAction::triggered, this, &ErgebnisseSeite::ganzeKlasse);
-    connect(uebungAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungAusFehlerwoertern);
-    jedesKindAktion_ = aktion(this, u"Übungen für &jedes Kind erstellen …"_s,
-                              u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
-                              u"Fehlerwörtern in einen Ordner"_s);
-    connect(jedesKindAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungenFuerJedesKind);
-    gruppenAktion_ = aktion(this, u"Übung für diese Gr&uppe"_s,
-                            u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
-                            u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
-    connect(gruppenAktion_, &QAction::triggered, this, &ErgebnisseSeite::uebungFuerGruppe);
     klassenordnerAktion_ = aktion(this, u"&Klassenordner öffnen"_s,
                                   u"Liest die Protokolle im Protokollordner der Klasse (Einstellungen)"_s);
     aktualisierenAktion_ = aktion(this, u"&Aktualisieren"_s,
                                   u"Liest den zuletzt geöffneten Ordner neu, mit den Protokollen, die "
                                   u"seitdem dazugekommen sind"_s,
                                   tasten(QKeySequence::Refresh, Qt::Key_F5));
+    // The list of words with errors comes first: the commands that make exercises read it.
+    woerter_ = new QStandardItemModel(0, 3, this);
+    woerter_->setHorizontalHeaderLabels({u"Wort"_s, u"Fehler"_s, u"Kinder"_s});
+    woerterListe_ = new QTableView(this);
+    erstellung_ = new Uebungserstellung(dokument_, woerterListe_, wortschatzordner, this);
+    connect(erstellung_, &Uebungserstellung::uebungAusWoertern, this, &ErgebnisseSeite::uebungAusWoertern);
     // The page's keys work wherever the focus is on the page.
     for (QAction* a : aktionen()) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -163,9 +143,6 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     profilLayout->addWidget(diagramm_);
     profilLayout->addWidget(klasseKnopf, 0, Qt::AlignRight);
 
-    woerter_ = new QStandardItemModel(0, 3, this);
-    woerter_->setHorizontalHeaderLabels({u"Wort"_s, u"Fehler"_s, u"Kinder"_s});
-    woerterListe_ = new QTableView(this);
     woerterListe_->setObjectName(u"Fehlerwoerter"_s);
     woerterListe_->setModel(woerter_);
     woerterListe_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -175,7 +152,7 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     woerterListe_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     woerterListe_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* uebungKnopf = new QToolButton(this);
-    uebungKnopf->setDefaultAction(uebungAktion_);
+    uebungKnopf->setDefaultAction(erstellung_->ausFehlerwoerternAktion);
     auto* woerterRahmen = new QGroupBox(u"Fehlerwörter"_s, this);
     auto* woerterLayout = new QVBoxLayout(woerterRahmen);
     woerterLayout->addWidget(woerterListe_);
@@ -212,7 +189,7 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     gruppenText_->setObjectName(u"Gruppe"_s);
     gruppenText_->setWordWrap(true);
     auto* gruppenKnopf = new QToolButton(this);
-    gruppenKnopf->setDefaultAction(gruppenAktion_);
+    gruppenKnopf->setDefaultAction(erstellung_->gruppenAktion);
     auto* gruppenZeile = new QHBoxLayout;
     gruppenZeile->addWidget(gruppenText_, 1);
     gruppenZeile->addWidget(gruppenKnopf, 0, Qt::AlignTop);
@@ -272,8 +249,15 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
 ErgebnisseSeite::~ErgebnisseSeite() = default;
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
-    return {ordnerAktion_, klassenordnerAktion_, dateienAktion_,   aktualisierenAktion_, leerenAktion_,
-            klasseAktion_, uebungAktion_,        jedesKindAktion_, gruppenAktion_};
+    return {ordnerAktion_,
+            klassenordnerAktion_,
+            dateienAktion_,
+            aktualisierenAktion_,
+            leerenAktion_,
+            klasseAktion_,
+            erstellung_->ausFehlerwoerternAktion,
+            erstellung_->jedesKindAktion,
+            erstellung_->gruppenAktion};
 }
 
 bool ErgebnisseSeite::liest() const {
@@ -287,12 +271,8 @@ const protocol::Klassenauswertung& ErgebnisseSeite::auswertung() const {
 void ErgebnisseSeite::klassenordnerOeffnen() {
     if (liest())
         return;
-    // Only what is set is read here; whether it answers is asked on the reading thread.
-    QStringList gesetzt;
-    for (const QString& ordner : {ui::eigenerKlassenordner(ui::Klassenordner::Protokolle),
-                                  ui::schulKlassenordner(ui::Klassenordner::Protokolle)})
-        if (!ordner.isEmpty() && !gesetzt.contains(ordner))
-            gesetzt << ordner;
+    // Only what is set is read here; which applies is chosen on the reading thread.
+    const QStringList gesetzt = ui::klassenordnerListe(ui::Klassenordner::Protokolle);
     if (gesetzt.isEmpty()) {
         // Set in another program and removed there since the page looked.
         ui::dienste().hinweis(this,
@@ -321,10 +301,10 @@ void ErgebnisseSeite::ordnerOeffnen() {
     if (liest())
         return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
-        this, u"Ordner mit Protokollen öffnen"_s, einstellungen::startordner(Ort::Protokolle));
+        this, u"Ordner mit Protokollen öffnen"_s, gedaechtnis::startordner(Ort::Protokolle));
     if (!ordner)
         return;
-    einstellungen::merken(Ort::Protokolle, *ordner);
+    gedaechtnis::merken(Ort::Protokolle, *ordner);
     protocol::Leseauftrag auftrag;
     auftrag.ordner = {*ordner};
     lesenLassen(std::move(auftrag), Lesart::Ordner);
@@ -346,10 +326,10 @@ void ErgebnisseSeite::dateienHinzufuegen() {
         return;
     const QStringList dateien =
         ui::dienste().dateienWaehlen(this, {u"Protokolle|*.txt|Alle Dateien|*"_s, u"Protokolle hinzufügen"_s,
-                                            einstellungen::startordner(Ort::Protokolle), false});
+                                            gedaechtnis::startordner(Ort::Protokolle), false});
     if (dateien.isEmpty())
         return;
-    einstellungen::merken(Ort::Protokolle, dateien.constFirst());
+    gedaechtnis::merken(Ort::Protokolle, dateien.constFirst());
     einlesen(dateien);
 }
 
@@ -426,9 +406,9 @@ void ErgebnisseSeite::zeigen() {
     // The heading says whose profile it is: a click on a row or a key in the search changes it.
     const qsizetype n = dokument_.auswahl().size();
     if (dokument_.hatAuswahl())
-        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(uebungen(n)));
+        profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(laeufe(n)));
     else if (!dokument_.suche().isEmpty())
-        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), uebungen(n)));
+        profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), laeufe(n)));
     else
         profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
     const protocol::Gruppe g = dokument_.gruppe();
@@ -505,14 +485,6 @@ protocol::Auswahl ErgebnisseSeite::auswahl() const {
     return dokument_.auswahl();
 }
 
-protocol::Auswahl ErgebnisseSeite::sichtbareUebungen() const {
-    return dokument_.sichtbareUebungen();
-}
-
-protocol::Gruppe ErgebnisseSeite::gruppe() const {
-    return dokument_.gruppe();
-}
-
 QString ErgebnisseSeite::profiltitel() const {
     return profilRahmen_->title();
 }
@@ -524,14 +496,12 @@ bool ErgebnisseSeite::druckbar() const {
 void ErgebnisseSeite::aktionenPruefen() {
     const bool frei = !liest();
     const protocol::Klassenauswertung& gelesen = dokument_.auswertung();
-    leerenAktion_->setEnabled(frei && (!gelesen.uebungen().isEmpty() || !gelesen.nichtGelesen().isEmpty()));
+    leerenAktion_->setEnabled(frei && (!gelesen.laeufe().isEmpty() || !gelesen.nichtGelesen().isEmpty()));
     ordnerAktion_->setEnabled(frei);
     dateienAktion_->setEnabled(frei);
     klassenordnerAktion_->setEnabled(frei && klassenordnerGesetzt_);
     klasseAktion_->setEnabled(dokument_.hatAuswahl() || !dokument_.suche().isEmpty());
-    uebungAktion_->setEnabled(woerter_->rowCount() > 0);
-    jedesKindAktion_->setEnabled(woerter_->rowCount() > 0);
-    gruppenAktion_->setEnabled(gruppe().art >= 0);
+    erstellung_->pruefen();
     aktualisierenAktion_->setEnabled(frei && !dokument_.ordner().isEmpty());
 }
 
@@ -550,24 +520,10 @@ void ErgebnisseSeite::tabelleExportieren() {
                  [this] { return std::optional(protocol::tabelleCsv(sichtbareZeilen())); });
 }
 
-int ErgebnisseSeite::seitenZeichnen(QPagedPaintDevice& geraet) const {
-    const protocol::Auswahl& a = dokument_.auswahl();
-    if (!dokument_.einKindGewaehlt()) {
-        const protocol::Auswahl alle = sichtbareUebungen();
-        return ergebnisdruck::klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), sichtbareZeilen(),
-                                                protocol::profil(alle), protocol::fehlerwoerter(alle));
-    }
-    const QList<protocol::Tabellenzeile> uebungen = protocol::jeUebung(a);
-    const protocol::Tabellenzeile& kind = uebungen.constFirst();
-    const QString titel = kind.klasse.isEmpty() ? kind.name : u"%1, Klasse %2"_s.arg(kind.name, kind.klasse);
-    return ergebnisdruck::kinderblatt(geraet, titel, uebungen, protocol::verlauf(a), protocol::profil(a),
-                                      protocol::fehlerwoerter(a));
-}
-
 void ErgebnisseSeite::drucken() {
     const std::unique_ptr<QPrinter> drucker = ui::dienste().seitendruckerWaehlen(this);
     // No page drawn means the printer could not be opened.
-    if (drucker && seitenZeichnen(*drucker) == 0)
+    if (drucker && ergebnisdruck::ergebnisse(*drucker, dokument_, sichtbareZeilen()) == 0)
         ui::dienste().hinweis(this,
                               u"Die Ergebnisse konnten nicht gedruckt werden.\n"
                               "Bitte prüfen Sie den Drucker, oder speichern Sie die Ergebnisse als PDF."_s,
@@ -581,133 +537,10 @@ void ErgebnisseSeite::alsPdfSpeichern() {
          [](const QString&) { return u"Das PDF-Dokument konnte nicht gespeichert werden."_s; },
          u"Als PDF speichern"_s},
         [this] {
-            return ui::pdfDokument(u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15),
-                                   [this](QPagedPaintDevice& geraet) { return seitenZeichnen(geraet) > 0; });
+            return ui::pdfDokument(
+                u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15), [this](QPagedPaintDevice& geraet) {
+                    return ergebnisdruck::ergebnisse(geraet, dokument_, sichtbareZeilen()) > 0;
+                });
         },
         u"Das PDF-Dokument konnte nicht erzeugt werden."_s);
-}
-
-void ErgebnisseSeite::uebungAusFehlerwoertern() {
-    QList<int> zeilen;
-    for (const QModelIndex& i : woerterListe_->selectionModel()->selectedRows())
-        zeilen << i.row();
-    if (zeilen.isEmpty()) {
-        // A few words are taken whole; of many, the teacher says how many of the most frequent.
-        int anzahl = woerter_->rowCount();
-        if (anzahl > vorschlagWoerter) {
-            const std::optional<int> gewaehlt = woerterzahlFragen(this, anzahl);
-            if (!gewaehlt)
-                return;
-            anzahl = *gewaehlt;
-        }
-        for (int r = 0; r < anzahl; ++r)
-            zeilen << r;
-    }
-    std::sort(zeilen.begin(), zeilen.end());
-    QStringList woerter;
-    for (int r : std::as_const(zeilen))
-        woerter << woerter_->item(r, 0)->text();
-    if (!woerter.isEmpty())
-        emit uebungAusWoertern(woerter);
-}
-
-void ErgebnisseSeite::uebungenFuerJedesKind() {
-    const QString titel = u"Übungen für jedes Kind erstellen"_s;
-    const protocol::Auswahl gewaehlt = auswahl();
-    if (protocol::kinduebungen(gewaehlt, 1).isEmpty()) {
-        ui::dienste().hinweis(
-            this, u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s, titel);
-        return;
-    }
-    const std::optional<int> hoechstens = woerterzahlFragen(
-        this, {titel,
-               u"Jedes Kind bekommt eine eigene Übung mit den Wörtern, die es falsch geschrieben hat, "
-               u"die häufigsten zuerst. Wie viele Wörter soll eine Übung höchstens haben?\n"
-               u"Empfohlen sind 15 bis 40 Wörter."_s,
-               u"Weiter"_s, protocol::hoechsteKinduebung, protocol::vorschlagKinduebung});
-    if (!hoechstens)
-        return;
-    const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
-        this, u"Ordner für die Übungen wählen"_s, einstellungen::startordner(Ort::Uebungen));
-    if (!ordner)
-        return;
-    einstellungen::merken(Ort::Uebungen, *ordner);
-
-    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
-    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
-    ui::Ablageweg weg;
-    weg.dienste = &ui::dienste();
-    weg.ersetzen = [&](qsizetype vorhanden) {
-        const QString frage =
-            (vorhanden == 1
-                 ? u"Eine der Übungen gibt es in diesem Ordner schon. Soll sie ersetzt werden?"_s
-                 : u"%1 der Übungen gibt es in diesem Ordner schon. Sollen sie ersetzt werden?"_s.arg(
-                       vorhanden)) +
-            u"\n\nBei „Nein“ bleiben die vorhandenen Dateien, wie sie sind, und nur die übrigen "
-            u"Übungen werden gespeichert."_s;
-        return ui::dienste().frage(this, frage, titel) == ui::Antwort::Ja;
-    };
-    weg.weiter = [&](qsizetype fertig, qsizetype alle) {
-        if (!fortschritt)
-            fortschritt = ui::dienste().fortschritt(this, u"Die Übungen werden gespeichert …"_s, titel);
-        return fortschritt->weiter(fertig, alle);
-    };
-    const ui::Ablagebericht ablage = protocol::kinduebungenAblegen(kinder, *ordner, weg);
-    const qsizetype geschrieben = ablage.geschrieben();
-    const qsizetype erledigt = ablage.dateien.size();
-    const bool ueberschreiben = ablage.ersetzt;
-    QStringList fehler;
-    for (const ui::Ablageergebnis& e : ablage.dateien) {
-        const QString datei = ui::pfadAnzeige(e.name);
-        if (e.stand == ui::Abgelegt::KeineDatei)
-            fehler << datei + u": Das ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
-                              u"oder Ähnliches; es wurde nicht ersetzt."_s;
-        else if (e.stand == ui::Abgelegt::Fehlgeschlagen && e.schreiben.grund == ui::Schreibfehler::Vergeben)
-            fehler
-                << datei +
-                       u": Die Datei wurde eben erst von jemand anderem angelegt; sie wurde nicht ersetzt."_s;
-        else if (e.stand == ui::Abgelegt::Fehlgeschlagen)
-            fehler << datei + u": "_s + e.schreiben.fehler;
-    }
-    // The progress goes before the report comes.
-    fortschritt.reset();
-    QString bericht =
-        geschrieben == 0
-            ? u"Es wurde keine Übung gespeichert."_s
-            : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
-                  u" im Ordner „%1“ gespeichert."_s.arg(ui::pfadAnzeige(QDir(*ordner).dirName()));
-    if (!ueberschreiben && ablage.vorhanden > 0)
-        bericht +=
-            u"\n"_s +
-            ui::anzahl(ablage.vorhanden, u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
-            u" unverändert."_s;
-    if (erledigt < kinder.size())
-        bericht += u"\nAbgebrochen: "_s +
-                   ui::anzahl(kinder.size() - erledigt, u"Übung wurde"_s, u"Übungen wurden"_s) +
-                   u" nicht mehr gespeichert."_s;
-    if (fehler.isEmpty()) {
-        ui::dienste().hinweis(this, bericht, titel);
-        return;
-    }
-    bericht +=
-        u"\n"_s + ui::anzahl(fehler.size(), u"Übung wurde"_s, u"Übungen wurden"_s) + u" nicht gespeichert:"_s;
-    ui::dienste().bericht(this, bericht, fehler, titel);
-}
-
-void ErgebnisseSeite::uebungFuerGruppe() {
-    const protocol::Gruppe g = gruppe();
-    if (g.art < 0)
-        return;
-    const protocol::Wortschatz bank = protocol::wortschatzLaden(
-        wortschatzordner.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner);
-    const QStringList woerter =
-        protocol::gruppenuebung(dokument_.matrix(), g, bank.woerter, *QRandomGenerator::global());
-    if (woerter.isEmpty()) {
-        ui::dienste().hinweis(this,
-                              u"Für „%1“ gibt es weder Wörter im Wortschatz noch Fehlerwörter der Gruppe, "
-                              u"die sich üben lassen."_s.arg(protocol::fehlerartName(g.art)),
-                              u"Übung für diese Gruppe"_s);
-        return;
-    }
-    emit uebungAusWoertern(woerter);
 }

@@ -17,6 +17,7 @@ class ErgebnisFilter;
 class ErgebnisModell;
 class MatrixModell;
 class MatrixSortierung;
+class Uebungserstellung;
 class VerlaufDiagramm;
 class QAction;
 class QCheckBox;
@@ -25,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QListWidget;
-class QPagedPaintDevice;
 class QStandardItemModel;
 class QTableView;
 
@@ -49,10 +49,6 @@ public:
     QList<QAction*> aktionen() const;
     Ergebnisdokument& dokument() const { return dokument_; }
 
-    // How many of the most frequent words "Übung aus Fehlerwörtern erstellen" offers to take
-    // when none is selected.
-    static constexpr int vorschlagWoerter = 30;
-
     // Reads the files not read before. Every reading runs on a thread of its own while the page
     // shows what it has; a progress dialog with "Abbrechen" appears when it takes a while, and the
     // results take the place of the shown ones when it is done. While one runs, the actions that
@@ -67,9 +63,6 @@ public:
     QList<protocol::Tabellenzeile> sichtbareZeilen() const;
     // The practices the profile and the words are of: the selected rows, or all shown.
     protocol::Auswahl auswahl() const;
-    protocol::Auswahl sichtbareUebungen() const;
-    // The children chosen in the matrix and the category they are to practise.
-    protocol::Gruppe gruppe() const;
     // "Fehlerprofil: ganze Klasse", "Fehlerprofil: Suche „Lisa“ (2 Übungen)", …
     QString profiltitel() const;
     // Whether there is a row to print, save as PDF or export.
@@ -92,12 +85,6 @@ public:
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();
-    void uebungAusFehlerwoertern();
-    // One exercise file per child of the selection (or of all shown), from its own words.
-    void uebungenFuerJedesKind();
-    // A new list for the group chosen in the matrix: its own words of its category and words
-    // of the bank.
-    void uebungFuerGruppe();
     // The main window's Exportieren, Drucken and Als PDF speichern on this page.
     void tabelleExportieren();
     void drucken();
@@ -123,8 +110,6 @@ private:
     void zeilenGewaehlt();
     void zellenGewaehlt();
     void aktionenPruefen();
-    // Prints the child sheet when the selection is one child's, else the class overview.
-    int seitenZeichnen(QPagedPaintDevice& geraet) const;
 
     Ergebnisdokument& dokument_;
     int zeilennummer_ = -1;  // of the rows shown
@@ -155,9 +140,7 @@ private:
     QAction* dateienAktion_;
     QAction* leerenAktion_;
     QAction* klasseAktion_;
-    QAction* uebungAktion_;
-    QAction* jedesKindAktion_;
-    QAction* gruppenAktion_;
+    Uebungserstellung* erstellung_; // Übung aus Fehlerwörtern, für jedes Kind, für diese Gruppe
     QAction* klassenordnerAktion_;
     QAction* aktualisierenAktion_;
 };

@@ -1,10 +1,10 @@
 #include "lehrerzimmer/Hauptfenster.h"
 
 #include "lehrerzimmer/Aktion.h"
-#include "lehrerzimmer/Einstellungen.h"
-#include "lehrerzimmer/EinstellungenDialog.h"
 #include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
+#include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
 #include "lehrerzimmer/WortschatzDialog.h"
@@ -59,7 +59,7 @@ QRect aufBildschirm(QRect fenster, const QRect& frei) {
 Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent), dokument(new Uebungsdokument(this)), ergebnisdokument(new Ergebnisdokument(this)),
       seiten(new QTabWidget(this)), uebungen(new UebungenSeite(*dokument, seiten)),
-      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), einstellungen_(einstellungen::datei()) {
+      ergebnisse(new ErgebnisseSeite(*ergebnisdokument, seiten)), gedaechtnis_(gedaechtnis::datei()) {
     setObjectName(QStringLiteral("Hauptfenster"));
     seiten->addTab(uebungen, QStringLiteral("Übungen"));
     seiten->addTab(ergebnisse, QStringLiteral("Ergebnisse"));
@@ -94,7 +94,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     aktWiederholen = aktion(this, QStringLiteral("&Wiederherstellen"), {},
                             tasten(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                             symbol("edit-redo", QStyle::SP_ArrowForward));
-    aktEinstellungen = aktion(this, QStringLiteral("&Einstellungen …"), {},
+    aktKlassenordner = aktion(this, QStringLiteral("&Einstellungen …"), {},
                               tasten(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma),
                               QIcon::fromTheme(QStringLiteral("configure")));
     aktHilfe = aktion(this, QStringLiteral("&Hilfe"), {}, tasten(QKeySequence::HelpContents, Qt::Key_F1));
@@ -123,7 +123,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     bearbeiten->addAction(aktWiederholen);
     bearbeiten->addAction(aktAnhoeren);
     bearbeiten->addSeparator();
-    bearbeiten->addAction(aktEinstellungen);
+    bearbeiten->addAction(aktKlassenordner);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     auswerten->addActions(ergebnisse->aktionen());
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
@@ -165,7 +165,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktDrucken, &QAction::triggered, this, &Hauptfenster::aktDrucken_Triggered);
     connect(ergebnisse, &ErgebnisseSeite::uebungAusWoertern, this, &Hauptfenster::neueListe);
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
-    connect(aktEinstellungen, &QAction::triggered, this, &Hauptfenster::aktEinstellungen_Triggered);
+    connect(aktKlassenordner, &QAction::triggered, this, &Hauptfenster::aktKlassenordner_Triggered);
     connect(aktAnhoeren, &QAction::triggered, this, &Hauptfenster::aktAnhoeren_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
@@ -271,8 +271,8 @@ void Hauptfenster::aktAnhoeren_Triggered() {
             QStringLiteral("Anhören"));
 }
 
-void Hauptfenster::aktEinstellungen_Triggered() {
-    EinstellungenDialog dialog(this);
+void Hauptfenster::aktKlassenordner_Triggered() {
+    KlassenordnerDialog dialog(this);
     ui::dienste().modalZeigen(dialog);
     if (dialog.result() == QDialog::Accepted)
         ergebnisse->klassenordnerPruefen();
@@ -321,7 +321,7 @@ void Hauptfenster::statusSetzen() {
                                                 lblZuLang->text());
     else
         qCDebug(lcStatus).noquote() << QStringLiteral("Ergebnisse|%1|%2|%3")
-                                           .arg(ergebnisdokument->auswertung().uebungen().size())
+                                           .arg(ergebnisdokument->auswertung().laeufe().size())
                                            .arg(ergebnisdokument->auswertung().nichtGelesen().size())
                                            .arg(ergebnisse->profiltitel());
 }
@@ -343,42 +343,42 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 // A stored size larger than the screen (another screen, or a file edited by hand) would give a
 // window whose title bar and buttons lie off the screen.
 void Hauptfenster::fensterWiederherstellen() {
-    if (!einstellungen_ || !restoreGeometry(einstellungen_->value(geometrieSchluessel).toByteArray()))
+    if (!gedaechtnis_ || !restoreGeometry(gedaechtnis_->value(geometrieSchluessel).toByteArray()))
         resize(980, 680);
     if (!isMaximized() && !isFullScreen())
         setGeometry(aufBildschirm(geometry(), screen()->availableGeometry()));
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    restoreState(einstellungen_->value(zustandSchluessel).toByteArray());
+    restoreState(gedaechtnis_->value(zustandSchluessel).toByteArray());
     for (QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
             teilung->restoreState(
-                einstellungen_->value(teilungSchluessel + teilung->objectName()).toByteArray());
+                gedaechtnis_->value(teilungSchluessel + teilung->objectName()).toByteArray());
 }
 
 void Hauptfenster::fensterMerken() {
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    einstellungen_->setValue(geometrieSchluessel, saveGeometry());
-    einstellungen_->setValue(zustandSchluessel, saveState());
+    gedaechtnis_->setValue(geometrieSchluessel, saveGeometry());
+    gedaechtnis_->setValue(zustandSchluessel, saveState());
     for (const QSplitter* teilung : findChildren<QSplitter*>())
         if (!teilung->objectName().isEmpty())
-            einstellungen_->setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
+            gedaechtnis_->setValue(teilungSchluessel + teilung->objectName(), teilung->saveState());
 }
 
 void Hauptfenster::zuletztMerken(const QString& pfad) {
-    if (!einstellungen_)
+    if (!gedaechtnis_)
         return;
-    QStringList liste = einstellungen_->value(zuletztSchluessel).toStringList();
+    QStringList liste = gedaechtnis_->value(zuletztSchluessel).toStringList();
     liste.removeAll(pfad);
     liste.prepend(pfad);
-    einstellungen_->setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
+    gedaechtnis_->setValue(zuletztSchluessel, liste.mid(0, zuletztHoechstens));
 }
 
 void Hauptfenster::mnuZuletzt_AboutToShow() {
     mnuZuletzt->clear();
     const QStringList liste =
-        einstellungen_ ? einstellungen_->value(zuletztSchluessel).toStringList() : QStringList();
+        gedaechtnis_ ? gedaechtnis_->value(zuletztSchluessel).toStringList() : QStringList();
     for (const QString& pfad : liste) {
         QAction* a = mnuZuletzt->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] {
             if (dokument->sichernFragen())

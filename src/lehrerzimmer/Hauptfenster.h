@@ -44,7 +44,7 @@ public:
     QAction* aktBeenden;
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
-    QAction* aktEinstellungen;
+    QAction* aktKlassenordner;
     // Speaks the line with the cursor as the children will hear it.
     QAction* aktAnhoeren;
     QAction* aktHilfe;
@@ -78,7 +78,7 @@ private:
     void aktExportieren_Triggered();
     void aktionenPruefen();
     void aktWortschatz_Triggered();
-    void aktEinstellungen_Triggered();
+    void aktKlassenordner_Triggered();
     void aktAnhoeren_Triggered();
     void titelSetzen();
     void statusSetzen();
@@ -91,7 +91,7 @@ private:
     // The program's own settings: the window and the recently opened files. Kept open, so that
     // opening a file only marks them changed and Qt writes them when the program is idle; none
     // when the file may not be read.
-    std::unique_ptr<QSettings> einstellungen_;
+    std::unique_ptr<QSettings> gedaechtnis_;
     // The folder of recordings the speaker was last given.
     QString aufnahmeordner_;
 };

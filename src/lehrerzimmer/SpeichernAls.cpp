@@ -8,16 +8,14 @@
 bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
                   const std::function<std::optional<QByteArray>()>& inhalt, const QString& nichtErzeugt) {
     const std::optional<ui::Dateiwahl> wahl = ui::dienste().speichern(
-        fenster, {ziel.filter, ziel.titel, einstellungen::vorschlag(ziel.ort, ziel.vorschlag)});
+        fenster, {ziel.filter, ziel.titel, gedaechtnis::vorschlag(ziel.ort, ziel.vorschlag)});
     if (!wahl || wahl->dateiname.isEmpty())
         return false;
     const QString pfad = ui::mitEndung(wahl->dateiname, ziel.endung);
     const std::optional<QByteArray> daten = inhalt();
     // The folder may lie on a share that hangs: the window stays alive while it is written.
     const std::optional<ui::Schreibergebnis> geschrieben =
-        daten ? ui::imHintergrund<ui::Schreibergebnis>(
-                    fenster, [pfad, d = *daten] { return ui::dienste().schreiben(pfad, d); },
-                    ui::wartetextLehrer, ziel.titel)
+        daten ? ui::schreibenAbwarten(fenster, pfad, *daten, ui::wartetextLehrer, ziel.titel)
               : ui::Schreibergebnis{nichtErzeugt};
     if (!geschrieben || !*geschrieben) {
         const QString grund = geschrieben ? geschrieben->fehler
@@ -26,6 +24,6 @@ bool speichernAls(QWidget* fenster, const Speicherziel& ziel,
                               ziel.hinweistitel);
         return false;
     }
-    einstellungen::merken(ziel.ort, pfad);
+    gedaechtnis::merken(ziel.ort, pfad);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,7 @@ class QWidget;
 struct Speicherziel {
     QString filter; // "PDF-Dokumente|*.pdf"
     QString titel;  // of the dialog
-    einstellungen::Ort ort;
+    gedaechtnis::Ort ort;
     QString vorschlag; // the file name offered
     QString endung;    // added when the teacher types a name without it
     // The first line of the hint when the file could not be written, given the file's name.

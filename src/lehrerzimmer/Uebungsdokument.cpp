@@ -2,7 +2,7 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 #include "lehrerzimmer/SpeichernAls.h"
 #include "lehrerzimmer/Wortlistenblatt.h"
 #include "ui/Anzahl.h"
@@ -22,7 +22,7 @@
 #include <QTextDocument>
 #include <array>
 
-using einstellungen::Ort;
+using gedaechtnis::Ort;
 
 namespace {
 
@@ -139,26 +139,6 @@ bool Uebungsdokument::neueListe(const QStringList& aufgaben) {
     return true;
 }
 
-namespace {
-
-// A file on a share whose server hangs is read or written while the window stays alive; empty
-// when the teacher stopped waiting.
-std::optional<ui::Dateiinhalt> lesenAbwarten(QWidget* fenster, const QString& pfad, qint64 hoechstens,
-                                             const QString& titel) {
-    return ui::imHintergrund<ui::Dateiinhalt>(
-        fenster, [pfad, hoechstens] { return ui::dienste().lesen(pfad, hoechstens); }, ui::wartetextLehrer,
-        titel);
-}
-
-std::optional<ui::Schreibergebnis> schreibenAbwarten(QWidget* fenster, const QString& ziel,
-                                                     const QByteArray& inhalt, const QString& titel) {
-    return ui::imHintergrund<ui::Schreibergebnis>(
-        fenster, [ziel, inhalt] { return ui::dienste().schreiben(ziel, inhalt); }, ui::wartetextLehrer,
-        titel);
-}
-
-} // namespace
-
 void Uebungsdokument::listeZeigen(const QStringList& aufgaben) {
     zeigen(aufgaben.join(QLatin1Char('\n')), {}, unbenannt, true);
 }
@@ -167,7 +147,7 @@ void Uebungsdokument::oeffnen() {
     if (!sichernFragen())
         return;
     const auto wahl = ui::dienste().oeffnen(fenster_, {oeffnenFilter, QStringLiteral("Übung öffnen"),
-                                                       einstellungen::startordner(Ort::Uebungen), false});
+                                                       gedaechtnis::startordner(Ort::Uebungen), false});
     if (wahl)
         dateiLaden(wahl->dateiname);
 }
@@ -178,8 +158,8 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         melden(QStringLiteral("„%1“ kann nicht geöffnet werden.\n%2").arg(info.fileName(), grund));
         return false;
     };
-    const std::optional<ui::Dateiinhalt> gelesen =
-        lesenAbwarten(fenster_, pfad, exercise::hoechsteWortliste, QStringLiteral("Übung öffnen"));
+    const std::optional<ui::Dateiinhalt> gelesen = ui::lesenAbwarten(
+        fenster_, pfad, exercise::hoechsteWortliste, ui::wartetextLehrer, QStringLiteral("Übung öffnen"));
     if (!gelesen)
         return nichtGeoeffnet(ui::antwortetNichtLehrer);
     const ui::Dateiinhalt& datei = *gelesen;
@@ -189,7 +169,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         return nichtGeoeffnet(ui::dateifehlerText(*datei.fehler));
 
     if (istWortliste(pfad)) {
-        einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
+        gedaechtnis::merken(Ort::Uebungen, info.absoluteFilePath());
         // A word list is saved as an exercise file of its own: Speichern asks for its name.
         zeigen(wortlisteDekodieren(datei.bytes), {}, info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
@@ -203,7 +183,7 @@ bool Uebungsdokument::dateiLaden(const QString& pfad) {
         // The installed file stays as it is: the copy has no file until it is saved.
         zeigen(text, {}, QStringLiteral("Kopie von %1").arg(beispieltitel(pfad)), false);
     } else {
-        einstellungen::merken(Ort::Uebungen, info.absoluteFilePath());
+        gedaechtnis::merken(Ort::Uebungen, info.absoluteFilePath());
         zeigen(text, info.absoluteFilePath(), info.fileName(), false);
         emit dateiBenutzt(info.absoluteFilePath());
     }
@@ -259,9 +239,9 @@ bool Uebungsdokument::speichernUnter() {
         return false;
     // A list with a file starts in that file's folder, which the last open or save remembered.
     const QString start = name_ == unbenannt
-                              ? einstellungen::startordner(Ort::Uebungen)
-                              : einstellungen::vorschlag(Ort::Uebungen, QFileInfo(name_).completeBaseName() +
-                                                                            QStringLiteral(".mvl"));
+                              ? gedaechtnis::startordner(Ort::Uebungen)
+                              : gedaechtnis::vorschlag(Ort::Uebungen, QFileInfo(name_).completeBaseName() +
+                                                                          QStringLiteral(".mvl"));
     const auto wahl =
         ui::dienste().speichern(fenster_, {mvlFilter, QStringLiteral("Übung speichern unter"), start});
     if (!wahl)
@@ -286,8 +266,8 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
                         QStringLiteral("Die Liste lässt sich nicht in eine Übungsdatei umwandeln.")));
         return false;
     }
-    const std::optional<ui::Schreibergebnis> abgewartet =
-        schreibenAbwarten(fenster_, ziel, kodiert.datei, QStringLiteral("Übung speichern"));
+    const std::optional<ui::Schreibergebnis> abgewartet = ui::schreibenAbwarten(
+        fenster_, ziel, kodiert.datei, ui::wartetextLehrer, QStringLiteral("Übung speichern"));
     if (!abgewartet) {
         melden(QStringLiteral("Die Übung konnte nicht als „%1“ gespeichert werden.\n%2 %3")
                    .arg(info.fileName(), ui::antwortetNichtLehrer, ui::spaeterGespeichertLehrer));
@@ -302,7 +282,7 @@ bool Uebungsdokument::schreibenNach(const QString& ziel) {
     }
     pfad_ = info.absoluteFilePath();
     name_ = info.fileName();
-    einstellungen::merken(Ort::Uebungen, pfad_);
+    gedaechtnis::merken(Ort::Uebungen, pfad_);
     text_->setModified(false);
     emit nameGeaendert();
     emit dateiBenutzt(pfad_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercise/Listenpruefung.h"
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 
 #include <QObject>
 #include <QString>
@@ -65,7 +65,7 @@ signals:
 
 private:
     // The save-as of an export of the list, offering the list's name.
-    Speicherziel speicherziel(const QString& filter, const QString& titel, einstellungen::Ort ort,
+    Speicherziel speicherziel(const QString& filter, const QString& titel, gedaechtnis::Ort ort,
                               const QString& endung) const;
     void pruefen();
     void zeigen(const QString& text, const QString& pfad, const QString& name, bool geaendert);

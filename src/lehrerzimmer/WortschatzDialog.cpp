@@ -29,7 +29,7 @@ QString woerterText(qsizetype n) {
 
 WortschatzDialog::WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* parent)
     : QDialog(parent), lstArten(new QListWidget(this)), cboStufe(new QComboBox(this)),
-      spnAnzahl(new QSpinBox(this)), cmdMischen(new QPushButton(QStringLiteral("Neu &mischen"), this)),
+      spnAnzahl(new QSpinBox(this)), cmdAuslosen(new QPushButton(QStringLiteral("Neu &mischen"), this)),
       lstWoerter(new QListWidget(this)), lblWoerter(new QLabel(this)),
       knoepfe(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       bank_(std::move(bank)),
@@ -57,7 +57,7 @@ WortschatzDialog::WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* pare
     auto* vorschau = new QVBoxLayout;
     vorschau->addWidget(lblWoerter);
     vorschau->addWidget(lstWoerter);
-    vorschau->addWidget(cmdMischen, 0, Qt::AlignLeft);
+    vorschau->addWidget(cmdAuslosen, 0, Qt::AlignLeft);
     auto* seiten = new QHBoxLayout;
     seiten->addLayout(wahl, 3);
     seiten->addLayout(vorschau, 2);
@@ -68,7 +68,7 @@ WortschatzDialog::WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* pare
     connect(lstArten, &QListWidget::itemChanged, this, &WortschatzDialog::auslosen);
     connect(cboStufe, &QComboBox::currentIndexChanged, this, &WortschatzDialog::auslosen);
     connect(spnAnzahl, &QSpinBox::valueChanged, this, &WortschatzDialog::auslosen);
-    connect(cmdMischen, &QPushButton::clicked, this, &WortschatzDialog::auslosen);
+    connect(cmdAuslosen, &QPushButton::clicked, this, &WortschatzDialog::auslosen);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auslosen();
@@ -92,19 +92,19 @@ void WortschatzDialog::auslosen() {
     // No category chosen is no choice: the dialog does not fall back to the whole bank.
     const QList<protocol::Bankwort> auswahl =
         arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::wortschatzFiltern(bank_, arten, stufe);
-    const QList<protocol::Bankwort> gezogen = protocol::auslosen(auswahl, spnAnzahl->value(), zufall_);
+    const QList<protocol::Bankwort> ausgelost = protocol::auslosen(auswahl, spnAnzahl->value(), zufall_);
 
     lstWoerter->clear();
-    for (const protocol::Bankwort& w : gezogen) {
+    for (const protocol::Bankwort& w : ausgelost) {
         auto* zeile = new QListWidgetItem(w.wort, lstWoerter);
         zeile->setToolTip(protocol::fehlerartName(w.fehlerart));
     }
     if (arten.isEmpty())
         lblWoerter->setText(QStringLiteral("Bitte wählen Sie mindestens eine Fehlerart."));
-    else if (gezogen.size() < spnAnzahl->value())
-        lblWoerter->setText(QStringLiteral("Alle %1 der Auswahl:").arg(woerterText(gezogen.size())));
+    else if (ausgelost.size() < spnAnzahl->value())
+        lblWoerter->setText(QStringLiteral("Alle %1 der Auswahl:").arg(woerterText(ausgelost.size())));
     else
-        lblWoerter->setText(woerterText(gezogen.size()) + QLatin1Char(':'));
-    knoepfe->button(QDialogButtonBox::Ok)->setEnabled(!gezogen.isEmpty());
-    cmdMischen->setEnabled(!gezogen.isEmpty() && gezogen.size() < auswahl.size());
+        lblWoerter->setText(woerterText(ausgelost.size()) + QLatin1Char(':'));
+    knoepfe->button(QDialogButtonBox::Ok)->setEnabled(!ausgelost.isEmpty());
+    cmdAuslosen->setEnabled(!ausgelost.isEmpty() && ausgelost.size() < auswahl.size());
 }

@@ -22,12 +22,12 @@ public:
     // The bank is given, so that the dialog shows whatever bank the program found.
     explicit WortschatzDialog(QList<protocol::Bankwort> bank, QWidget* parent = nullptr);
 
-    QListWidget* lstArten;   // one checkable line per category
-    QComboBox* cboStufe;     // the class levels
-    QSpinBox* spnAnzahl;     // how many words
-    QPushButton* cmdMischen; // draws other words of the same choice
-    QListWidget* lstWoerter; // the words drawn
-    QLabel* lblWoerter;      // how many were drawn, or what is missing
+    QListWidget* lstArten;    // one checkable line per category
+    QComboBox* cboStufe;      // the class levels
+    QSpinBox* spnAnzahl;      // how many words
+    QPushButton* cmdAuslosen; // draws other words of the same choice
+    QListWidget* lstWoerter;  // the words drawn
+    QLabel* lblWoerter;       // how many were drawn, or what is missing
     QDialogButtonBox* knoepfe;
 
     // The words drawn, in the order shown.

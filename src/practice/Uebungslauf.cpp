@@ -137,7 +137,7 @@ Anzeige Uebungslauf::anzeige() const {
             zeitbegrenzung()};
 }
 
-Uebungsergebnis Uebungslauf::ergebnis() const {
+Laufergebnis Uebungslauf::ergebnis() const {
     return {v_.strProtokoll,    zeitanzeige_,         v_.intAufgabenNr, v_.intFehlerfrei, v_.intMitFehler,
             v_.intGesamtfehler, v_.intZusatzanzeigen, lstFehler_,       v_.strName,       v_.strKlasse};
 }

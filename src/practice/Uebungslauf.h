@@ -43,7 +43,7 @@ public:
     // The rating of the solved task; returns once the rating window has closed.
     virtual void bewerten(const Bewertung& bewertung) = 0;
     // The practice is over: the evaluation follows.
-    virtual void beendet(const Uebungsergebnis& ergebnis) = 0;
+    virtual void beendet(const Laufergebnis& ergebnis) = 0;
 };
 
 // One practice: the order of the tasks, judging every drop, the hint, the clock, what follows
@@ -59,7 +59,7 @@ public:
     // What the window draws now.
     Anzeige anzeige() const;
     // What the protocol reports, as the practice stands.
-    Uebungsergebnis ergebnis() const;
+    Laufergebnis ergebnis() const;
 
     // "START": the first pass shuffled, its first task presented.
     void starten();

@@ -3,6 +3,7 @@
 #include "ui/Json.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,9 +13,9 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
                  const std::function<QString(const Protokollergebnis&)>& grundText) {
     ui::JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
-    const Auswahl auswahl = alle(auswertung.uebungen());
-    for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {
-        const Uebungsprotokoll& u = *uebung;
+    const Auswahl auswahl = alle(auswertung.laeufe());
+    for (const Laufprotokoll* lauf : nachKind(auswahl)) {
+        const Laufprotokoll& u = *lauf;
         const Protokoll& p = u.protokoll;
         json.anfang('{').text(u"file"_s, u.datei).text(u"child"_s, u.name).text(u"class"_s, u.klasse);
         if (u.datum.isValid())
@@ -53,13 +54,13 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     json.ende('}').anfang('[', u"children"_s);
     for (const Tabellenzeile& kind : jeKind(auswahl)) {
         QList<qint64> anzahl(static_cast<qsizetype>(fehlerarten().size()) + 1, 0);
-        for (const Uebungsprotokoll* u : kind.uebungen)
+        for (const Laufprotokoll* u : kind.laeufe)
             for (const Eintrag& e : u->eintraege)
                 ++anzahl[e.art];
         json.anfang('{')
             .text(u"child"_s, kind.name)
             .text(u"class"_s, kind.klasse)
-            .zahl(u"practices"_s, kind.uebungen.size())
+            .zahl(u"practices"_s, kind.laeufe.size())
             .zahl(u"tasks"_s, kind.zahlen.aufgaben)
             .zahl(u"errors"_s, kind.zahlen.fehler)
             .zahl(u"hints"_s, kind.zahlen.zusatzanzeigen)
@@ -80,6 +81,67 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
         json.anfang('{').text(u"file"_s, n.datei).text(u"reason"_s, grundText(n.ergebnis)).ende('}');
     json.ende(']').ende('}');
     return json.fertig();
+}
+
+QString spalten(QList<QStringList> zeilen, int zahlen, int texte,
+                const std::function<QString(const QString&)>& sicher) {
+    QList<qsizetype> breite;
+    for (QStringList& z : zeilen)
+        for (qsizetype s = 0; s < z.size(); ++s) {
+            z[s] = sicher(z.at(s));
+            if (breite.size() <= s)
+                breite << 0;
+            breite[s] = std::max(breite[s], z.at(s).size());
+        }
+    QString text;
+    for (const QStringList& z : std::as_const(zeilen)) {
+        QString zeile;
+        for (qsizetype s = 0; s < z.size(); ++s) {
+            if (s)
+                zeile += u"  "_s;
+            zeile += s < zahlen || s >= texte ? z.at(s).leftJustified(breite.at(s))
+                                              : z.at(s).rightJustified(breite.at(s));
+        }
+        text += zeile.trimmed() + u'\n';
+    }
+    return text;
+}
+
+QString berichtText(const Klassenauswertung& auswertung,
+                    const std::function<QString(const QString&)>& sicher) {
+    const qsizetype n = auswertung.laeufe().size();
+    QString text = QString::number(n) + (n == 1 ? u" protocol read\n"_s : u" protocols read\n"_s);
+    if (n == 0)
+        return text;
+    const Auswahl auswahl = alle(auswertung.laeufe());
+
+    QList<QStringList> tabelle{{}};
+    for (int s = 0; s < spaltenzahl; ++s)
+        tabelle[0] << spaltentitel(s);
+    for (const Tabellenzeile& z : jeLauf(auswahl)) {
+        tabelle << QStringList();
+        for (int s = 0; s < spaltenzahl; ++s)
+            tabelle.last() << zelle(z, s);
+    }
+    text += u'\n' + spalten(tabelle, Uebungszeit, Notizen, sicher);
+
+    const Profil p = profil(auswahl);
+    text += u"\nError profile of %1 error lines:\n"_s.arg(p.eintraege);
+    QList<QStringList> arten;
+    for (qsizetype i = 0; i < p.anzahl.size(); ++i)
+        arten << QStringList{fehlerartName(i), QString::number(p.anzahl.at(i)),
+                             p.woerter.at(i).join(u", "_s)};
+    text += spalten(arten, 1, 2, sicher);
+
+    const QList<Fehlerwort> woerter = fehlerwoerter(auswahl);
+    if (!woerter.isEmpty()) {
+        text += u"\nWords with errors (errors, children):\n"_s;
+        QList<QStringList> liste;
+        for (const Fehlerwort& w : woerter)
+            liste << QStringList{w.wort, QString::number(w.fehler), QString::number(w.kinder)};
+        text += spalten(liste, 1, 1000, sicher);
+    }
+    return text;
 }
 
 } // namespace protocol

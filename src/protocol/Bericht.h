@@ -2,7 +2,9 @@
 
 #include "protocol/Klassenauswertung.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QIODevice;
@@ -15,5 +17,16 @@ namespace protocol {
 // not read is told by grundText. False when the device took not all of it.
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
                  const std::function<QString(const Protokollergebnis&)>& grundText);
+
+// Text in columns for a terminal, each line ended by '\n': the columns before `zahlen` and from
+// `texte` on are texts, aligned left; the others are numbers, aligned right. Each cell passes
+// through `sicher` first, which makes a text from outside safe to show.
+QString spalten(QList<QStringList> zeilen, int zahlen, int texte,
+                const std::function<QString(const QString&)>& sicher);
+
+// Everything read as a text for a terminal: how many protocols, and when there are any, the table
+// of the practices, the error profile and the words with errors, each in columns (see spalten).
+QString berichtText(const Klassenauswertung& auswertung,
+                    const std::function<QString(const QString&)>& sicher);
 
 } // namespace protocol

@@ -1,6 +1,7 @@
 #include "protocol/Einlesen.h"
 
 #include "ui/Dateien.h"
+#include "ui/Klassenordner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,9 +39,12 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
     melden(0, 0);
     QStringList ordner = auftrag.ordner;
     if (!auftrag.einerVon.isEmpty()) {
-        const auto gefunden = std::ranges::find_if(auftrag.einerVon, erreichbar);
-        if (gefunden != auftrag.einerVon.cend())
-            ordner << *gefunden;
+        // Chosen as the class folder is chosen everywhere, only waiting here for a share to answer.
+        const ui::Klassenordnerstand klasse = ui::klassenordnerWahl(auftrag.einerVon, [](const QString& o) {
+            return erreichbar(o) ? ui::Ordnerstand::Da : ui::Ordnerstand::Fehlt;
+        });
+        if (klasse.stand == ui::Ordnerstand::Da)
+            ordner << klasse.ordner;
         else
             ergebnis.unerreichbar << auftrag.einerVon;
     }
@@ -77,7 +81,7 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
                 ergebnis.unerreichbar << eigener;
             return true;
         };
-        for (const Uebungsprotokoll& u : bisher.uebungen()) {
+        for (const Laufprotokoll& u : bisher.laeufe()) {
             if (behalten(u.datei))
                 ergebnis.auswertung.uebernehmen(u);
             else if (!liegtIn(u.datei, ergebnis.ordner))

@@ -16,8 +16,9 @@ struct Leseauftrag {
     Klassenauswertung bisher; // what has been read so far
     QStringList ordner;       // folders to read with their subfolders
     QStringList dateien;      // single files
-    // The first of these that is a folder is read like the folders above (the class folder: the
-    // teacher's own before the school's); when none is, all are named as not reachable.
+    // The class folders set (ui::klassenordnerListe): the first of them that is a folder is read
+    // like the folders above, chosen by ui::klassenordnerWahl; when none is, all are named as not
+    // reachable.
     QStringList einerVon;
     // Reads everything anew instead of adding to bisher: the folders as they are now, bisher's
     // files from elsewhere again; what lies in a folder that cannot be reached stays as it was read.

@@ -18,7 +18,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     // The children as jeKind groups and orders them; one practice each is enough to order them,
     // as a child's practices share its class and name.
     Auswahl vertreter;
-    for (const Uebungsprotokoll* u : auswahl) {
+    for (const Laufprotokoll* u : auswahl) {
         auto kind = vonKind.find(u->schluessel);
         if (kind == vonKind.end()) {
             kind = vonKind.insert(u->schluessel, {});
@@ -30,7 +30,7 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
     }
     QList<Kinduebung> liste;
     QSet<QString> vergeben; // file names in lower case: a school share may not tell case apart
-    for (const Uebungsprotokoll* kind : nachKind(vertreter)) {
+    for (const Laufprotokoll* kind : nachKind(vertreter)) {
         QHash<QString, qint64> fehler = vonKind.take(kind->schluessel);
         // Each word is checked once, however often the child got it wrong.
         fehler.removeIf([](QHash<QString, qint64>::iterator wort) {
@@ -48,6 +48,18 @@ QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens) {
             nachHaeufigkeit(fehler).mid(0, std::min<qsizetype>(hoechstens, hoechsteKinduebung)), datei};
     }
     return liste;
+}
+
+bool hatKinduebung(const Auswahl& auswahl) {
+    QSet<QString> geprueft; // a word is checked once, however often it was got wrong
+    for (const Laufprotokoll* u : auswahl)
+        for (const Eintrag& e : u->eintraege)
+            if (e.stelle && !e.stelle->wort.isEmpty() && !geprueft.contains(e.stelle->wort)) {
+                if (!exercise::aufgabePruefen(e.stelle->wort))
+                    return true;
+                geprueft.insert(e.stelle->wort);
+            }
+    return false;
 }
 
 QByteArray kinduebungDatei(const Kinduebung& uebung) {

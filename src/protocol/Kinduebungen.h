@@ -25,6 +25,8 @@ inline constexpr int hoechsteKinduebung = 1000;
 // (and never more than hoechsteKinduebung) of the words the child misspelled; only words that
 // can be practised count, and a child without one gets no exercise.
 QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung);
+// Whether kinduebungen would give any child an exercise, without making them.
+bool hatKinduebung(const Auswahl& auswahl);
 // The exercise file of a child, encoded as every word list is.
 QByteArray kinduebungDatei(const Kinduebung& uebung);
 

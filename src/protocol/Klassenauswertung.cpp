@@ -10,15 +10,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace protocol {
 
-Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
+Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll) {
     QSet<QString> woerter;
-    return uebungAus(datei, datum, protokoll, woerter);
+    return laufAus(datei, datum, protokoll, woerter);
 }
 
-Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
-                           QSet<QString>& woerter) {
+Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
+                      QSet<QString>& woerter) {
     const Kopf kopf = kopfTeilen(protokoll.kind);
-    Uebungsprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
+    Laufprotokoll u{datei, datum, protokoll, {}, {}, kopf.name, kopf.klasse, kindschluessel(kopf)};
     // The lines live on in the entries and notes.
     u.protokoll.eintraege.clear();
     // A file at the size limit holds far more lines than any practice writes: the entries are no
@@ -80,14 +80,14 @@ bool Klassenauswertung::hinzufuegen(const Protokollpfad& protokolldatei) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    aufnehmen(uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_));
+    aufnehmen(laufAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_));
     return true;
 }
 
-bool Klassenauswertung::uebernehmen(const Uebungsprotokoll& uebung) {
-    if (!namensNeu(uebung.datei))
+bool Klassenauswertung::uebernehmen(const Laufprotokoll& lauf) {
+    if (!namensNeu(lauf.datei))
         return false;
-    Uebungsprotokoll u = uebung;
+    Laufprotokoll u = lauf;
     // The name as the file spells it, so that the child's spelling counts as in the file; the
     // words into this reading's set, as if read anew.
     u.name = kopfTeilen(u.protokoll.kind).name;
@@ -105,46 +105,46 @@ bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
     return true;
 }
 
-void Klassenauswertung::aufnehmen(Uebungsprotokoll u) {
+void Klassenauswertung::aufnehmen(Laufprotokoll u) {
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
-    auto kind = uebungenVon_.find(u.schluessel);
-    if (kind == uebungenVon_.end())
-        kind = uebungenVon_.insert(u.schluessel, {});
+    auto kind = laeufeVon_.find(u.schluessel);
+    if (kind == laeufeVon_.end())
+        kind = laeufeVon_.insert(u.schluessel, {});
     u.schluessel = kind.key(); // one text for all of the child's practices, as with the words
     QList<qsizetype>& desKindes = kind.value();
-    desKindes << uebungen_.size();
-    uebungen_ << std::move(u);
+    desKindes << laeufe_.size();
+    laeufe_ << std::move(u);
     // Every practice of the child shows the spelling used most so far; the others change only
     // when that spelling does.
     const QString name = schreibweisen.haeufigste();
-    if (name == uebungen_.at(desKindes.constFirst()).name) {
-        uebungen_.last().name = name;
+    if (name == laeufe_.at(desKindes.constFirst()).name) {
+        laeufe_.last().name = name;
         return;
     }
     for (const qsizetype i : std::as_const(desKindes))
-        uebungen_[i].name = name;
+        laeufe_[i].name = name;
 }
 
 void Klassenauswertung::leeren() {
-    uebungen_.clear();
+    laeufe_.clear();
     nichtGelesen_.clear();
     bekannt_.clear();
     schreibweisen_.clear();
-    uebungenVon_.clear();
+    laeufeVon_.clear();
     bekannteNamen_.clear();
     woerter_.clear();
 }
 
-Auswahl alle(const QList<Uebungsprotokoll>& uebungen) {
+Auswahl alle(const QList<Laufprotokoll>& laeufe) {
     Auswahl auswahl;
-    auswahl.reserve(uebungen.size());
-    for (const Uebungsprotokoll& u : uebungen)
+    auswahl.reserve(laeufe.size());
+    for (const Laufprotokoll& u : laeufe)
         auswahl << &u;
     return auswahl;
 }
 
-bool uebungVor(const Uebungsprotokoll& a, const Uebungsprotokoll& b) {
+bool laufVor(const Laufprotokoll& a, const Laufprotokoll& b) {
     if (const int k = deutschVergleichen(a.klasse, b.klasse))
         return k < 0;
     if (const int n = deutschVergleichen(a.name, b.name))
@@ -174,10 +174,10 @@ QHash<QString, int> raenge(QStringList texte) {
 
 } // namespace
 
-// The order of uebungVor.
+// The order of laufVor.
 Auswahl nachKind(Auswahl auswahl) {
     QStringList klassen, namen;
-    for (const Uebungsprotokoll* u : std::as_const(auswahl)) {
+    for (const Laufprotokoll* u : std::as_const(auswahl)) {
         klassen << u->klasse;
         namen << u->name;
     }
@@ -185,23 +185,23 @@ Auswahl nachKind(Auswahl auswahl) {
     struct Platz {
         int klasse;
         int name;
-        const Uebungsprotokoll* uebung;
+        const Laufprotokoll* lauf;
     };
     std::vector<Platz> plaetze;
     plaetze.reserve(static_cast<std::size_t>(auswahl.size()));
-    for (const Uebungsprotokoll* u : std::as_const(auswahl))
+    for (const Laufprotokoll* u : std::as_const(auswahl))
         plaetze.push_back({klasse.value(u->klasse), name.value(u->name), u});
     std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) {
         if (a.klasse != b.klasse)
             return a.klasse < b.klasse;
         if (a.name != b.name)
             return a.name < b.name;
-        if (a.uebung->schluessel != b.uebung->schluessel)
-            return a.uebung->schluessel < b.uebung->schluessel;
-        return a.uebung->datum < b.uebung->datum;
+        if (a.lauf->schluessel != b.lauf->schluessel)
+            return a.lauf->schluessel < b.lauf->schluessel;
+        return a.lauf->datum < b.lauf->datum;
     });
     for (std::size_t i = 0; i < plaetze.size(); ++i)
-        auswahl[static_cast<qsizetype>(i)] = plaetze[i].uebung;
+        auswahl[static_cast<qsizetype>(i)] = plaetze[i].lauf;
     return auswahl;
 }
 
@@ -219,7 +219,7 @@ Profil profil(const Auswahl& auswahl) {
     Profil p;
     p.anzahl.fill(0, arten);
     QList<QHash<QString, qint64>> woerter(arten);
-    for (const Uebungsprotokoll* u : auswahl) {
+    for (const Laufprotokoll* u : auswahl) {
         for (const Eintrag& e : u->eintraege) {
             ++p.anzahl[e.art];
             ++p.eintraege;
@@ -236,17 +236,17 @@ QList<Fehlerwort> fehlerwoerter(const Auswahl& auswahl) {
     // The practices child by child, so that a word counts a child once when it changes from the
     // last child that got it wrong: no set of children per word.
     Auswahl reihe = auswahl;
-    std::stable_sort(reihe.begin(), reihe.end(), [](const Uebungsprotokoll* a, const Uebungsprotokoll* b) {
+    std::stable_sort(reihe.begin(), reihe.end(), [](const Laufprotokoll* a, const Laufprotokoll* b) {
         return a->schluessel < b->schluessel;
     });
     struct Zaehlung {
         qint64 fehler = 0;
         int kinder = 0;
-        const Uebungsprotokoll* zuletzt = nullptr;
+        const Laufprotokoll* zuletzt = nullptr;
     };
     QHash<QString, Zaehlung> woerter;
-    const Uebungsprotokoll* kind = nullptr;
-    for (const Uebungsprotokoll* u : std::as_const(reihe)) {
+    const Laufprotokoll* kind = nullptr;
+    for (const Laufprotokoll* u : std::as_const(reihe)) {
         if (!kind || kind->schluessel != u->schluessel)
             kind = u;
         for (const Eintrag& e : u->eintraege) {

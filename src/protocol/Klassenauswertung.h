@@ -23,7 +23,7 @@ struct Eintrag {
     qsizetype art = 0;                  // index into fehlerarten(); its size for nicht auswertbar
 };
 
-struct Uebungsprotokoll {
+struct Laufprotokoll {
     QString datei;
     QDateTime datum; // the file's modification time: the protocol holds no date
     Protokoll protokoll;
@@ -39,12 +39,12 @@ struct Uebungsprotokoll {
 inline constexpr qsizetype hoechsteNotizen = 20;
 inline constexpr qsizetype hoechsteNotizlaenge = 200;
 
-Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
+Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll);
 // The same, each misspelled word taken from `woerter` when it is there and kept there when not:
 // a class gets the same few words wrong all year, so that memory grows with the different words
 // rather than with the lines, and counting them over a school year stays in the cache.
-Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
-                           QSet<QString>& woerter);
+Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protokoll& protokoll,
+                      QSet<QString>& woerter);
 
 struct NichtGelesen {
     QString datei;
@@ -61,31 +61,31 @@ public:
     bool hinzufuegen(const Protokollpfad& datei);
     // Takes a practice or a file not read as it was read before, without reading it: its folder
     // may not be reachable now. False when its file is known already.
-    bool uebernehmen(const Uebungsprotokoll& uebung);
+    bool uebernehmen(const Laufprotokoll& lauf);
     bool uebernehmen(const NichtGelesen& datei);
     void leeren();
 
-    const QList<Uebungsprotokoll>& uebungen() const { return uebungen_; }
+    const QList<Laufprotokoll>& laeufe() const { return laeufe_; }
     const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
 
 private:
     bool namensNeu(const QString& pfad);
-    void aufnehmen(Uebungsprotokoll u);
+    void aufnehmen(Laufprotokoll u);
 
-    QList<Uebungsprotokoll> uebungen_;
+    QList<Laufprotokoll> laeufe_;
     QList<NichtGelesen> nichtGelesen_;
     QSet<ui::Dateikennung> bekannt_;
-    QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
-    QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key
-    QHash<QString, QList<qsizetype>> uebungenVon_; // by the child's key
-    QSet<QString> woerter_;                        // the misspelled words, each once
+    QSet<QString> bekannteNamen_;                 // of paths that lead nowhere
+    QHash<QString, Schreibweisen> schreibweisen_; // by the child's key
+    QHash<QString, QList<qsizetype>> laeufeVon_;  // by the child's key
+    QSet<QString> woerter_;                       // the misspelled words, each once
 };
 
-using Auswahl = QList<const Uebungsprotokoll*>;
-Auswahl alle(const QList<Uebungsprotokoll>& uebungen);
+using Auswahl = QList<const Laufprotokoll*>;
+Auswahl alle(const QList<Laufprotokoll>& laeufe);
 
 // Class, then child, then date, in German order.
-bool uebungVor(const Uebungsprotokoll& a, const Uebungsprotokoll& b);
+bool laufVor(const Laufprotokoll& a, const Laufprotokoll& b);
 Auswahl nachKind(Auswahl auswahl);
 
 // Words with their counts, most first, then in German order.

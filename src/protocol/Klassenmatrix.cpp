@@ -45,7 +45,7 @@ std::optional<double> Kindzeile::jeZehn(qsizetype art) const {
 QList<Kindzeile> klassenmatrix(const Auswahl& auswahl) {
     QList<Kindzeile> matrix;
     for (Tabellenzeile& kind : jeKind(auswahl)) {
-        Profil p = profil(kind.uebungen);
+        Profil p = profil(kind.laeufe);
         matrix << Kindzeile{std::move(kind), std::move(p)};
     }
     return matrix;
@@ -205,7 +205,7 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     for (const qsizetype k : g.kinder) {
         const Tabellenzeile& kind = matrix.at(k).kind;
         klassen << kind.klasse;
-        for (const Uebungsprotokoll* u : kind.uebungen)
+        for (const Laufprotokoll* u : kind.laeufe)
             for (const Eintrag& e : u->eintraege)
                 if (e.art == g.art && e.stelle && !exercise::aufgabePruefen(e.stelle->wort))
                     ++fehler[e.stelle->wort];
@@ -221,13 +221,12 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     return woerter;
 }
 
-QList<Verlaufspunkt> verlauf(const Auswahl& uebungen) {
-    Auswahl geordnet = uebungen;
-    std::stable_sort(
-        geordnet.begin(), geordnet.end(),
-        [](const Uebungsprotokoll* a, const Uebungsprotokoll* b) { return a->datum < b->datum; });
+QList<Verlaufspunkt> verlauf(const Auswahl& laeufe) {
+    Auswahl geordnet = laeufe;
+    std::stable_sort(geordnet.begin(), geordnet.end(),
+                     [](const Laufprotokoll* a, const Laufprotokoll* b) { return a->datum < b->datum; });
     QList<Verlaufspunkt> punkte;
-    for (const Uebungsprotokoll* u : std::as_const(geordnet)) {
+    for (const Laufprotokoll* u : std::as_const(geordnet)) {
         const Zahlen& z = u->protokoll.zahlen;
         if (z.aufgaben > 0)
             punkte << Verlaufspunkt{u->datum,

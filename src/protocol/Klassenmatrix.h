@@ -86,6 +86,6 @@ struct Verlaufspunkt {
     double fehlerJeAufgabe = 0;
 };
 // The child's practices with tasks in date order.
-QList<Verlaufspunkt> verlauf(const Auswahl& uebungen);
+QList<Verlaufspunkt> verlauf(const Auswahl& laeufe);
 
 } // namespace protocol

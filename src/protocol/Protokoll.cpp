@@ -6,7 +6,7 @@ QString Protokollkopf(const QString& name, const QString& klasse) {
     return name + u' ' + klasse + u"\r\n"_s;
 }
 
-QString ProtokollErstellen(const Uebungsergebnis& e) {
+QString ProtokollErstellen(const Laufergebnis& e) {
     if (e.aufgaben <= 0)
         return {};
     const QString crlf = u"\r\n"_s;

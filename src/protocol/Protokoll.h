@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // What the protocol of a practice reports.
-struct Uebungsergebnis {
+struct Laufergebnis {
     QString kopf;        // name and class as the name window wrote them, with CR LF
     QString zeitanzeige; // the practice clock, "07:35"
     qint16 aufgaben = 0; // tasks solved
@@ -23,4 +23,4 @@ QString Protokollkopf(const QString& name, const QString& klasse);
 // The protocol of a practice as the evaluation window shows it: the header of the name
 // window, the practice time, the counts and one line per wrong letter, every line ending
 // with CR LF. The empty text when no task was solved (0 or fewer).
-QString ProtokollErstellen(const Uebungsergebnis& ergebnis);
+QString ProtokollErstellen(const Laufergebnis& ergebnis);

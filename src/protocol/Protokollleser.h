@@ -40,7 +40,7 @@ struct Protokoll {
     QString uebungszeit; // as written, "mm:ss"
     Zahlen zahlen;
     // Every line after the counts, in file order: the error lines, and the notes a teacher or a
-    // child added between them (eintragsform tells them apart; uebungAus sorts them out).
+    // child added between them (eintragsform tells them apart; laufAus sorts them out).
     QStringList eintraege;
 };
 

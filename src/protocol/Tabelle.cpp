@@ -17,29 +17,29 @@ QString csvFeld(const QString& text) {
     return u'"' + feld + u'"';
 }
 
-Tabellenzeile zeile(const Uebungsprotokoll& uebung) {
-    return {uebung.name, uebung.klasse, uebung.datum, uebung.protokoll.zahlen, {&uebung}, uebung.notizen};
+Tabellenzeile zeile(const Laufprotokoll& lauf) {
+    return {lauf.name, lauf.klasse, lauf.datum, lauf.protokoll.zahlen, {&lauf}, lauf.notizen};
 }
 
-QList<Tabellenzeile> jeUebung(const Auswahl& auswahl) {
+QList<Tabellenzeile> jeLauf(const Auswahl& auswahl) {
     QList<Tabellenzeile> zeilen;
     zeilen.reserve(auswahl.size());
-    for (const Uebungsprotokoll* u : nachKind(auswahl))
+    for (const Laufprotokoll* u : nachKind(auswahl))
         zeilen << zeile(*u);
     return zeilen;
 }
 
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
     QList<Tabellenzeile> zeilen;
-    const Uebungsprotokoll* vorige = nullptr;
-    for (const Uebungsprotokoll* u : nachKind(auswahl)) {
+    const Laufprotokoll* vorige = nullptr;
+    for (const Laufprotokoll* u : nachKind(auswahl)) {
         if (!vorige || vorige->schluessel != u->schluessel) {
             zeilen << zeile(*u);
         } else {
             Tabellenzeile& summe = zeilen.last();
             summe.datum = std::max(summe.datum, u->datum);
             summe.zahlen += u->protokoll.zahlen;
-            summe.uebungen << u;
+            summe.laeufe << u;
             summe.notizen << u->notizen;
         }
         vorige = u;
@@ -50,7 +50,7 @@ QList<Tabellenzeile> jeKind(const Auswahl& auswahl) {
 QString klassenUndZeitraum(const Auswahl& auswahl) {
     QStringList klassen;
     QDate erster, letzter;
-    for (const Uebungsprotokoll* u : auswahl) {
+    for (const Laufprotokoll* u : auswahl) {
         if (!u->klasse.isEmpty() && !klassen.contains(u->klasse))
             klassen << u->klasse;
         const QDate tag = u->datum.date();
@@ -88,7 +88,7 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     switch (spalte) {
     case Name:
-        return z.uebungen.size() > 1 ? u"%1 (%2 Übungen)"_s.arg(z.name).arg(z.uebungen.size()) : z.name;
+        return z.laeufe.size() > 1 ? u"%1 (%2 Übungen)"_s.arg(z.name).arg(z.laeufe.size()) : z.name;
     case Klasse:
         return z.klasse;
     case Notizen:

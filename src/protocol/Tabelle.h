@@ -17,15 +17,15 @@ struct Tabellenzeile {
     QString klasse;
     QDateTime datum; // of a child's summary: its latest practice
     Zahlen zahlen;
-    Auswahl uebungen; // the practices behind the row, in date order
+    Auswahl laeufe; // the practices behind the row, in date order
     QStringList notizen;
     double fehlerJeAufgabe() const {
         return zahlen.aufgaben > 0 ? static_cast<double>(zahlen.fehler) / zahlen.aufgaben : 0.0;
     }
 };
-Tabellenzeile zeile(const Uebungsprotokoll& uebung);
+Tabellenzeile zeile(const Laufprotokoll& lauf);
 // One row per practice, by class, child and date.
-QList<Tabellenzeile> jeUebung(const Auswahl& auswahl);
+QList<Tabellenzeile> jeLauf(const Auswahl& auswahl);
 // One summary row per child, by class and child.
 QList<Tabellenzeile> jeKind(const Auswahl& auswahl);
 

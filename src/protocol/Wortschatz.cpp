@@ -152,20 +152,20 @@ QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGene
     for (auto& [art, liste] : nachArt)
         std::shuffle(liste.begin(), liste.end(), zufall);
     // Round by round one word of each category, until enough are drawn or all are taken.
-    QList<Bankwort> gezogen;
-    for (qsizetype runde = 0; gezogen.size() < anzahl; ++runde) {
+    QList<Bankwort> ausgelost;
+    for (qsizetype runde = 0; ausgelost.size() < anzahl; ++runde) {
         bool weitere = false;
         for (const auto& [art, liste] : nachArt) {
-            if (runde < liste.size() && gezogen.size() < anzahl) {
-                gezogen << liste.at(runde);
+            if (runde < liste.size() && ausgelost.size() < anzahl) {
+                ausgelost << liste.at(runde);
                 weitere = true;
             }
         }
         if (!weitere)
             break;
     }
-    ordnen(gezogen);
-    return gezogen;
+    ordnen(ausgelost);
+    return ausgelost;
 }
 
 } // namespace protocol

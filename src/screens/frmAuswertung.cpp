@@ -36,8 +36,7 @@ constexpr std::array<int, 4> knopfOben = {5400, 6240, 7080, 7920}; // Drucken, S
 
 } // namespace
 
-frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis)
-    : name_(ergebnis.name), klasse_(ergebnis.klasse) {
+frmAuswertung::frmAuswertung(const Laufergebnis& ergebnis) : name_(ergebnis.name), klasse_(ergebnis.klasse) {
     gestalten(QStringLiteral("Form1"), 12000, 9000, ui::Rahmen::MitTitel);
     // A sizable border, never smaller than designed.
     setMinimumSize(size());
@@ -81,7 +80,7 @@ frmAuswertung::frmAuswertung(const Uebungsergebnis& ergebnis)
     Form_Load(ergebnis);
 }
 
-void frmAuswertung::Form_Load(const Uebungsergebnis& ergebnis) {
+void frmAuswertung::Form_Load(const Laufergebnis& ergebnis) {
     for (QPushButton* button : {cmdAuswahl, cmdDrucken, cmdEnde, cmdSpeichern})
         ui::setzeFarbe(button, farbe::orange);
     // Empty when no task was solved.

@@ -8,7 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-struct Uebungsergebnis;
+struct Laufergebnis;
 
 // The evaluation at the end of a practice: the protocol in an editable box, printing and
 // saving it, the way back to the selection window and the end of the program. The protocol
@@ -16,7 +16,7 @@ struct Uebungsergebnis;
 class frmAuswertung : public ui::Formular {
     Q_OBJECT
 public:
-    explicit frmAuswertung(const Uebungsergebnis& ergebnis);
+    explicit frmAuswertung(const Laufergebnis& ergebnis);
 
     QPlainTextEdit* txtProtokoll;
     QPushButton* cmdDrucken;
@@ -27,7 +27,7 @@ public:
     QLabel* Label5;
     QLabel* Label4;
 
-    void Form_Load(const Uebungsergebnis& ergebnis);
+    void Form_Load(const Laufergebnis& ergebnis);
     void cmdDrucken_Click();
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();

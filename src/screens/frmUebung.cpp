@@ -262,7 +262,7 @@ void frmUebung::bewerten(const practice::Bewertung& bewertung) {
     ui::dienste().modalZeigen(richtig);
 }
 
-void frmUebung::beendet(const Uebungsergebnis& ergebnis) {
+void frmUebung::beendet(const Laufergebnis& ergebnis) {
     emit uebungBeendet(ergebnis);
 }
 

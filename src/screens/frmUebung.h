@@ -76,7 +76,7 @@ public:
 
 signals:
     // The practice is over: time, pass or "Übung abbrechen".
-    void uebungBeendet(const Uebungsergebnis& ergebnis);
+    void uebungBeendet(const Laufergebnis& ergebnis);
 
 protected:
     // With tapping: a typed letter is placed, Escape lets a chosen key go.
@@ -88,7 +88,7 @@ private:
     void darstellen(const practice::Anzeige& anzeige) override;
     void vorgabeZeigen(const practice::Vorgabe& vorgabe) override;
     void bewerten(const practice::Bewertung& bewertung) override;
-    void beendet(const Uebungsergebnis& ergebnis) override;
+    void beendet(const Laufergebnis& ergebnis) override;
 
     // Only to hand the window's events on; what to draw comes from the practice's calls.
     practice::Uebungslauf& lauf_;

@@ -344,29 +344,6 @@ QString protokollGrund(const protocol::Protokollergebnis& e) {
     return {};
 }
 
-// Columns padded to their widest cell; the columns from `zahlen` up to `texte` hold numbers and
-// stand to the right. Texts from the protocols are escaped like names.
-void tabelleDrucken(QList<QStringList> zeilen, int zahlen, int texte = 1000) {
-    QList<qsizetype> breite;
-    for (QStringList& z : zeilen)
-        for (qsizetype s = 0; s < z.size(); ++s) {
-            z[s] = sicher(z.at(s));
-            if (breite.size() <= s)
-                breite << 0;
-            breite[s] = std::max(breite[s], z.at(s).size());
-        }
-    for (const QStringList& z : std::as_const(zeilen)) {
-        QString text;
-        for (qsizetype s = 0; s < z.size(); ++s) {
-            if (s)
-                text += QStringLiteral("  ");
-            text += s < zahlen || s >= texte ? z.at(s).leftJustified(breite.at(s))
-                                             : z.at(s).rightJustified(breite.at(s));
-        }
-        aus() << text.trimmed() << Qt::endl;
-    }
-}
-
 // The protocols of the folders (with their subfolders) and files named. A folder that cannot
 // be opened would simply hold no protocol; it is told instead, on the stream the files not read
 // go to. The number of such folders.
@@ -398,9 +375,7 @@ int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, Q
 int bericht(const QStringList& orte, bool csv, bool json) {
     protocol::Klassenauswertung auswertung;
     const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
-    const protocol::Auswahl auswahl = protocol::alle(auswertung.uebungen());
-    const QList<protocol::Tabellenzeile> zeilen = protocol::jeUebung(auswahl);
-    const int ende = auswertung.uebungen().isEmpty() ? Abgelehnt : Erfolg;
+    const int ende = auswertung.laeufe().isEmpty() ? Abgelehnt : Erfolg;
 
     if (json) {
         QFile stdoutDatei;
@@ -415,43 +390,12 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     if (csv) {
         QFile stdoutDatei;
         if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
-            stdoutDatei.write(protocol::tabelleCsv(zeilen));
+            stdoutDatei.write(protocol::tabelleCsv(protocol::jeLauf(protocol::alle(auswertung.laeufe()))));
         return ende;
     }
     if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
         aus() << Qt::endl;
-    const qsizetype n = auswertung.uebungen().size();
-    aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
-    if (n == 0)
-        return ende;
-
-    QList<QStringList> tabelle{{}};
-    for (int s = 0; s < protocol::spaltenzahl; ++s)
-        tabelle[0] << protocol::spaltentitel(s);
-    for (const protocol::Tabellenzeile& z : zeilen) {
-        tabelle << QStringList();
-        for (int s = 0; s < protocol::spaltenzahl; ++s)
-            tabelle.last() << protocol::zelle(z, s);
-    }
-    aus() << Qt::endl;
-    tabelleDrucken(tabelle, protocol::Uebungszeit, protocol::Notizen);
-
-    const protocol::Profil profil = protocol::profil(auswahl);
-    aus() << Qt::endl << "Error profile of " << profil.eintraege << " error lines:" << Qt::endl;
-    QList<QStringList> arten;
-    for (qsizetype i = 0; i < profil.anzahl.size(); ++i)
-        arten << QStringList{protocol::fehlerartName(i), QString::number(profil.anzahl.at(i)),
-                             profil.woerter.at(i).join(QStringLiteral(", "))};
-    tabelleDrucken(arten, 1, 2);
-
-    const QList<protocol::Fehlerwort> woerter = protocol::fehlerwoerter(auswahl);
-    if (!woerter.isEmpty()) {
-        aus() << Qt::endl << "Words with errors (errors, children):" << Qt::endl;
-        QList<QStringList> liste;
-        for (const protocol::Fehlerwort& w : woerter)
-            liste << QStringList{w.wort, QString::number(w.fehler), QString::number(w.kinder)};
-        tabelleDrucken(liste, 1);
-    }
+    aus() << protocol::berichtText(auswertung, sicher) << Qt::flush;
     return ende;
 }
 
@@ -465,7 +409,7 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
     const QList<protocol::Kinduebung> kinder =
-        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens);
+        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), hoechstens);
     // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
     // stays as it is.
     const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
@@ -557,7 +501,7 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
     QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
     for (const protocol::Bankwort& w : gewaehlt)
         tabelle << QStringList{w.wort, protocol::stufenName(w.stufe), protocol::fehlerartName(w.fehlerart)};
-    tabelleDrucken(tabelle, 3);
+    aus() << protocol::spalten(tabelle, 3, 1000, sicher);
     aus() << Qt::endl << gewaehlt.size() << (gewaehlt.size() == 1 ? " word" : " words") << Qt::endl;
     return Erfolg;
 }

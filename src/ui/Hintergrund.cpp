@@ -60,6 +60,19 @@ bool imHintergrund(QWidget* besitzer, std::function<void()> arbeit, const QStrin
     return fertig;
 }
 
+std::optional<Dateiinhalt> lesenAbwarten(QWidget* besitzer, const QString& pfad, qint64 hoechstens,
+                                         const QString& text, const QString& titel) {
+    return imHintergrund<Dateiinhalt>(
+        besitzer, [pfad, hoechstens] { return dienste().lesen(pfad, hoechstens); }, text, titel);
+}
+
+std::optional<Schreibergebnis> schreibenAbwarten(QWidget* besitzer, const QString& pfad,
+                                                 const QByteArray& inhalt, const QString& text,
+                                                 const QString& titel) {
+    return imHintergrund<Schreibergebnis>(
+        besitzer, [pfad, inhalt] { return dienste().schreiben(pfad, inhalt); }, text, titel);
+}
+
 void setzeAnzeigeNach(std::chrono::milliseconds moment) {
     anzeigeNachMs = static_cast<int>(moment.count() < 0 ? anzeigeNach.count() : moment.count());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/Dateien.h"
+
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -50,6 +53,14 @@ std::optional<T> imHintergrund(QWidget* besitzer, std::function<T()> arbeit, con
         return std::nullopt;
     return std::move(*ergebnis);
 }
+
+// A file read or written through the services (dienste().lesen, dienste().schreiben) as above,
+// waiting as a window does; empty when the user stopped waiting.
+std::optional<Dateiinhalt> lesenAbwarten(QWidget* besitzer, const QString& pfad, qint64 hoechstens,
+                                         const QString& text, const QString& titel);
+std::optional<Schreibergebnis> schreibenAbwarten(QWidget* besitzer, const QString& pfad,
+                                                 const QByteArray& inhalt, const QString& text,
+                                                 const QString& titel);
 
 // For tests: how long before the display is made; a negative value returns to anzeigeNach.
 void setzeAnzeigeNach(std::chrono::milliseconds moment);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace ui {
@@ -127,20 +128,30 @@ void setzeOrdnerpruefung(std::function<bool(const QString&)> pruefung_, std::chr
 }
 
 Klassenordnerstand klassenordnerStand(Klassenordner welcher) {
-    Klassenordnerstand eigener{gesetzt(welcher, true, false), Ordnerstand::Fehlt};
-    if (!eigener.ordner.isEmpty()) {
-        eigener.stand = ordnerstand(eigener.ordner);
-        if (eigener.stand == Ordnerstand::Da)
-            return eigener;
+    return klassenordnerWahl(klassenordnerListe(welcher), ordnerstand);
+}
+
+QStringList klassenordnerListe(Klassenordner welcher) {
+    QStringList ordner;
+    for (const QString& o : {gesetzt(welcher, true, false), gesetzt(welcher, false, true)})
+        if (!o.isEmpty() && !ordner.contains(o))
+            ordner << o;
+    return ordner;
+}
+
+Klassenordnerstand klassenordnerWahl(const QStringList& ordner,
+                                     const std::function<Ordnerstand(const QString&)>& blick) {
+    std::optional<Klassenordnerstand> antwortetNicht;
+    for (const QString& o : ordner) {
+        const Ordnerstand stand = blick(o);
+        if (stand == Ordnerstand::Da)
+            return {o, stand};
+        if (stand == Ordnerstand::AntwortetNicht)
+            antwortetNicht = Klassenordnerstand{o, stand};
     }
-    Klassenordnerstand schule{gesetzt(welcher, false, true), Ordnerstand::Fehlt};
-    if (!schule.ordner.isEmpty())
-        schule.stand = ordnerstand(schule.ordner);
-    // Of two that cannot be used, the one that does not answer is the one to speak of.
-    if (schule.stand == Ordnerstand::Da || schule.stand == Ordnerstand::AntwortetNicht ||
-        eigener.ordner.isEmpty())
-        return schule;
-    return eigener;
+    if (antwortetNicht)
+        return *antwortetNicht;
+    return {ordner.value(0), Ordnerstand::Fehlt};
 }
 
 QString klassenordner(Klassenordner welcher) {

@@ -3,6 +3,7 @@
 #include "ui/Dateien.h"
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -43,6 +44,14 @@ struct Klassenordnerstand {
     Ordnerstand stand = Ordnerstand::Fehlt;
 };
 Klassenordnerstand klassenordnerStand(Klassenordner welcher);
+// The folders set, the user's own before the school's, each once; empty when none is set.
+QStringList klassenordnerListe(Klassenordner welcher);
+// The one of such folders that applies, looked at in order with blick: the first that is there;
+// else the last that does not answer (of two that cannot be used, that is the one to speak of);
+// else the first. klassenordnerStand chooses so, and so does a reading on a thread of its own
+// that can wait for a share.
+Klassenordnerstand klassenordnerWahl(const QStringList& ordner,
+                                     const std::function<Ordnerstand(const QString&)>& blick);
 // The folder that applies; empty when none is set or what is set is not an existing folder or does
 // not answer.
 QString klassenordner(Klassenordner welcher);

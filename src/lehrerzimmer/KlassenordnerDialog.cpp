@@ -1,4 +1,4 @@
-#include "lehrerzimmer/EinstellungenDialog.h"
+#include "lehrerzimmer/KlassenordnerDialog.h"
 
 #include "ui/Fensterdienste.h"
 
@@ -50,9 +50,9 @@ QString wieDieSchule(const QString& was) {
 
 } // namespace
 
-EinstellungenDialog::EinstellungenDialog(QWidget* parent)
+KlassenordnerDialog::KlassenordnerDialog(QWidget* parent)
     : QDialog(parent), knoepfe(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-    setObjectName(u"EinstellungenDialog"_s);
+    setObjectName(u"KlassenordnerDialog"_s);
     setWindowTitle(u"Einstellungen"_s);
 
     auto* erklaerung = new QLabel(
@@ -113,7 +113,7 @@ EinstellungenDialog::EinstellungenDialog(QWidget* parent)
     layout->addWidget(knoepfe);
 }
 
-void EinstellungenDialog::waehlen(Klassenordner welcher) {
+void KlassenordnerDialog::waehlen(Klassenordner welcher) {
     QLineEdit* feld = txtOrdner.at(stelle(welcher));
     const QString bisher = feld->text().trimmed();
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
@@ -123,7 +123,7 @@ void EinstellungenDialog::waehlen(Klassenordner welcher) {
         feld->setText(QDir::toNativeSeparators(*ordner));
 }
 
-void EinstellungenDialog::accept() {
+void KlassenordnerDialog::accept() {
     for (const Klassenordner welcher : arten) {
         const QString pfad = txtOrdner.at(stelle(welcher))->text().trimmed();
         // A relative path would count from wherever each program was started.

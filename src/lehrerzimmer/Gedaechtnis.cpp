@@ -1,4 +1,4 @@
-#include "lehrerzimmer/Einstellungen.h"
+#include "lehrerzimmer/Gedaechtnis.h"
 
 #include "ui/Einstellungsdatei.h"
 #include "ui/Klassenordner.h"
@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace einstellungen {
+namespace gedaechtnis {
 
 namespace {
 
@@ -74,4 +74,4 @@ void merken(Ort ort, const QString& dateiOderOrdner) {
                                 info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
-} // namespace einstellungen
+} // namespace gedaechtnis

@@ -15,10 +15,10 @@ class QPushButton;
 // the school set for every user. Below them, how the children practise (ui::Uebungsweise). OK keeps the
 // dialog open, with a word, while a folder is not a whole path, is not there or does not answer, and when the
 // settings could not be stored.
-class EinstellungenDialog final : public QDialog {
+class KlassenordnerDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit EinstellungenDialog(QWidget* parent = nullptr);
+    explicit KlassenordnerDialog(QWidget* parent = nullptr);
 
     // By ui::Klassenordner: the exercise folder, then the protocol folder.
     std::array<QLineEdit*, 2> txtOrdner;

@@ -8,7 +8,7 @@ class QSettings;
 // What the teachers' room remembers between runs, in its QSettings and nowhere else: the
 // window's size, position and splitters, the recently opened files and, for each kind of file,
 // the folder the teacher last used.
-namespace einstellungen {
+namespace gedaechtnis {
 
 inline const QString organisation = QStringLiteral("Morvilo");
 inline const QString programm = QStringLiteral("Lehrerzimmer");
@@ -29,4 +29,4 @@ QString vorschlag(Ort ort, const QString& dateiname);
 // Remembers the folder of a file, or a folder itself.
 void merken(Ort ort, const QString& dateiOderOrdner);
 
-} // namespace einstellungen
+} // namespace gedaechtnis

@@ -1,0 +1,185 @@
+#include "lehrerzimmer/Uebungserstellung.h"
+
+#include "lehrerzimmer/Aktion.h"
+#include "lehrerzimmer/Ergebnisdokument.h"
+#include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/Woerterzahl.h"
+#include "protocol/Wortschatz.h"
+#include "ui/Ablage.h"
+#include "ui/Anzahl.h"
+#include "ui/Datenordner.h"
+#include "ui/Fensterdienste.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using gedaechtnis::Ort;
+
+namespace {
+
+// Asks how many of the most frequent words to take; empty when the teacher cancels.
+std::optional<int> woerterzahlFragen(QWidget* besitzer, int vorhanden) {
+    return woerterzahlFragen(
+        besitzer, {u"Übung aus Fehlerwörtern erstellen"_s,
+                   u"Es wurde kein Wort ausgewählt. Wie viele der %1 Fehlerwörter sollen in die "
+                   u"Übung, die häufigsten zuerst?\nEmpfohlen sind 15 bis 40 Wörter."_s.arg(vorhanden),
+                   u"Übung erstellen"_s, vorhanden, Uebungserstellung::vorschlagWoerter});
+}
+
+} // namespace
+
+Uebungserstellung::Uebungserstellung(Ergebnisdokument& dokument, QTableView* fehlerwoerter,
+                                     const QString& wortschatzordner, QWidget* seite)
+    : QObject(seite), dokument_(dokument), fehlerwoerter_(fehlerwoerter), wortschatzordner_(wortschatzordner),
+      seite_(seite) {
+    ausFehlerwoerternAktion =
+        aktion(seite, u"Übung aus &Fehlerwörtern erstellen"_s,
+               u"Die gewählten Fehlerwörter, sonst die häufigsten, als neue Liste unter „Übungen“"_s);
+    connect(ausFehlerwoerternAktion, &QAction::triggered, this, &Uebungserstellung::uebungAusFehlerwoertern);
+    jedesKindAktion = aktion(seite, u"Übungen für &jedes Kind erstellen …"_s,
+                             u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
+                             u"Fehlerwörtern in einen Ordner"_s);
+    connect(jedesKindAktion, &QAction::triggered, this, &Uebungserstellung::uebungenFuerJedesKind);
+    gruppenAktion = aktion(seite, u"Übung für diese Gr&uppe"_s,
+                           u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
+                           u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
+    connect(gruppenAktion, &QAction::triggered, this, &Uebungserstellung::uebungFuerGruppe);
+}
+
+void Uebungserstellung::pruefen() {
+    const bool woerter = fehlerwoerter_->model()->rowCount() > 0;
+    ausFehlerwoerternAktion->setEnabled(woerter);
+    jedesKindAktion->setEnabled(woerter);
+    gruppenAktion->setEnabled(dokument_.gruppe().art >= 0);
+}
+
+void Uebungserstellung::uebungAusFehlerwoertern() {
+    QList<int> zeilen;
+    for (const QModelIndex& i : fehlerwoerter_->selectionModel()->selectedRows())
+        zeilen << i.row();
+    if (zeilen.isEmpty()) {
+        // A few words are taken whole; of many, the teacher says how many of the most frequent.
+        int anzahl = fehlerwoerter_->model()->rowCount();
+        if (anzahl > vorschlagWoerter) {
+            const std::optional<int> gewaehlt = woerterzahlFragen(seite_, anzahl);
+            if (!gewaehlt)
+                return;
+            anzahl = *gewaehlt;
+        }
+        for (int r = 0; r < anzahl; ++r)
+            zeilen << r;
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    QStringList woerter;
+    for (int r : std::as_const(zeilen))
+        woerter << fehlerwoerter_->model()->index(r, 0).data().toString();
+    if (!woerter.isEmpty())
+        emit uebungAusWoertern(woerter);
+}
+
+void Uebungserstellung::uebungenFuerJedesKind() {
+    const QString titel = u"Übungen für jedes Kind erstellen"_s;
+    const protocol::Auswahl gewaehlt = dokument_.auswahl();
+    if (!protocol::hatKinduebung(gewaehlt)) {
+        ui::dienste().hinweis(
+            seite_, u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s, titel);
+        return;
+    }
+    const std::optional<int> hoechstens = woerterzahlFragen(
+        seite_, {titel,
+                 u"Jedes Kind bekommt eine eigene Übung mit den Wörtern, die es falsch geschrieben hat, "
+                 u"die häufigsten zuerst. Wie viele Wörter soll eine Übung höchstens haben?\n"
+                 u"Empfohlen sind 15 bis 40 Wörter."_s,
+                 u"Weiter"_s, protocol::hoechsteKinduebung, protocol::vorschlagKinduebung});
+    if (!hoechstens)
+        return;
+    const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
+        seite_, u"Ordner für die Übungen wählen"_s, gedaechtnis::startordner(Ort::Uebungen));
+    if (!ordner)
+        return;
+    gedaechtnis::merken(Ort::Uebungen, *ordner);
+
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
+    std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
+    ui::Ablageweg weg;
+    weg.dienste = &ui::dienste();
+    weg.ersetzen = [&](qsizetype vorhanden) {
+        const QString frage =
+            (vorhanden == 1
+                 ? u"Eine der Übungen gibt es in diesem Ordner schon. Soll sie ersetzt werden?"_s
+                 : u"%1 der Übungen gibt es in diesem Ordner schon. Sollen sie ersetzt werden?"_s.arg(
+                       vorhanden)) +
+            u"\n\nBei „Nein“ bleiben die vorhandenen Dateien, wie sie sind, und nur die übrigen "
+            u"Übungen werden gespeichert."_s;
+        return ui::dienste().frage(seite_, frage, titel) == ui::Antwort::Ja;
+    };
+    weg.weiter = [&](qsizetype fertig, qsizetype alle) {
+        if (!fortschritt)
+            fortschritt = ui::dienste().fortschritt(seite_, u"Die Übungen werden gespeichert …"_s, titel);
+        return fortschritt->weiter(fertig, alle);
+    };
+    const ui::Ablagebericht ablage = protocol::kinduebungenAblegen(kinder, *ordner, weg);
+    const qsizetype geschrieben = ablage.geschrieben();
+    const qsizetype erledigt = ablage.dateien.size();
+    const bool ueberschreiben = ablage.ersetzt;
+    QStringList fehler;
+    for (const ui::Ablageergebnis& e : ablage.dateien) {
+        const QString datei = ui::pfadAnzeige(e.name);
+        if (e.stand == ui::Abgelegt::KeineDatei)
+            fehler << datei + u": Das ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
+                              u"oder Ähnliches; es wurde nicht ersetzt."_s;
+        else if (e.stand == ui::Abgelegt::Fehlgeschlagen && e.schreiben.grund == ui::Schreibfehler::Vergeben)
+            fehler
+                << datei +
+                       u": Die Datei wurde eben erst von jemand anderem angelegt; sie wurde nicht ersetzt."_s;
+        else if (e.stand == ui::Abgelegt::Fehlgeschlagen)
+            fehler << datei + u": "_s + e.schreiben.fehler;
+    }
+    // The progress goes before the report comes.
+    fortschritt.reset();
+    QString bericht =
+        geschrieben == 0
+            ? u"Es wurde keine Übung gespeichert."_s
+            : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
+                  u" im Ordner „%1“ gespeichert."_s.arg(ui::pfadAnzeige(QDir(*ordner).dirName()));
+    if (!ueberschreiben && ablage.vorhanden > 0)
+        bericht +=
+            u"\n"_s +
+            ui::anzahl(ablage.vorhanden, u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
+            u" unverändert."_s;
+    if (erledigt < kinder.size())
+        bericht += u"\nAbgebrochen: "_s +
+                   ui::anzahl(kinder.size() - erledigt, u"Übung wurde"_s, u"Übungen wurden"_s) +
+                   u" nicht mehr gespeichert."_s;
+    if (fehler.isEmpty()) {
+        ui::dienste().hinweis(seite_, bericht, titel);
+        return;
+    }
+    bericht +=
+        u"\n"_s + ui::anzahl(fehler.size(), u"Übung wurde"_s, u"Übungen wurden"_s) + u" nicht gespeichert:"_s;
+    ui::dienste().bericht(seite_, bericht, fehler, titel);
+}
+
+void Uebungserstellung::uebungFuerGruppe() {
+    const protocol::Gruppe g = dokument_.gruppe();
+    if (g.art < 0)
+        return;
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner_.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner_);
+    const QStringList woerter =
+        protocol::gruppenuebung(dokument_.matrix(), g, bank.woerter, *QRandomGenerator::global());
+    if (woerter.isEmpty()) {
+        ui::dienste().hinweis(seite_,
+                              u"Für „%1“ gibt es weder Wörter im Wortschatz noch Fehlerwörter der Gruppe, "
+                              u"die sich üben lassen."_s.arg(protocol::fehlerartName(g.art)),
+                              u"Übung für diese Gruppe"_s);
+        return;
+    }
+    emit uebungAusWoertern(woerter);
+}
