@@ -1,6 +1,7 @@
 #include "Frist.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
+#include "protocol/Einlesen.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
@@ -535,6 +536,97 @@ private slots:
         QCOMPARE(json.at(7), u"2b Noah 21.03. 11:30"_s);
     }
 
+    // A practice saved without a class joins the child of its name when exactly one child of
+    // that name has a class, whichever was read first.
+    void practiceWithoutClassJoins_data() {
+        QTest::addColumn<QStringList>("koepfe"); // one practice each, read in this order
+        QTest::addColumn<QStringList>("kinder"); // "class name (n Übungen)" as the table shows them
+        QTest::newRow("without class after the one with")
+            << QStringList{u"Hannah Koch 2b"_s, u"Hannah Koch"_s}
+            << QStringList{u"2b Hannah Koch (2 Übungen)"_s};
+        QTest::newRow("without class before the one with")
+            << QStringList{u"hannah koch"_s, u"Hannah Koch 2b"_s, u"Hannah Koch 2 b"_s}
+            << QStringList{u"2b Hannah Koch (3 Übungen)"_s};
+        QTest::newRow("two children of the name with a class: it stays apart")
+            << QStringList{u"Oskar"_s, u"Oskar 2b"_s, u"Oskar 3a"_s}
+            << QStringList{u" Oskar"_s, u"2b Oskar"_s, u"3a Oskar"_s};
+        QTest::newRow("another name stays apart") << QStringList{u"Finn S."_s, u"Finn Schwarz 2b"_s}
+                                                  << QStringList{u" Finn S."_s, u"2b Finn Schwarz"_s};
+        QTest::newRow("only without class: one child")
+            << QStringList{u"Mara"_s, u"mara"_s} << QStringList{u" Mara (2 Übungen)"_s};
+    }
+    void practiceWithoutClassJoins() {
+        QFETCH(QStringList, koepfe);
+        QFETCH(QStringList, kinder);
+        QTemporaryDir ordner;
+        protocol::Klassenauswertung k;
+        for (qsizetype i = 0; i < koepfe.size(); ++i) {
+            protokolle::Werte w;
+            w.kind = koepfe.at(i);
+            w.aufgaben = static_cast<qint16>(10 + i); // no two the same protocol
+            const QString pfad = ordner.filePath(u"%1.txt"_s.arg(i));
+            QVERIFY(!protokolle::ablegen(pfad, protokolle::windows1252(w)).isEmpty());
+            QVERIFY(k.hinzufuegen(pfad));
+        }
+        QStringList zeilen;
+        for (const protocol::Tabellenzeile& z : protocol::jeKind(protocol::alle(k.uebungen())))
+            zeilen << z.klasse + u' ' + protocol::zelle(z, protocol::Name);
+        QCOMPARE(zeilen, kinder);
+    }
+
+    // The same protocol saved twice counts once; the copy is named with the file it copies,
+    // also when the copy is read first or the files are read again.
+    void sameProtocolCountsOnce() {
+        QTemporaryDir ordner;
+        protokolle::Werte w = dreiFehler();
+        const QByteArray bytes = protokolle::windows1252(w);
+        const QDateTime elfUhr(QDate(2025, 3, 3), QTime(11, 15));
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Lisa 3b.txt"_s), bytes, elfUhr).isEmpty());
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(u"Lisa 3b (2).txt"_s), bytes, elfUhr.addSecs(60)).isEmpty());
+        // Same counts, other lines; and the same lines under another name: both count.
+        protokolle::Werte andereZeile = w;
+        andereZeile.eintraege[2] = u"Zuker (Zucker)"_s;
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(u"Lisa 3b (3).txt"_s), protokolle::windows1252(andereZeile))
+                 .isEmpty());
+        protokolle::Werte anderesKind = w;
+        anderesKind.kind = u"Noah 3b"_s;
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Noah 3b.txt"_s), protokolle::windows1252(anderesKind),
+                                     elfUhr)
+                     .isEmpty());
+        // In UTF-8 it is still the same protocol.
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Noah 3b (2).txt"_s), protokolle::utf8(anderesKind),
+                                     elfUhr.addSecs(120))
+                     .isEmpty());
+
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        protocol::Leseergebnis gelesen = protocol::einlesen(auftrag);
+        for (int mal = 0; mal < 2; ++mal) {
+            const protocol::Klassenauswertung& k = gelesen.auswertung;
+            QCOMPARE(k.uebungen().size(), 3);
+            QStringList doppelt;
+            for (const protocol::Doppelt& d : k.doppelte())
+                doppelt << QFileInfo(d.datei).fileName() + u": "_s + protocol::doppeltText(d);
+            QCOMPARE(doppelt, (QStringList{u"Lisa 3b (2).txt: gleiches Protokoll wie „Lisa 3b.txt“"_s,
+                                           u"Noah 3b (2).txt: gleiches Protokoll wie „Noah 3b.txt“"_s}));
+            const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(protocol::alle(k.uebungen()));
+            QCOMPARE(kinder.size(), 2);
+            QCOMPARE(kinder.at(0).zahlen.fehler, 6);
+
+            const QJsonArray json =
+                QJsonDocument::fromJson(bericht(k)).object().value(u"duplicates"_s).toArray();
+            QCOMPARE(json.size(), 2);
+            QCOMPARE(json.at(0)[u"file"_s].toString(), ordner.filePath(u"Lisa 3b (2).txt"_s));
+            QCOMPARE(json.at(0)[u"same_as"_s].toString(), ordner.filePath(u"Lisa 3b.txt"_s));
+
+            auftrag.bisher = gelesen.auswertung;
+            auftrag.neu = true;
+            gelesen = protocol::einlesen(auftrag);
+        }
+    }
+
     // A line after the counts is an error line only when it has the shape of one; any other
     // line is a note, kept and counted nowhere.
     void entryOrNote_data() {
@@ -725,8 +817,14 @@ private slots:
         const QString protokoll =
             protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(dreiFehler()));
         QVERIFY(QDir(ordner.path()).mkdir(u"sub"_s));
-        protokolle::ablegen(ordner.filePath(u"sub/b.txt"_s), protokolle::windows1252(dreiFehler()));
-        protokolle::ablegen(draussen.filePath(u"c.txt"_s), protokolle::windows1252(dreiFehler()));
+        // Each file another protocol, so that none counts as a copy of another.
+        const auto anderes = [](qint16 zusatzanzeigen) {
+            protokolle::Werte w = dreiFehler();
+            w.zusatzanzeigen = zusatzanzeigen;
+            return protokolle::windows1252(w);
+        };
+        protokolle::ablegen(ordner.filePath(u"sub/b.txt"_s), anderes(4));
+        protokolle::ablegen(draussen.filePath(u"c.txt"_s), anderes(5));
         QVERIFY(QFile::link(draussen.path(), ordner.filePath(u"aussen"_s)));
         QVERIFY(QFile::link(draussen.filePath(u"c.txt"_s), ordner.filePath(u"aussen.txt"_s)));
         QVERIFY(QFile::link(ordner.filePath(u"sub"_s), ordner.filePath(u"innen"_s)));
@@ -737,7 +835,7 @@ private slots:
         QVERIFY(rohrAnlegen(ordner.filePath(u"rohr.txt"_s)));
         QVERIFY(QFile::link(ordner.filePath(u"rohr.txt"_s), ordner.filePath(u"zum-rohr.txt"_s)));
         const QByteArray roh = QFile::encodeName(ordner.path()) + "/bad\xFF.txt";
-        QFile::copy(protokoll, u"%1/kopie.txt"_s.arg(ordner.path()));
+        protokolle::ablegen(ordner.filePath(u"kopie.txt"_s), anderes(6));
         QVERIFY(::rename(QFile::encodeName(ordner.filePath(u"kopie.txt"_s)).constData(), roh.constData()) ==
                 0);
 
@@ -935,8 +1033,8 @@ private slots:
         QJsonParseError fehler;
         const QJsonObject o = QJsonDocument::fromJson(bericht(k), &fehler).object();
         QCOMPARE(fehler.error, QJsonParseError::NoError);
-        QCOMPARE(o.keys(),
-                 (QStringList{u"categories"_s, u"children"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
+        QCOMPARE(o.keys(), (QStringList{u"categories"_s, u"children"_s, u"duplicates"_s, u"protocols"_s,
+                                        u"unread"_s, u"words"_s}));
         const QJsonObject p = o.value(u"protocols"_s).toArray().at(0).toObject();
         QCOMPARE(p.keys(),
                  (QStringList{u"child"_s, u"class"_s, u"date"_s, u"entries"_s, u"errorFree"_s, u"errors"_s,

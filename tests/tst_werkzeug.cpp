@@ -573,6 +573,29 @@ private slots:
         QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F;2a;"));
     }
 
+    // A protocol saved twice counts once; the copy is named with the file it copies.
+    void reportCountsCopyOnce() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Lisa 2b");
+        const QByteArray bytes = protokolle::windows1252(w);
+        const QDateTime am(QDate(2025, 3, 3), QTime(11, 15));
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("a.txt")), bytes, am).isEmpty());
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(QStringLiteral("b.txt")), bytes, am.addSecs(60)).isEmpty());
+        const Lauf text = mvl({QStringLiteral("report"), ordner.path()});
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.aus.contains(QStringLiteral("1 protocol read")), qPrintable(text.aus));
+        QVERIFY(text.aus.contains(QStringLiteral("b.txt: counted once: the same protocol as ") +
+                                  ordner.filePath(QStringLiteral("a.txt"))));
+        const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        const QJsonArray doppelt =
+            QJsonDocument::fromJson(json.aus.toUtf8()).object().value(QStringLiteral("duplicates")).toArray();
+        QCOMPARE(doppelt.size(), 1);
+        QCOMPARE(doppelt.at(0)[QStringLiteral("same_as")].toString(),
+                 ordner.filePath(QStringLiteral("a.txt")));
+    }
+
     // The class typed three ways, a protocol saved again by a text editor with a note added:
     // every output names each child once, by class, child and date.
     void reportByClassChildAndDate() {

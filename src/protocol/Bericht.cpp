@@ -78,6 +78,9 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     json.ende(']').anfang('[', u"unread"_s);
     for (const NichtGelesen& n : auswertung.nichtGelesen())
         json.anfang('{').text(u"file"_s, n.datei).text(u"reason"_s, grundText(n.ergebnis)).ende('}');
+    json.ende(']').anfang('[', u"duplicates"_s);
+    for (const Doppelt& d : auswertung.doppelte())
+        json.anfang('{').text(u"file"_s, d.datei).text(u"same_as"_s, d.gleichWie).ende('}');
     json.ende(']').ende('}');
     return json.fertig();
 }

@@ -89,6 +89,12 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
             else if (!liegtIn(n.datei, ergebnis.ordner))
                 dateien << Protokollpfad{n.datei, std::nullopt};
         }
+        for (const Doppelt& d : bisher.doppelte()) {
+            if (behalten(d.datei))
+                ergebnis.auswertung.uebernehmen(d);
+            else if (!liegtIn(d.datei, ergebnis.ordner))
+                dateien << Protokollpfad{d.datei, std::nullopt};
+        }
     } else {
         ergebnis.auswertung = std::move(auftrag.bisher);
     }

@@ -1,5 +1,6 @@
 #include "protocol/Klassenauswertung.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -49,6 +50,35 @@ Uebungsprotokoll uebungAus(const QString& datei, const QDateTime& datum, const P
     return u;
 }
 
+namespace {
+
+// What makes two protocols the same: header, practice time, counts and every line. A digest, so
+// that a school year of protocols is not held twice.
+QByteArray abdruck(const Uebungsprotokoll& u) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto text = [&](QStringView t) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+        hash.addData(QByteArrayView("\0\0", 2));
+    };
+    const Zahlen& z = u.protokoll.zahlen;
+    text(u.protokoll.kind.trimmed());
+    text(u.protokoll.uebungszeit);
+    for (const qint64 zahl : {z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
+        text(QString::number(zahl));
+    for (const Eintrag& e : u.eintraege)
+        text(e.text);
+    text(u"--"_s);
+    for (const QString& notiz : u.notizen)
+        text(notiz);
+    return hash.result();
+}
+
+} // namespace
+
+QString doppeltText(const Doppelt& doppelt) {
+    return u"gleiches Protokoll wie „%1“"_s.arg(QFileInfo(doppelt.gleichWie).fileName());
+}
+
 bool Klassenauswertung::hinzufuegen(const QString& pfad) {
     return hinzufuegen(Protokollpfad{pfad, std::nullopt});
 }
@@ -80,7 +110,9 @@ bool Klassenauswertung::hinzufuegen(const Protokollpfad& protokolldatei) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    aufnehmen(uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_));
+    Uebungsprotokoll u = uebungAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_);
+    const Kopf kopf{u.name, u.klasse};
+    aufnehmen(std::move(u), kopf);
     return true;
 }
 
@@ -90,12 +122,65 @@ bool Klassenauswertung::uebernehmen(const Uebungsprotokoll& uebung) {
     Uebungsprotokoll u = uebung;
     // The name as the file spells it, so that the child's spelling counts as in the file; the
     // words into this reading's set, as if read anew.
-    u.name = kopfTeilen(u.protokoll.kind).name;
+    const Kopf kopf = kopfTeilen(u.protokoll.kind);
+    u.name = kopf.name;
     for (Eintrag& e : u.eintraege)
         if (e.stelle)
             e.stelle->wort = *woerter_.insert(e.stelle->wort);
-    aufnehmen(std::move(u));
+    aufnehmen(std::move(u), kopf);
     return true;
+}
+
+bool Klassenauswertung::uebernehmen(const Doppelt& datei) {
+    if (!namensNeu(datei.datei))
+        return false;
+    doppelte_ << datei;
+    return true;
+}
+
+Kopf Klassenauswertung::zugehoerig(const Kopf& kopf) const {
+    if (kopf.klasse.isEmpty()) {
+        const auto klassen = klassenVon_.constFind(namensschluessel(kopf.name));
+        if (klassen != klassenVon_.cend() && klassen->size() == 1)
+            return {kopf.name, *klassen->cbegin()};
+    }
+    return kopf;
+}
+
+void Klassenauswertung::namenSetzen(const QString& schluessel) {
+    const QList<qsizetype> desKindes = uebungenVon_.value(schluessel);
+    Schreibweisen schreibweisen;
+    for (const qsizetype i : desKindes)
+        schreibweisen.zaehlen(kopfTeilen(uebungen_.at(i).protokoll.kind).name);
+    const QString name = schreibweisen.haeufigste();
+    for (const qsizetype i : desKindes)
+        uebungen_[i].name = name;
+    schreibweisen_.insert(schluessel, schreibweisen);
+}
+
+// A practice without class goes to the child its name now belongs to.
+void Klassenauswertung::umziehen(qsizetype uebung) {
+    Uebungsprotokoll& u = uebungen_[uebung];
+    const Kopf kopf = zugehoerig(kopfTeilen(u.protokoll.kind));
+    const QString neu = kindschluessel(kopf);
+    const QString alt = u.schluessel;
+    if (neu == alt)
+        return;
+    auto bisher = uebungenVon_.find(alt);
+    bisher->removeOne(uebung);
+    if (bisher->isEmpty()) {
+        uebungenVon_.erase(bisher);
+        schreibweisen_.remove(alt);
+    } else {
+        namenSetzen(alt);
+    }
+    auto kind = uebungenVon_.find(neu);
+    if (kind == uebungenVon_.end())
+        kind = uebungenVon_.insert(neu, {});
+    kind->insert(std::ranges::lower_bound(*kind, uebung) - kind->begin(), uebung);
+    u.klasse = kopf.klasse;
+    u.schluessel = kind.key();
+    namenSetzen(u.schluessel);
 }
 
 bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
@@ -105,7 +190,42 @@ bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
     return true;
 }
 
-void Klassenauswertung::aufnehmen(Uebungsprotokoll u) {
+void Klassenauswertung::aufnehmen(Uebungsprotokoll u, const Kopf& kopf) {
+    const QByteArray inhalt = abdruck(u);
+    if (const auto gleich = abdruecke_.constFind(inhalt); gleich != abdruecke_.cend()) {
+        // The protocol saved first counts; the copy is the later file.
+        Uebungsprotokoll& erstes = uebungen_[*gleich];
+        if (u.datum.isValid() && erstes.datum.isValid() && u.datum < erstes.datum) {
+            for (Doppelt& d : doppelte_)
+                if (d.gleichWie == erstes.datei)
+                    d.gleichWie = u.datei;
+            std::swap(erstes.datei, u.datei);
+            std::swap(erstes.datum, u.datum);
+        }
+        doppelte_ << Doppelt{u.datei, erstes.datei};
+        return;
+    }
+    abdruecke_.insert(inhalt, uebungen_.size());
+    const QString name = namensschluessel(kopf.name);
+    bool klasseNeu = false;
+    if (kopf.klasse.isEmpty()) {
+        ohneKlasse_[name] << uebungen_.size();
+    } else {
+        QSet<QString>& klassen = klassenVon_[name];
+        klasseNeu = !klassen.contains(kopf.klasse) && klassen.size() < 2;
+        klassen.insert(kopf.klasse);
+    }
+    const Kopf kind = zugehoerig(kopf);
+    u.klasse = kind.klasse;
+    u.schluessel = kindschluessel(kind);
+    aufnehmenAls(std::move(u));
+    // The first class of a name takes its practices without class along; a second sends them back.
+    if (klasseNeu)
+        for (const qsizetype i : ohneKlasse_.value(name))
+            umziehen(i);
+}
+
+void Klassenauswertung::aufnehmenAls(Uebungsprotokoll u) {
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     auto kind = uebungenVon_.find(u.schluessel);
@@ -129,6 +249,10 @@ void Klassenauswertung::aufnehmen(Uebungsprotokoll u) {
 void Klassenauswertung::leeren() {
     uebungen_.clear();
     nichtGelesen_.clear();
+    doppelte_.clear();
+    abdruecke_.clear();
+    klassenVon_.clear();
+    ohneKlasse_.clear();
     bekannt_.clear();
     schreibweisen_.clear();
     uebungenVon_.clear();

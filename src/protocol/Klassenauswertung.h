@@ -51,6 +51,15 @@ struct NichtGelesen {
     Protokollergebnis ergebnis; // grund() tells why
 };
 
+// A file that holds the same protocol as one read before (same header, practice time, counts and
+// lines): a child saved it twice, and it counts once.
+struct Doppelt {
+    QString datei;
+    QString gleichWie; // the file counted
+};
+// "gleiches Protokoll wie „Lisa 2b.txt“", the file named as the page names files.
+QString doppeltText(const Doppelt& doppelt);
+
 class Klassenauswertung {
 public:
     // Reads one file into the practices or the "nicht gelesen" list. False, and nothing
@@ -63,17 +72,27 @@ public:
     // may not be reachable now. False when its file is known already.
     bool uebernehmen(const Uebungsprotokoll& uebung);
     bool uebernehmen(const NichtGelesen& datei);
+    bool uebernehmen(const Doppelt& datei);
     void leeren();
 
     const QList<Uebungsprotokoll>& uebungen() const { return uebungen_; }
     const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
+    const QList<Doppelt>& doppelte() const { return doppelte_; }
 
 private:
     bool namensNeu(const QString& pfad);
-    void aufnehmen(Uebungsprotokoll u);
+    void aufnehmen(Uebungsprotokoll u, const Kopf& kopf);
+    void aufnehmenAls(Uebungsprotokoll u);
+    Kopf zugehoerig(const Kopf& kopf) const;
+    void umziehen(qsizetype uebung);
+    void namenSetzen(const QString& schluessel);
 
     QList<Uebungsprotokoll> uebungen_;
     QList<NichtGelesen> nichtGelesen_;
+    QList<Doppelt> doppelte_;
+    QHash<QByteArray, qsizetype> abdruecke_;      // the practice of each protocol's content
+    QHash<QString, QSet<QString>> klassenVon_;    // the classes of each name (namensschluessel)
+    QHash<QString, QList<qsizetype>> ohneKlasse_; // the practices without class of each name
     QSet<ui::Dateikennung> bekannt_;
     QSet<QString> bekannteNamen_;                  // of paths that lead nowhere
     QHash<QString, Schreibweisen> schreibweisen_;  // by the child's key

@@ -411,13 +411,16 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         (csv ? fehler() : aus()) << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis)
                                  << Qt::endl;
+    for (const protocol::Doppelt& d : auswertung.doppelte())
+        (csv ? fehler() : aus()) << sicher(d.datei) << ": counted once: the same protocol as "
+                                 << sicher(d.gleichWie) << Qt::endl;
     if (csv) {
         QFile stdoutDatei;
         if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
             stdoutDatei.write(protocol::tabelleCsv(zeilen));
         return ende;
     }
-    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
+    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty() || !auswertung.doppelte().isEmpty())
         aus() << Qt::endl;
     const qsizetype n = auswertung.uebungen().size();
     aus() << n << (n == 1 ? " protocol read" : " protocols read") << Qt::endl;
