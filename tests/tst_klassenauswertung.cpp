@@ -574,6 +574,121 @@ private slots:
         QCOMPARE(zeilen, kinder);
     }
 
+    // The class list and the merged names of the folder decide who a practice belongs to.
+    void classListAndAssignments_data() {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QByteArray>("zuordnung");
+        QTest::addColumn<QStringList>("koepfe");
+        QTest::addColumn<QStringList>("kinder");    // "class name practices" as the table has them
+        QTest::addColumn<QStringList>("nochNicht"); // of the list, without practice
+        QTest::newRow("no list: as before")
+            << QByteArray() << QByteArray() << QStringList{u"Hannah Koch"_s, u"Lisa 2b"_s}
+            << QStringList{u" Hannah Koch 1"_s, u"2b Lisa 1"_s} << QStringList{};
+        QTest::newRow("the list's spelling, a child without practice")
+            << "Lisa Berg;2b\nFinn Schwarz;2b\nMara Öz;2 B\n"_ba << QByteArray()
+            << QStringList{u"lisa berg 2b"_s, u"LisaBerg 2 b"_s, u"Finn Schwarz 2b"_s}
+            << QStringList{u"2b Finn Schwarz 1"_s, u"2b Lisa Berg 2"_s} << QStringList{u"Mara Öz 2b"_s};
+        QTest::newRow("without class joins the listed child of the name")
+            << "Hannah Koch;2b\n"_ba << QByteArray() << QStringList{u"Hannah Koch"_s, u"hannah koch"_s}
+            << QStringList{u"2b Hannah Koch 2"_s} << QStringList{};
+        QTest::newRow("two listed children of the name: without class stays apart")
+            << "Oskar;2b\nOskar;3a\n"_ba << QByteArray() << QStringList{u"Oskar"_s, u"Oskar 3a"_s}
+            << QStringList{u" Oskar 1"_s, u"3a Oskar 1"_s} << QStringList{u"Oskar 2b"_s};
+        QTest::newRow("a short name and a typo assigned to a child")
+            << "Finn Schwarz;2b\n"_ba
+            << "# zugeordnet\nFinn S.;;Finn Schwarz;2b\nFin Schwartz;2b;Finn Schwarz;2b\n"_ba
+            << QStringList{u"Finn S."_s, u"Fin Schwartz 2b"_s, u"Finn Schwarz 2 b"_s}
+            << QStringList{u"2b Finn Schwarz 3"_s} << QStringList{};
+        QTest::newRow("a row assigned to another row, no list")
+            << QByteArray() << "Hannah;;Hannah Koch;2b\n"_ba << QStringList{u"Hannah"_s, u"Hannah Koch 2b"_s}
+            << QStringList{u"2b Hannah Koch 2"_s} << QStringList{};
+        QTest::newRow("assignments in a circle end")
+            << QByteArray() << "A;2b;B;2b\nB;2b;A;2b\n"_ba << QStringList{u"A 2b"_s, u"B 2b"_s}
+            << QStringList{u"2b A 1"_s, u"2b B 1"_s} << QStringList{};
+    }
+    void classListAndAssignments() {
+        QFETCH(QByteArray, liste);
+        QFETCH(QByteArray, zuordnung);
+        QFETCH(QStringList, koepfe);
+        QFETCH(QStringList, kinder);
+        QFETCH(QStringList, nochNicht);
+        QTemporaryDir ordner;
+        if (!liste.isEmpty())
+            QVERIFY(!protokolle::ablegen(ordner.filePath(protocol::klassenlistenname), liste).isEmpty());
+        if (!zuordnung.isEmpty())
+            QVERIFY(!protokolle::ablegen(ordner.filePath(protocol::zuordnungsname), zuordnung).isEmpty());
+        for (qsizetype i = 0; i < koepfe.size(); ++i) {
+            protokolle::Werte w;
+            w.kind = koepfe.at(i);
+            w.zusatzanzeigen = static_cast<qint16>(i); // no two the same protocol
+            QVERIFY(!protokolle::ablegen(ordner.filePath(u"p%1.txt"_s.arg(i)), protokolle::windows1252(w))
+                         .isEmpty());
+        }
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        const protocol::Leseergebnis gelesen = protocol::einlesen(auftrag);
+        QCOMPARE(gelesen.listenmeldungen, QStringList());
+        // Neither list is read as a protocol.
+        QCOMPARE(gelesen.auswertung.nichtGelesen().size(), 0);
+        const protocol::Auswahl alle = protocol::alle(gelesen.auswertung.uebungen());
+        QStringList zeilen;
+        for (const protocol::Tabellenzeile& z : protocol::jeKind(alle))
+            zeilen << u"%1 %2 %3"_s.arg(z.klasse, z.name).arg(z.uebungen.size());
+        QCOMPARE(zeilen, kinder);
+        QStringList ohne;
+        for (const protocol::Listenkind& k :
+             protocol::nochNichtGeuebt(gelesen.auswertung.klassenliste(), alle))
+            ohne << k.name + u' ' + k.klasse;
+        QCOMPARE(ohne, nochNicht);
+    }
+
+    // What the JSON report tells of the class list: each child, those without practice with
+    // "practices": 0, and the names merged into a child; a period counts only its days.
+    void jsonClassListAndPeriod() {
+        QTemporaryDir ordner;
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(protocol::klassenlistenname), "Lisa Berg;2b\nMara;2b\n"_ba)
+                 .isEmpty());
+        const auto ablegen = [&](const QString& datei, const QString& kind, const QDate& tag, qint16 n) {
+            protokolle::Werte w;
+            w.kind = kind;
+            w.zusatzanzeigen = n;
+            return !protokolle::ablegen(ordner.filePath(datei), protokolle::windows1252(w),
+                                        QDateTime(tag, QTime(10, 0)))
+                        .isEmpty();
+        };
+        QVERIFY(ablegen(u"a.txt"_s, u"Lisa Berg 2b"_s, QDate(2025, 3, 3), 1));
+        QVERIFY(ablegen(u"b.txt"_s, u"lisa berg"_s, QDate(2025, 3, 10), 2));
+        QVERIFY(ablegen(u"c.txt"_s, u"Mara 2b"_s, QDate(2025, 3, 17), 3));
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        const protocol::Klassenauswertung k = protocol::einlesen(auftrag).auswertung;
+
+        const auto kinder = [&](const protocol::Zeitraum& zeitraum) {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            protocol::berichtJson(puffer, k, protocol::grund, zeitraum);
+            QStringList text;
+            for (const QJsonValue& kind :
+                 QJsonDocument::fromJson(puffer.data()).object()[u"children"_s].toArray()) {
+                QStringList namen;
+                for (const QJsonValue& n : kind[u"names"_s].toArray())
+                    namen << n.toString();
+                text << u"%1 %2: %3 [%4]"_s.arg(kind[u"child"_s].toString(), kind[u"class"_s].toString())
+                            .arg(kind[u"practices"_s].toInt())
+                            .arg(namen.join(u", "_s));
+            }
+            return text;
+        };
+        QCOMPARE(kinder({}),
+                 (QStringList{u"Lisa Berg 2b: 2 [lisa berg, Lisa Berg 2b]"_s, u"Mara 2b: 1 [Mara 2b]"_s}));
+        QCOMPARE(kinder({QDate(2025, 3, 10), QDate(2025, 3, 10)}),
+                 (QStringList{u"Lisa Berg 2b: 1 [lisa berg]"_s, u"Mara 2b: 0 []"_s}));
+        QCOMPARE(kinder({QDate(2025, 3, 11), {}}),
+                 (QStringList{u"Mara 2b: 1 [Mara 2b]"_s, u"Lisa Berg 2b: 0 []"_s}));
+        QCOMPARE(kinder({{}, QDate(2025, 3, 2)}), (QStringList{u"Lisa Berg 2b: 0 []"_s, u"Mara 2b: 0 []"_s}));
+    }
+
     // The same protocol saved twice counts once; the copy is named with the file it copies,
     // also when the copy is read first or the files are read again.
     void sameProtocolCountsOnce() {
@@ -1056,7 +1171,7 @@ private slots:
         QCOMPARE(k2.value(u"Sonstige"_s).toInt(), 1);
         const QJsonObject kind = o.value(u"children"_s).toArray().at(0).toObject();
         QCOMPARE(kind.keys(), (QStringList{u"categories"_s, u"child"_s, u"class"_s, u"errors"_s, u"hints"_s,
-                                           u"practices"_s, u"tasks"_s}));
+                                           u"names"_s, u"practices"_s, u"tasks"_s}));
         QCOMPARE(kind.value(u"categories"_s).toObject(), k2);
         QCOMPARE(kind.value(u"practices"_s).toInt(), 1);
         QCOMPARE(o.value(u"words"_s).toArray().at(0).toObject().keys(),

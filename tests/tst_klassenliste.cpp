@@ -87,6 +87,40 @@ private slots:
         QCOMPARE(abgelehntText(liste), abgelehnt);
     }
 
+    void readsAssignments_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("zuordnungen");
+        QTest::addColumn<QStringList>("abgelehnt");
+        QTest::newRow("typed without class, typed with another spelling")
+            << "# Kommentar\nFinn S.;;Finn Schwarz;2b\r\nfin schwartz;2 B;Finn Schwarz;2b\n"_ba
+            << QStringList{u"Finn S.; -> Finn Schwarz;2b"_s, u"fin schwartz;2b -> Finn Schwarz;2b"_s}
+            << QStringList{};
+        QTest::newRow("not four parts, no name, no class")
+            << "Finn S.;Finn Schwarz;2b\n;;Finn;2b\nFinn;;Finn;Montag\nA;;B;;C\n"_ba << QStringList{}
+            << QStringList{u"1:KeineKlasse"_s, u"2:OhneName"_s, u"3:KeineKlasse"_s, u"4:KeineKlasse"_s};
+        QTest::newRow("one name assigned twice: the first counts")
+            << "Finn S.;;Finn Schwarz;2b\nfinn s.;;Finn Meier;2b\n"_ba
+            << QStringList{u"Finn S.; -> Finn Schwarz;2b"_s} << QStringList{u"2:Doppelt"_s};
+        QTest::newRow("control character and no UTF-8")
+            << "Finn\x07;;Finn;2b\nJ\xFCrgen;;J;2b\n"_ba << QStringList{}
+            << QStringList{u"1:Steuerzeichen"_s, u"2:KeinUtf8"_s};
+    }
+    void readsAssignments() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, zuordnungen);
+        QFETCH(QStringList, abgelehnt);
+        const Zuordnungen gelesen = zuordnungenAusBytes(bytes);
+        QStringList text;
+        for (const Zuordnung& z : gelesen.zuordnungen)
+            text << z.von.name + u';' + z.von.klasse + u" -> "_s + z.zu.name + u';' + z.zu.klasse;
+        QCOMPARE(text, zuordnungen);
+        Klassenliste alsListe;
+        alsListe.abgelehnt = gelesen.abgelehnt;
+        QCOMPARE(abgelehntText(alsListe), abgelehnt);
+        // Written and read back, the same.
+        QCOMPARE(zuordnungenAusBytes(zuordnungenBytes(gelesen.zuordnungen)).zuordnungen, gelesen.zuordnungen);
+    }
+
     void refusedLineNamedForTheTeacher() {
         QCOMPARE(listenmangelText({7, Listenmangel::Steuerzeichen}), u"Zeile 7 enthält Steuerzeichen."_s);
         QCOMPARE(listenmangelText({2, Listenmangel::KeinUtf8}),

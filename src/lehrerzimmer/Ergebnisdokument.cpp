@@ -236,6 +236,7 @@ QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Le
     if (const qsizetype kopien = stand_->doppelte().size())
         text << (kopien == 1 ? u"1 Protokoll war doppelt gespeichert und zählt einmal."_s
                              : u"%1 Protokolle waren doppelt gespeichert und zählen einmal."_s.arg(kopien));
+    text << ergebnis.listenmeldungen;
     const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
     if (doppelt > 0)
         text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s

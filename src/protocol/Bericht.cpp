@@ -9,10 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace protocol {
 
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
-                 const std::function<QString(const Protokollergebnis&)>& grundText) {
+                 const std::function<QString(const Protokollergebnis&)>& grundText,
+                 const Zeitraum& zeitraum) {
     ui::JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
-    const Auswahl auswahl = alle(auswertung.uebungen());
+    const Auswahl auswahl = imZeitraum(alle(auswertung.uebungen()), zeitraum);
     for (const Uebungsprotokoll* uebung : nachKind(auswahl)) {
         const Uebungsprotokoll& u = *uebung;
         const Protokoll& p = u.protokoll;
@@ -66,7 +67,23 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
             .anfang('{', u"categories"_s);
         for (qsizetype i = 0; i < anzahl.size(); ++i)
             json.zahl(fehlerartName(i), anzahl.at(i));
-        json.ende('}').ende('}');
+        json.ende('}').anfang('[', u"names"_s);
+        for (const QString& name : geschriebeneNamen(kind.uebungen))
+            json.text({}, name);
+        json.ende(']').ende('}');
+    }
+    for (const Listenkind& kind : nochNichtGeuebt(auswertung.klassenliste(), auswahl)) {
+        json.anfang('{')
+            .text(u"child"_s, kind.name)
+            .text(u"class"_s, kind.klasse)
+            .zahl(u"practices"_s, 0)
+            .zahl(u"tasks"_s, 0)
+            .zahl(u"errors"_s, 0)
+            .zahl(u"hints"_s, 0)
+            .anfang('{', u"categories"_s);
+        for (qsizetype i = 0; i <= static_cast<qsizetype>(fehlerarten().size()); ++i)
+            json.zahl(fehlerartName(i), 0);
+        json.ende('}').anfang('[', u"names"_s).ende(']').ende('}');
     }
     json.ende(']').anfang('[', u"words"_s);
     for (const Fehlerwort& w : fehlerwoerter(auswahl))

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -139,12 +140,79 @@ bool Klassenauswertung::uebernehmen(const Doppelt& datei) {
 }
 
 Kopf Klassenauswertung::zugehoerig(const Kopf& kopf) const {
-    if (kopf.klasse.isEmpty()) {
-        const auto klassen = klassenVon_.constFind(namensschluessel(kopf.name));
-        if (klassen != klassenVon_.cend() && klassen->size() == 1)
-            return {kopf.name, *klassen->cbegin()};
+    Kopf kind = kopf;
+    // A name assigned to another that is assigned in turn is followed, a few steps and never round.
+    for (int schritt = 0; schritt < 8; ++schritt) {
+        const auto zu = zuordnung_.constFind(kindschluessel(kind));
+        if (zu == zuordnung_.cend())
+            break;
+        kind = *zu;
     }
-    return kopf;
+    if (kind.klasse.isEmpty()) {
+        const auto klassen = klassenVon_.constFind(namensschluessel(kind.name));
+        if (klassen != klassenVon_.cend() && klassen->size() == 1)
+            return {kind.name, *klassen->cbegin()};
+    }
+    return kind;
+}
+
+void Klassenauswertung::klasseSetzen(const QList<Listenkind>& klassenliste,
+                                     const QList<Zuordnung>& zuordnungen) {
+    klassenliste_ = klassenliste;
+    zuordnungen_ = zuordnungen;
+    listennamen_.clear();
+    zuordnung_.clear();
+    // The name a teacher merged others into shows as chosen, the list's spelling before it.
+    for (const Zuordnung& z : zuordnungen) {
+        zuordnung_.insert(kindschluessel({z.von.name, z.von.klasse}), Kopf{z.zu.name, z.zu.klasse});
+        listennamen_.insert(kindschluessel({z.zu.name, z.zu.klasse}), z.zu.name);
+    }
+    QList<Uebungsprotokoll> bisher = std::exchange(uebungen_, {});
+    schreibweisen_.clear();
+    uebungenVon_.clear();
+    abdruecke_.clear();
+    klassenVon_.clear();
+    ohneKlasse_.clear();
+    for (const Listenkind& k : klassenliste) {
+        listennamen_.insert(kindschluessel({k.name, k.klasse}), k.name);
+        if (!k.klasse.isEmpty())
+            klassenVon_[namensschluessel(k.name)].insert(k.klasse);
+    }
+    for (Uebungsprotokoll& u : bisher) {
+        const Kopf kopf = kopfTeilen(u.protokoll.kind);
+        u.name = kopf.name;
+        aufnehmen(std::move(u), kopf);
+    }
+}
+
+QList<Listenkind> nochNichtGeuebt(const QList<Listenkind>& klassenliste, const Auswahl& auswahl) {
+    QSet<QString> geuebt;
+    for (const Uebungsprotokoll* u : auswahl)
+        geuebt.insert(u->schluessel);
+    QList<Listenkind> kinder;
+    for (const Listenkind& k : klassenliste)
+        if (!geuebt.contains(kindschluessel({k.name, k.klasse})))
+            kinder << k;
+    return kinder;
+}
+
+QStringList geschriebeneNamen(const Auswahl& auswahl) {
+    QStringList namen;
+    for (const Uebungsprotokoll* u : auswahl) {
+        const QString kopf = u->protokoll.kind.simplified();
+        if (!namen.contains(kopf))
+            namen << kopf;
+    }
+    deutschSortieren(namen);
+    return namen;
+}
+
+Auswahl imZeitraum(const Auswahl& auswahl, const Zeitraum& zeitraum) {
+    Auswahl drin;
+    for (const Uebungsprotokoll* u : auswahl)
+        if (zeitraum.enthaelt(u->datum.date()))
+            drin << u;
+    return drin;
 }
 
 void Klassenauswertung::namenSetzen(const QString& schluessel) {
@@ -152,7 +220,7 @@ void Klassenauswertung::namenSetzen(const QString& schluessel) {
     Schreibweisen schreibweisen;
     for (const qsizetype i : desKindes)
         schreibweisen.zaehlen(kopfTeilen(uebungen_.at(i).protokoll.kind).name);
-    const QString name = schreibweisen.haeufigste();
+    const QString name = listennamen_.value(schluessel, schreibweisen.haeufigste());
     for (const qsizetype i : desKindes)
         uebungen_[i].name = name;
     schreibweisen_.insert(schluessel, schreibweisen);
@@ -237,7 +305,7 @@ void Klassenauswertung::aufnehmenAls(Uebungsprotokoll u) {
     uebungen_ << std::move(u);
     // Every practice of the child shows the spelling used most so far; the others change only
     // when that spelling does.
-    const QString name = schreibweisen.haeufigste();
+    const QString name = listennamen_.value(kind.key(), schreibweisen.haeufigste());
     if (name == uebungen_.at(desKindes.constFirst()).name) {
         uebungen_.last().name = name;
         return;

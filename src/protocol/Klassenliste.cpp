@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
+#include <variant>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,15 +38,13 @@ std::optional<QString> klasseAus(QStringView text) {
     return klasseNormalisieren(treffer.capturedView(1));
 }
 
-} // namespace
-
-Klassenliste klassenlisteAusBytes(const QByteArray& bytes) {
-    Klassenliste liste;
-    liste.stand = {true, bytes};
+// Calls zeile with each line that is neither empty nor a comment, its number and its text
+// trimmed; the line refused as the result says.
+void zeilenLesen(const QByteArray& bytes, QList<Listenzeile>& abgelehnt,
+                 const std::function<std::optional<Listenmangel>(QStringView)>& zeile) {
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
-    QSet<QString> bekannt;
     int nummer = 0;
     while (!rest.isEmpty()) {
         ++nummer;
@@ -54,52 +54,136 @@ Klassenliste klassenlisteAusBytes(const QByteArray& bytes) {
         if (roh.endsWith('\r'))
             roh.chop(1);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString zeile = utf8.decode(roh);
+        const QString text = utf8.decode(roh);
         if (utf8.hasError()) {
-            liste.abgelehnt << Listenzeile{nummer, Listenmangel::KeinUtf8};
+            abgelehnt << Listenzeile{nummer, Listenmangel::KeinUtf8};
             continue;
         }
-        const QStringView text = QStringView(zeile).trimmed();
-        if (text.isEmpty() || text.startsWith(u'#'))
+        const QStringView getrimmt = QStringView(text).trimmed();
+        if (getrimmt.isEmpty() || getrimmt.startsWith(u'#'))
             continue;
-        if (const std::optional<Listenmangel> mangel = mangelAn(zeile)) {
-            liste.abgelehnt << Listenzeile{nummer, *mangel};
-            continue;
-        }
-        const qsizetype trenner = text.indexOf(u';');
-        const QString name = (trenner < 0 ? text : text.first(trenner)).toString().simplified();
-        if (name.isEmpty()) {
-            liste.abgelehnt << Listenzeile{nummer, Listenmangel::OhneName};
-            continue;
-        }
-        const std::optional<QString> klasse = trenner < 0 ? QString() : klasseAus(text.sliced(trenner + 1));
-        if (!klasse) {
-            liste.abgelehnt << Listenzeile{nummer, Listenmangel::KeineKlasse};
-            continue;
-        }
-        const QString schluessel = kindschluessel({name, *klasse});
-        if (bekannt.contains(schluessel)) {
-            liste.abgelehnt << Listenzeile{nummer, Listenmangel::Doppelt};
-            continue;
-        }
-        bekannt.insert(schluessel);
-        liste.kinder << Listenkind{name, *klasse};
+        std::optional<Listenmangel> mangel = mangelAn(text);
+        if (!mangel)
+            mangel = zeile(getrimmt);
+        if (mangel)
+            abgelehnt << Listenzeile{nummer, *mangel};
     }
+}
+
+// "Name;Klasse" or "Name" of a line, or why it is none.
+std::variant<Listenkind, Listenmangel> kindAus(QStringView text) {
+    const qsizetype trenner = text.indexOf(u';');
+    const QString name = (trenner < 0 ? text : text.first(trenner)).toString().simplified();
+    if (name.isEmpty())
+        return Listenmangel::OhneName;
+    const std::optional<QString> klasse = trenner < 0 ? QString() : klasseAus(text.sliced(trenner + 1));
+    if (!klasse)
+        return Listenmangel::KeineKlasse;
+    return Listenkind{name, *klasse};
+}
+
+} // namespace
+
+Klassenliste klassenlisteAusBytes(const QByteArray& bytes) {
+    Klassenliste liste;
+    liste.stand = {true, bytes};
+    QSet<QString> bekannt;
+    zeilenLesen(bytes, liste.abgelehnt, [&](QStringView text) -> std::optional<Listenmangel> {
+        const auto kind = kindAus(text);
+        if (const auto* mangel = std::get_if<Listenmangel>(&kind))
+            return *mangel;
+        const Listenkind& k = std::get<Listenkind>(kind);
+        const QString schluessel = kindschluessel({k.name, k.klasse});
+        if (bekannt.contains(schluessel))
+            return Listenmangel::Doppelt;
+        bekannt.insert(schluessel);
+        liste.kinder << k;
+        return std::nullopt;
+    });
     return liste;
 }
 
-Klassenliste klassenlisteLesen(const QString& ordner) {
-    const ui::Dateiinhalt datei =
-        ui::dateiLesen(QDir(ordner).filePath(klassenlistenname), hoechsteKlassenlistengroesse);
+Zuordnungen zuordnungenAusBytes(const QByteArray& bytes) {
+    Zuordnungen ergebnis;
+    ergebnis.stand = {true, bytes};
+    QSet<QString> bekannt;
+    zeilenLesen(bytes, ergebnis.abgelehnt, [&](QStringView text) -> std::optional<Listenmangel> {
+        const QList<QStringView> teile = text.split(u';');
+        if (teile.size() != 4)
+            return Listenmangel::KeineKlasse;
+        const auto von = kindAus(u"%1;%2"_s.arg(teile.at(0), teile.at(1)));
+        const auto zu = kindAus(u"%1;%2"_s.arg(teile.at(2), teile.at(3)));
+        if (const auto* mangel = std::get_if<Listenmangel>(&von))
+            return *mangel;
+        if (const auto* mangel = std::get_if<Listenmangel>(&zu))
+            return *mangel;
+        const Zuordnung z{std::get<Listenkind>(von), std::get<Listenkind>(zu)};
+        const QString schluessel = kindschluessel({z.von.name, z.von.klasse});
+        if (bekannt.contains(schluessel))
+            return Listenmangel::Doppelt;
+        bekannt.insert(schluessel);
+        ergebnis.zuordnungen << z;
+        return std::nullopt;
+    });
+    return ergebnis;
+}
+
+namespace {
+
+template <typename Liste> Liste listeLesen(const QString& pfad, Liste (*ausBytes)(const QByteArray&)) {
+    const ui::Dateiinhalt datei = ui::dateiLesen(pfad, hoechsteKlassenlistengroesse);
     if (!datei.gelesen()) {
-        Klassenliste liste;
+        Liste liste;
         liste.dateifehler = datei.fehler;
         liste.groesse = datei.groesse;
         // A list that is there but cannot be read must not be taken for none when saving.
         liste.stand.vorhanden = datei.fehler != ui::Dateifehler::Fehlt;
         return liste;
     }
-    return klassenlisteAusBytes(datei.bytes);
+    return ausBytes(datei.bytes);
+}
+
+Listenspeicherung listeSpeichern(const QString& pfad, const QByteArray& bytes, const Listenstand& gelesen) {
+    Listenspeicherung speicherung;
+    if (!gelesen.vorhanden) {
+        speicherung.ergebnis = ui::dateiAnlegen(pfad, bytes);
+        speicherung.geaendert =
+            !speicherung.ergebnis && speicherung.ergebnis.grund == ui::Schreibfehler::Vergeben;
+    } else {
+        const ui::Dateiinhalt jetzt = ui::dateiLesen(pfad, hoechsteKlassenlistengroesse);
+        if (!jetzt.gelesen() || jetzt.bytes != gelesen.bytes) {
+            speicherung.geaendert = true;
+            speicherung.ergebnis = ui::Schreibergebnis(
+                u"Die Datei wurde inzwischen an anderer Stelle geändert."_s, ui::Schreibfehler::Vergeben);
+            return speicherung;
+        }
+        speicherung.ergebnis = ui::dateiSchreiben(pfad, bytes);
+    }
+    if (speicherung.ergebnis)
+        speicherung.stand = {true, bytes};
+    return speicherung;
+}
+
+} // namespace
+
+Klassenliste klassenlisteLesen(const QString& ordner) {
+    return listeLesen(QDir(ordner).filePath(klassenlistenname), klassenlisteAusBytes);
+}
+
+Zuordnungen zuordnungenLesen(const QString& ordner) {
+    return listeLesen(QDir(ordner).filePath(zuordnungsname), zuordnungenAusBytes);
+}
+
+QByteArray zuordnungenBytes(const QList<Zuordnung>& zuordnungen) {
+    QString text = u"# Namenszuordnung: Name;Klasse wie getippt;Name;Klasse des Kindes\n"_s;
+    for (const Zuordnung& z : zuordnungen)
+        text += z.von.name + u';' + z.von.klasse + u';' + z.zu.name + u';' + z.zu.klasse + u'\n';
+    return QStringEncoder(QStringEncoder::Utf8).encode(text);
+}
+
+Listenspeicherung zuordnungenSpeichern(const QString& ordner, const QList<Zuordnung>& zuordnungen,
+                                       const Listenstand& gelesen) {
+    return listeSpeichern(QDir(ordner).filePath(zuordnungsname), zuordnungenBytes(zuordnungen), gelesen);
 }
 
 QByteArray klassenlisteBytes(const QList<Listenkind>& kinder) {
@@ -111,27 +195,39 @@ QByteArray klassenlisteBytes(const QList<Listenkind>& kinder) {
 
 Listenspeicherung klassenlisteSpeichern(const QString& ordner, const QList<Listenkind>& kinder,
                                         const Listenstand& gelesen) {
-    const QString pfad = QDir(ordner).filePath(klassenlistenname);
-    const QByteArray bytes = klassenlisteBytes(kinder);
-    Listenspeicherung speicherung;
-    if (!gelesen.vorhanden) {
-        speicherung.ergebnis = ui::dateiAnlegen(pfad, bytes);
-        speicherung.geaendert =
-            !speicherung.ergebnis && speicherung.ergebnis.grund == ui::Schreibfehler::Vergeben;
-    } else {
-        const ui::Dateiinhalt jetzt = ui::dateiLesen(pfad, hoechsteKlassenlistengroesse);
-        if (!jetzt.gelesen() || jetzt.bytes != gelesen.bytes) {
-            speicherung.geaendert = true;
-            speicherung.ergebnis =
-                ui::Schreibergebnis(u"Die Klassenliste wurde inzwischen an anderer Stelle geändert."_s,
-                                    ui::Schreibfehler::Vergeben);
-            return speicherung;
-        }
-        speicherung.ergebnis = ui::dateiSchreiben(pfad, bytes);
+    return listeSpeichern(QDir(ordner).filePath(klassenlistenname), klassenlisteBytes(kinder), gelesen);
+}
+
+Klassenlisten klassenlistenLesen(const QStringList& ordner) {
+    Klassenlisten listen;
+    QSet<QString> kinder, namen;
+    for (const QString& o : ordner) {
+        const QString wo = QDir::toNativeSeparators(o);
+        const auto melden = [&](const QString& was, const std::optional<ui::Dateifehler>& fehler,
+                                const QList<Listenzeile>& abgelehnt) {
+            if (fehler == ui::Dateifehler::ZuGross)
+                listen.meldungen << u"%1 im Ordner „%2“ ist zu groß und wurde nicht gelesen."_s.arg(was, wo);
+            else if (fehler && fehler != ui::Dateifehler::Fehlt)
+                listen.meldungen << u"%1 im Ordner „%2“: %3"_s.arg(was, wo, ui::dateifehlerText(*fehler));
+            for (const Listenzeile& z : abgelehnt)
+                listen.meldungen << u"%1 im Ordner „%2“: %3"_s.arg(was, wo, listenmangelText(z));
+        };
+        const Klassenliste liste = klassenlisteLesen(o);
+        melden(u"Die Klassenliste"_s, liste.dateifehler, liste.abgelehnt);
+        for (const Listenkind& k : liste.kinder)
+            if (!kinder.contains(kindschluessel({k.name, k.klasse}))) {
+                kinder.insert(kindschluessel({k.name, k.klasse}));
+                listen.kinder << k;
+            }
+        const Zuordnungen zuordnungen = zuordnungenLesen(o);
+        melden(u"Die Namenszuordnung"_s, zuordnungen.dateifehler, zuordnungen.abgelehnt);
+        for (const Zuordnung& z : zuordnungen.zuordnungen)
+            if (!namen.contains(kindschluessel({z.von.name, z.von.klasse}))) {
+                namen.insert(kindschluessel({z.von.name, z.von.klasse}));
+                listen.zuordnungen << z;
+            }
     }
-    if (speicherung.ergebnis)
-        speicherung.stand = {true, bytes};
-    return speicherung;
+    return listen;
 }
 
 QString listenmangelText(const Listenzeile& zeile) {

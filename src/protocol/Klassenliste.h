@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -78,7 +79,42 @@ struct Listenspeicherung {
 Listenspeicherung klassenlisteSpeichern(const QString& ordner, const QList<Listenkind>& kinder,
                                         const Listenstand& gelesen);
 
-// Why a line was refused, in German for the teacher: "Zeile 7: enthält Steuerzeichen".
+// Why a line was refused, in German for the teacher: "Zeile 7 enthält Steuerzeichen."
 QString listenmangelText(const Listenzeile& zeile);
+
+// The names a teacher merged: the practices of a name as typed (with the class typed, or none)
+// belong to a child of the class list or to another name. Kept beside the class list, so that
+// other teachers' PCs, the tool and the next reading agree. One line each:
+// "Finn S.;;Finn Schwarz;2b", the name and class typed, then the child's name and class.
+inline const QString zuordnungsname = QStringLiteral("Namenszuordnung.txt");
+
+struct Zuordnung {
+    Listenkind von;
+    Listenkind zu;
+    friend bool operator==(const Zuordnung&, const Zuordnung&) = default;
+};
+
+struct Zuordnungen {
+    QList<Zuordnung> zuordnungen;
+    QList<Listenzeile> abgelehnt; // a name assigned twice: Doppelt; a line of other shape: KeineKlasse
+    std::optional<ui::Dateifehler> dateifehler;
+    qint64 groesse = 0;
+    Listenstand stand;
+};
+
+Zuordnungen zuordnungenAusBytes(const QByteArray& bytes);
+Zuordnungen zuordnungenLesen(const QString& ordner);
+QByteArray zuordnungenBytes(const QList<Zuordnung>& zuordnungen);
+// The class lists and merged names of the folders read, each child and name once, and what in
+// them could not be taken, in German: "Klassenliste im Ordner „2b“: Zeile 3 enthält Steuerzeichen."
+struct Klassenlisten {
+    QList<Listenkind> kinder;
+    QList<Zuordnung> zuordnungen;
+    QStringList meldungen;
+};
+Klassenlisten klassenlistenLesen(const QStringList& ordner);
+
+Listenspeicherung zuordnungenSpeichern(const QString& ordner, const QList<Zuordnung>& zuordnungen,
+                                       const Listenstand& gelesen);
 
 } // namespace protocol
