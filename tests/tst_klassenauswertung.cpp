@@ -1,6 +1,7 @@
 #include "Frist.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
+#include "protocol/Einlesen.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
@@ -535,6 +536,212 @@ private slots:
         QCOMPARE(json.at(7), u"2b Noah 21.03. 11:30"_s);
     }
 
+    // A practice saved without a class joins the child of its name when exactly one child of
+    // that name has a class, whichever was read first.
+    void practiceWithoutClassJoins_data() {
+        QTest::addColumn<QStringList>("koepfe"); // one practice each, read in this order
+        QTest::addColumn<QStringList>("kinder"); // "class name (n Übungen)" as the table shows them
+        QTest::newRow("without class after the one with")
+            << QStringList{u"Hannah Koch 2b"_s, u"Hannah Koch"_s}
+            << QStringList{u"2b Hannah Koch (2 Übungen)"_s};
+        QTest::newRow("without class before the one with")
+            << QStringList{u"hannah koch"_s, u"Hannah Koch 2b"_s, u"Hannah Koch 2 b"_s}
+            << QStringList{u"2b Hannah Koch (3 Übungen)"_s};
+        QTest::newRow("two children of the name with a class: it stays apart")
+            << QStringList{u"Oskar"_s, u"Oskar 2b"_s, u"Oskar 3a"_s}
+            << QStringList{u" Oskar"_s, u"2b Oskar"_s, u"3a Oskar"_s};
+        QTest::newRow("another name stays apart") << QStringList{u"Finn S."_s, u"Finn Schwarz 2b"_s}
+                                                  << QStringList{u" Finn S."_s, u"2b Finn Schwarz"_s};
+        QTest::newRow("only without class: one child")
+            << QStringList{u"Mara"_s, u"mara"_s} << QStringList{u" Mara (2 Übungen)"_s};
+    }
+    void practiceWithoutClassJoins() {
+        QFETCH(QStringList, koepfe);
+        QFETCH(QStringList, kinder);
+        QTemporaryDir ordner;
+        protocol::Klassenauswertung k;
+        for (qsizetype i = 0; i < koepfe.size(); ++i) {
+            protokolle::Werte w;
+            w.kind = koepfe.at(i);
+            w.aufgaben = static_cast<qint16>(10 + i); // no two the same protocol
+            const QString pfad = ordner.filePath(u"%1.txt"_s.arg(i));
+            QVERIFY(!protokolle::ablegen(pfad, protokolle::windows1252(w)).isEmpty());
+            QVERIFY(k.hinzufuegen(pfad));
+        }
+        QStringList zeilen;
+        for (const protocol::Tabellenzeile& z : protocol::jeKind(protocol::alle(k.laeufe())))
+            zeilen << z.klasse + u' ' + protocol::zelle(z, protocol::Name);
+        QCOMPARE(zeilen, kinder);
+    }
+
+    // The class list and the merged names of the folder decide who a practice belongs to.
+    void classListAndAssignments_data() {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QByteArray>("zuordnung");
+        QTest::addColumn<QStringList>("koepfe");
+        QTest::addColumn<QStringList>("kinder");    // "class name practices" as the table has them
+        QTest::addColumn<QStringList>("nochNicht"); // of the list, without practice
+        QTest::newRow("no list: as before")
+            << QByteArray() << QByteArray() << QStringList{u"Hannah Koch"_s, u"Lisa 2b"_s}
+            << QStringList{u" Hannah Koch 1"_s, u"2b Lisa 1"_s} << QStringList{};
+        QTest::newRow("the list's spelling, a child without practice")
+            << "Lisa Berg;2b\nFinn Schwarz;2b\nMara Öz;2 B\n"_ba << QByteArray()
+            << QStringList{u"lisa berg 2b"_s, u"LisaBerg 2 b"_s, u"Finn Schwarz 2b"_s}
+            << QStringList{u"2b Finn Schwarz 1"_s, u"2b Lisa Berg 2"_s} << QStringList{u"Mara Öz 2b"_s};
+        QTest::newRow("without class joins the listed child of the name")
+            << "Hannah Koch;2b\n"_ba << QByteArray() << QStringList{u"Hannah Koch"_s, u"hannah koch"_s}
+            << QStringList{u"2b Hannah Koch 2"_s} << QStringList{};
+        QTest::newRow("two listed children of the name: without class stays apart")
+            << "Oskar;2b\nOskar;3a\n"_ba << QByteArray() << QStringList{u"Oskar"_s, u"Oskar 3a"_s}
+            << QStringList{u" Oskar 1"_s, u"3a Oskar 1"_s} << QStringList{u"Oskar 2b"_s};
+        QTest::newRow("a short name and a typo assigned to a child")
+            << "Finn Schwarz;2b\n"_ba
+            << "# zugeordnet\nFinn S.;;Finn Schwarz;2b\nFin Schwartz;2b;Finn Schwarz;2b\n"_ba
+            << QStringList{u"Finn S."_s, u"Fin Schwartz 2b"_s, u"Finn Schwarz 2 b"_s}
+            << QStringList{u"2b Finn Schwarz 3"_s} << QStringList{};
+        QTest::newRow("a row assigned to another row, no list")
+            << QByteArray() << "Hannah;;Hannah Koch;2b\n"_ba << QStringList{u"Hannah"_s, u"Hannah Koch 2b"_s}
+            << QStringList{u"2b Hannah Koch 2"_s} << QStringList{};
+        QTest::newRow("assignments in a circle end")
+            << QByteArray() << "A;2b;B;2b\nB;2b;A;2b\n"_ba << QStringList{u"A 2b"_s, u"B 2b"_s}
+            << QStringList{u"2b A 1"_s, u"2b B 1"_s} << QStringList{};
+    }
+    void classListAndAssignments() {
+        QFETCH(QByteArray, liste);
+        QFETCH(QByteArray, zuordnung);
+        QFETCH(QStringList, koepfe);
+        QFETCH(QStringList, kinder);
+        QFETCH(QStringList, nochNicht);
+        QTemporaryDir ordner;
+        if (!liste.isEmpty())
+            QVERIFY(!protokolle::ablegen(ordner.filePath(protocol::klassenlistenname), liste).isEmpty());
+        if (!zuordnung.isEmpty())
+            QVERIFY(!protokolle::ablegen(ordner.filePath(protocol::zuordnungsname), zuordnung).isEmpty());
+        for (qsizetype i = 0; i < koepfe.size(); ++i) {
+            protokolle::Werte w;
+            w.kind = koepfe.at(i);
+            w.zusatzanzeigen = static_cast<qint16>(i); // no two the same protocol
+            QVERIFY(!protokolle::ablegen(ordner.filePath(u"p%1.txt"_s.arg(i)), protokolle::windows1252(w))
+                         .isEmpty());
+        }
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        const protocol::Leseergebnis gelesen = protocol::einlesen(auftrag);
+        QCOMPARE(gelesen.listenmeldungen, QStringList());
+        // Neither list is read as a protocol.
+        QCOMPARE(gelesen.auswertung.nichtGelesen().size(), 0);
+        const protocol::Auswahl alle = protocol::alle(gelesen.auswertung.laeufe());
+        QStringList zeilen;
+        for (const protocol::Tabellenzeile& z : protocol::jeKind(alle))
+            zeilen << u"%1 %2 %3"_s.arg(z.klasse, z.name).arg(z.laeufe.size());
+        QCOMPARE(zeilen, kinder);
+        QStringList ohne;
+        for (const protocol::Listenkind& k :
+             protocol::nochNichtGeuebt(gelesen.auswertung.klassenliste(), alle))
+            ohne << k.name + u' ' + k.klasse;
+        QCOMPARE(ohne, nochNicht);
+    }
+
+    // What the JSON report tells of the class list: each child, those without practice with
+    // "practices": 0, and the names merged into a child; a period counts only its days.
+    void jsonClassListAndPeriod() {
+        QTemporaryDir ordner;
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(protocol::klassenlistenname), "Lisa Berg;2b\nMara;2b\n"_ba)
+                 .isEmpty());
+        const auto ablegen = [&](const QString& datei, const QString& kind, const QDate& tag, qint16 n) {
+            protokolle::Werte w;
+            w.kind = kind;
+            w.zusatzanzeigen = n;
+            return !protokolle::ablegen(ordner.filePath(datei), protokolle::windows1252(w),
+                                        QDateTime(tag, QTime(10, 0)))
+                        .isEmpty();
+        };
+        QVERIFY(ablegen(u"a.txt"_s, u"Lisa Berg 2b"_s, QDate(2025, 3, 3), 1));
+        QVERIFY(ablegen(u"b.txt"_s, u"lisa berg"_s, QDate(2025, 3, 10), 2));
+        QVERIFY(ablegen(u"c.txt"_s, u"Mara 2b"_s, QDate(2025, 3, 17), 3));
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        const protocol::Klassenauswertung k = protocol::einlesen(auftrag).auswertung;
+
+        const auto kinder = [&](const protocol::Zeitraum& zeitraum) {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            protocol::berichtJson(puffer, k, protocol::grund, zeitraum);
+            QStringList text;
+            for (const QJsonValue& kind :
+                 QJsonDocument::fromJson(puffer.data()).object()[u"children"_s].toArray()) {
+                QStringList namen;
+                for (const QJsonValue& n : kind[u"names"_s].toArray())
+                    namen << n.toString();
+                text << u"%1 %2: %3 [%4]"_s.arg(kind[u"child"_s].toString(), kind[u"class"_s].toString())
+                            .arg(kind[u"practices"_s].toInt())
+                            .arg(namen.join(u", "_s));
+            }
+            return text;
+        };
+        QCOMPARE(kinder({}),
+                 (QStringList{u"Lisa Berg 2b: 2 [lisa berg, Lisa Berg 2b]"_s, u"Mara 2b: 1 [Mara 2b]"_s}));
+        QCOMPARE(kinder({QDate(2025, 3, 10), QDate(2025, 3, 10)}),
+                 (QStringList{u"Lisa Berg 2b: 1 [lisa berg]"_s, u"Mara 2b: 0 []"_s}));
+        QCOMPARE(kinder({QDate(2025, 3, 11), {}}),
+                 (QStringList{u"Mara 2b: 1 [Mara 2b]"_s, u"Lisa Berg 2b: 0 []"_s}));
+        QCOMPARE(kinder({{}, QDate(2025, 3, 2)}), (QStringList{u"Lisa Berg 2b: 0 []"_s, u"Mara 2b: 0 []"_s}));
+    }
+
+    // The same protocol saved twice counts once; the copy is named with the file it copies,
+    // also when the copy is read first or the files are read again.
+    void sameProtocolCountsOnce() {
+        QTemporaryDir ordner;
+        protokolle::Werte w = dreiFehler();
+        const QByteArray bytes = protokolle::windows1252(w);
+        const QDateTime elfUhr(QDate(2025, 3, 3), QTime(11, 15));
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Lisa 3b.txt"_s), bytes, elfUhr).isEmpty());
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(u"Lisa 3b (2).txt"_s), bytes, elfUhr.addSecs(60)).isEmpty());
+        // Same counts, other lines; and the same lines under another name: both count.
+        protokolle::Werte andereZeile = w;
+        andereZeile.eintraege[2] = u"Zuker (Zucker)"_s;
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(u"Lisa 3b (3).txt"_s), protokolle::windows1252(andereZeile))
+                 .isEmpty());
+        protokolle::Werte anderesKind = w;
+        anderesKind.kind = u"Noah 3b"_s;
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Noah 3b.txt"_s), protokolle::windows1252(anderesKind),
+                                     elfUhr)
+                     .isEmpty());
+        // In UTF-8 it is still the same protocol.
+        QVERIFY(!protokolle::ablegen(ordner.filePath(u"Noah 3b (2).txt"_s), protokolle::utf8(anderesKind),
+                                     elfUhr.addSecs(120))
+                     .isEmpty());
+
+        protocol::Leseauftrag auftrag;
+        auftrag.ordner = {ordner.path()};
+        protocol::Leseergebnis gelesen = protocol::einlesen(auftrag);
+        for (int mal = 0; mal < 2; ++mal) {
+            const protocol::Klassenauswertung& k = gelesen.auswertung;
+            QCOMPARE(k.laeufe().size(), 3);
+            QStringList doppelt;
+            for (const protocol::Doppelt& d : k.doppelte())
+                doppelt << QFileInfo(d.datei).fileName() + u": "_s + protocol::doppeltText(d);
+            QCOMPARE(doppelt, (QStringList{u"Lisa 3b (2).txt: gleiches Protokoll wie „Lisa 3b.txt“"_s,
+                                           u"Noah 3b (2).txt: gleiches Protokoll wie „Noah 3b.txt“"_s}));
+            const QList<protocol::Tabellenzeile> kinder = protocol::jeKind(protocol::alle(k.laeufe()));
+            QCOMPARE(kinder.size(), 2);
+            QCOMPARE(kinder.at(0).zahlen.fehler, 6);
+
+            const QJsonArray json =
+                QJsonDocument::fromJson(bericht(k)).object().value(u"duplicates"_s).toArray();
+            QCOMPARE(json.size(), 2);
+            QCOMPARE(json.at(0)[u"file"_s].toString(), ordner.filePath(u"Lisa 3b (2).txt"_s));
+            QCOMPARE(json.at(0)[u"same_as"_s].toString(), ordner.filePath(u"Lisa 3b.txt"_s));
+
+            auftrag.bisher = gelesen.auswertung;
+            auftrag.neu = true;
+            gelesen = protocol::einlesen(auftrag);
+        }
+    }
+
     // A line after the counts is an error line only when it has the shape of one; any other
     // line is a note, kept and counted nowhere.
     void entryOrNote_data() {
@@ -726,8 +933,14 @@ private slots:
         const QString protokoll =
             protokolle::ablegen(ordner.filePath(u"a.txt"_s), protokolle::windows1252(dreiFehler()));
         QVERIFY(QDir(ordner.path()).mkdir(u"sub"_s));
-        protokolle::ablegen(ordner.filePath(u"sub/b.txt"_s), protokolle::windows1252(dreiFehler()));
-        protokolle::ablegen(draussen.filePath(u"c.txt"_s), protokolle::windows1252(dreiFehler()));
+        // Each file another protocol, so that none counts as a copy of another.
+        const auto anderes = [](qint16 zusatzanzeigen) {
+            protokolle::Werte w = dreiFehler();
+            w.zusatzanzeigen = zusatzanzeigen;
+            return protokolle::windows1252(w);
+        };
+        protokolle::ablegen(ordner.filePath(u"sub/b.txt"_s), anderes(4));
+        protokolle::ablegen(draussen.filePath(u"c.txt"_s), anderes(5));
         QVERIFY(QFile::link(draussen.path(), ordner.filePath(u"aussen"_s)));
         QVERIFY(QFile::link(draussen.filePath(u"c.txt"_s), ordner.filePath(u"aussen.txt"_s)));
         QVERIFY(QFile::link(ordner.filePath(u"sub"_s), ordner.filePath(u"innen"_s)));
@@ -738,7 +951,7 @@ private slots:
         QVERIFY(rohrAnlegen(ordner.filePath(u"rohr.txt"_s)));
         QVERIFY(QFile::link(ordner.filePath(u"rohr.txt"_s), ordner.filePath(u"zum-rohr.txt"_s)));
         const QByteArray roh = QFile::encodeName(ordner.path()) + "/bad\xFF.txt";
-        QFile::copy(protokoll, u"%1/kopie.txt"_s.arg(ordner.path()));
+        protokolle::ablegen(ordner.filePath(u"kopie.txt"_s), anderes(6));
         QVERIFY(::rename(QFile::encodeName(ordner.filePath(u"kopie.txt"_s)).constData(), roh.constData()) ==
                 0);
 
@@ -936,8 +1149,8 @@ private slots:
         QJsonParseError fehler;
         const QJsonObject o = QJsonDocument::fromJson(bericht(k), &fehler).object();
         QCOMPARE(fehler.error, QJsonParseError::NoError);
-        QCOMPARE(o.keys(),
-                 (QStringList{u"categories"_s, u"children"_s, u"protocols"_s, u"unread"_s, u"words"_s}));
+        QCOMPARE(o.keys(), (QStringList{u"categories"_s, u"children"_s, u"duplicates"_s, u"protocols"_s,
+                                        u"unread"_s, u"words"_s}));
         const QJsonObject p = o.value(u"protocols"_s).toArray().at(0).toObject();
         QCOMPARE(p.keys(),
                  (QStringList{u"child"_s, u"class"_s, u"date"_s, u"entries"_s, u"errorFree"_s, u"errors"_s,
@@ -959,7 +1172,7 @@ private slots:
         QCOMPARE(k2.value(u"Sonstige"_s).toInt(), 1);
         const QJsonObject kind = o.value(u"children"_s).toArray().at(0).toObject();
         QCOMPARE(kind.keys(), (QStringList{u"categories"_s, u"child"_s, u"class"_s, u"errors"_s, u"hints"_s,
-                                           u"practices"_s, u"tasks"_s}));
+                                           u"names"_s, u"practices"_s, u"tasks"_s}));
         QCOMPARE(kind.value(u"categories"_s).toObject(), k2);
         QCOMPARE(kind.value(u"practices"_s).toInt(), 1);
         QCOMPARE(o.value(u"words"_s).toArray().at(0).toObject().keys(),

@@ -1316,6 +1316,9 @@ private slots:
             << u"protokolle"_s << 1 << u"1 Protokoll gelesen, 1 Datei nicht gelesen."_s;
         QTest::newRow("two protocols, one other file")
             << u"protokolle"_s << 2 << u"2 Protokolle gelesen, 1 Datei nicht gelesen."_s;
+        QTest::newRow("a protocol saved twice")
+            << u"doppelt"_s << 2
+            << u"2 Protokolle gelesen, 1 Datei nicht gelesen. 1 Protokoll war doppelt gespeichert und zählt einmal."_s;
     }
     void countsInGerman() {
         QFETCH(QString, text);
@@ -1334,8 +1337,17 @@ private slots:
             QVERIFY(fenster->dokument->dateiLaden(pfad(u"alt.mvl"_s)));
             gezeigt = dienste->hinweise.value(0).section(u'\n', 0, 0);
         } else {
-            for (int i = 0; i < anzahl; ++i)
-                protokolle::ablegen(pfad(u"kind%1.txt"_s.arg(i)), protokolle::windows1252({}));
+            // Each another protocol; "doppelt" saves the first once more.
+            for (int i = 0; i < anzahl; ++i) {
+                protokolle::Werte w;
+                w.zusatzanzeigen = static_cast<qint16>(i);
+                protokolle::ablegen(pfad(u"kind%1.txt"_s.arg(i)), protokolle::windows1252(w));
+            }
+            if (text == u"doppelt"_s) {
+                protokolle::Werte erstes;
+                erstes.zusatzanzeigen = 0;
+                protokolle::ablegen(pfad(u"kind0 (2).txt"_s), protokolle::windows1252(erstes));
+            }
             ablegen(pfad(u"einkauf.txt"_s), "Milch\r\nBrot\r\n");
             dienste->ordnerwahlen = {ordner->path()};
             fenster->ergebnisse->ordnerOeffnen();

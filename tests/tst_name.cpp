@@ -5,7 +5,9 @@
 #include "state/Variablen.h"
 #include "ui/mdlHilfe.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +76,59 @@ private slots:
         QCOMPARE(variablen().strKlasse, erwarteteKlasse);
         QCOMPARE(variablen().strProtokoll,
                  name + QLatin1Char(' ') + erwarteteKlasse + QStringLiteral("\r\n"));
+    }
+
+    // With a class list, the first letters typed offer its names whatever their case; picking one
+    // fills the class, and of a name in two classes the class is left to the child.
+    void classListOffersNames_data() {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("angeboten");
+        QTest::addColumn<QString>("name");   // after picking the first offer
+        QTest::addColumn<QString>("klasse"); // after picking the first offer
+        QTest::newRow("first letters, small")
+            << QStringLiteral("li") << QStringList{QStringLiteral("Lisa Berg")} << QStringLiteral("Lisa Berg")
+            << QStringLiteral("2b");
+        QTest::newRow("umlaut as typed")
+            << QStringLiteral(u"öz") << QStringList{QStringLiteral(u"Özlem Çelik")}
+            << QStringLiteral(u"Özlem Çelik") << QStringLiteral("2b");
+        QTest::newRow("several, in German order")
+            << QStringLiteral("o") << QStringList{QStringLiteral("Oskar"), QStringLiteral("Otto")}
+            << QStringLiteral("Oskar") << QStringLiteral("1a");
+    }
+    void classListOffersNames() {
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, angeboten);
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        frmName f(QString(), QStringLiteral("1a"));
+        f.setzeKlassenliste({{QStringLiteral("Lisa Berg"), QStringLiteral("2b")},
+                             {QStringLiteral("Otto"), QStringLiteral("2b")},
+                             {QStringLiteral(u"Özlem Çelik"), QStringLiteral("2b")},
+                             {QStringLiteral("Oskar"), QStringLiteral("2b")},
+                             {QStringLiteral("Oskar"), QStringLiteral("3a")}});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.txtName->setFocus();
+        // Typed key by key as a keyboard sends them, umlauts included.
+        for (const QChar c : getippt)
+            QTest::sendKeyEvent(QTest::Click, f.txtName, static_cast<Qt::Key>(c.toUpper().unicode()), c,
+                                Qt::NoModifier);
+        QStringList namen;
+        for (int i = 0; f.namensvorschlag->setCurrentRow(i); ++i)
+            namen << f.namensvorschlag->currentCompletion();
+        QCOMPARE(namen, angeboten);
+        QVERIFY(f.namensvorschlag->popup()->isVisible());
+        QTest::keyClick(f.namensvorschlag->popup(), Qt::Key_Down);
+        QTest::keyClick(f.namensvorschlag->popup(), Qt::Key_Return);
+        QCOMPARE(f.txtName->text(), name);
+        QCOMPARE(f.txtKlasse->text(), klasse);
+    }
+
+    void withoutClassListNoOffer() {
+        frmName f{QString(), QString()};
+        QVERIFY(!f.txtName->completer());
+        QTest::keyClicks(f.txtName, QStringLiteral("Li"));
+        QCOMPARE(f.txtName->text(), QStringLiteral("Li"));
     }
 
     void deletingTheNameDisablesWeiter() {

@@ -574,6 +574,91 @@ private slots:
         QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F;2a;"));
     }
 
+    // report reads the folder's class list and its merged names, and counts only the days asked for.
+    void reportClassListAndPeriod_data() {
+        QTest::addColumn<QStringList>("zeitraum");
+        QTest::addColumn<QString>("gelesen");
+        QTest::addColumn<QString>("nochNicht"); // the line naming who has not practised
+        QTest::newRow("all days") << QStringList{} << QStringLiteral("2 protocols read\n")
+                                  << QStringLiteral(u"Not practised yet: Mara Öz 2b\n");
+        QTest::newRow("since, the day itself included")
+            << QStringList{QStringLiteral("--since"), QStringLiteral("2025-03-10")}
+            << QStringLiteral("1 of them in the period")
+            << QStringLiteral(u"Not practised yet: Finn Schwarz 2b, Mara Öz 2b\n");
+        QTest::newRow("until, the day itself included")
+            << QStringList{QStringLiteral("--until"), QStringLiteral("2025-03-03")}
+            << QStringLiteral("1 of them in the period")
+            << QStringLiteral(u"Not practised yet: Lisa Berg 2b, Mara Öz 2b\n");
+    }
+    void reportClassListAndPeriod() {
+        QFETCH(QStringList, zeitraum);
+        QFETCH(QString, gelesen);
+        QFETCH(QString, nochNicht);
+        QTemporaryDir ordner;
+        QVERIFY(ablegen(ordner.filePath(QStringLiteral("Klassenliste.txt")),
+                        QStringLiteral(u"Finn Schwarz;2b\nLisa Berg;2b\nMara Öz;2b\n").toUtf8()));
+        QVERIFY(
+            ablegen(ordner.filePath(QStringLiteral("Namenszuordnung.txt")), "Finn S.;;Finn Schwarz;2b\n"));
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Finn S.");
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("a.txt")), protokolle::windows1252(w),
+                                     QDateTime(QDate(2025, 3, 3), QTime(9, 0)))
+                     .isEmpty());
+        w.kind = QStringLiteral("lisa berg 2b");
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("b.txt")), protokolle::windows1252(w),
+                                     QDateTime(QDate(2025, 3, 10), QTime(23, 59)))
+                     .isEmpty());
+        const Lauf lauf = mvl(QStringList{QStringLiteral("report"), ordner.path()} + zeitraum);
+        QCOMPARE(lauf.status, 0);
+        QVERIFY2(lauf.aus.contains(gelesen), qPrintable(lauf.aus));
+        QVERIFY2(lauf.aus.contains(nochNicht), qPrintable(lauf.aus));
+        QVERIFY(!lauf.aus.contains(QStringLiteral("Finn S.")));
+    }
+
+    void reportRefusesWrongDay_data() {
+        QTest::addColumn<QStringList>("zeitraum");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("no date") << QStringList{QStringLiteral("--since"), QStringLiteral("gestern")}
+                                 << QStringLiteral("--since takes a day as YYYY-MM-DD, not \"gestern\"");
+        QTest::newRow("German date") << QStringList{QStringLiteral("--until"), QStringLiteral("10.03.2025")}
+                                     << QStringLiteral("--until takes a day as YYYY-MM-DD");
+        QTest::newRow("until before since")
+            << QStringList{QStringLiteral("--since"), QStringLiteral("2025-03-10"), QStringLiteral("--until"),
+                           QStringLiteral("2025-03-09")}
+            << QStringLiteral("--until is before --since");
+    }
+    void reportRefusesWrongDay() {
+        QFETCH(QStringList, zeitraum);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        const Lauf lauf = mvl(QStringList{QStringLiteral("report"), ordner.path()} + zeitraum);
+        QCOMPARE(lauf.status, 2);
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    }
+
+    // A protocol saved twice counts once; the copy is named with the file it copies.
+    void reportCountsCopyOnce() {
+        QTemporaryDir ordner;
+        protokolle::Werte w;
+        w.kind = QStringLiteral("Lisa 2b");
+        const QByteArray bytes = protokolle::windows1252(w);
+        const QDateTime am(QDate(2025, 3, 3), QTime(11, 15));
+        QVERIFY(!protokolle::ablegen(ordner.filePath(QStringLiteral("a.txt")), bytes, am).isEmpty());
+        QVERIFY(
+            !protokolle::ablegen(ordner.filePath(QStringLiteral("b.txt")), bytes, am.addSecs(60)).isEmpty());
+        const Lauf text = mvl({QStringLiteral("report"), ordner.path()});
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.aus.contains(QStringLiteral("1 protocol read")), qPrintable(text.aus));
+        QVERIFY(text.aus.contains(QStringLiteral("b.txt: counted once: the same protocol as ") +
+                                  ordner.filePath(QStringLiteral("a.txt"))));
+        const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        const QJsonArray doppelt =
+            QJsonDocument::fromJson(json.aus.toUtf8()).object().value(QStringLiteral("duplicates")).toArray();
+        QCOMPARE(doppelt.size(), 1);
+        QCOMPARE(doppelt.at(0)[QStringLiteral("same_as")].toString(),
+                 ordner.filePath(QStringLiteral("a.txt")));
+    }
+
     // The class typed three ways, a protocol saved again by a text editor with a note added:
     // every output names each child once, by class, child and date.
     void reportByClassChildAndDate() {

@@ -2,6 +2,7 @@
 
 #include "exercise/Uebungsdatei.h"
 #include "practice/Uebungslauf.h"
+#include "protocol/Klassenliste.h"
 #include "screens/frmAuswahl.h"
 #include "screens/frmAuswertung.h"
 #include "screens/frmBegruessung.h"
@@ -57,6 +58,17 @@ Formulare::Formulare()
       }),
       Name([this] {
           auto* f = new frmName(variablen().strName, variablen().strKlasse);
+          // The names of the class list, when the class folder answers: read off this thread, as
+          // the folder lies on a share.
+          const QString ordner = ui::klassenordner(ui::Klassenordner::Protokolle);
+          if (!ordner.isEmpty()) {
+              const std::optional<QList<protocol::Listenkind>> kinder =
+                  ui::imHintergrund<QList<protocol::Listenkind>>(
+                      f, [ordner] { return protocol::klassenlisteLesen(ordner).kinder; }, ui::wartetextKind,
+                      QStringLiteral("Klassenliste lesen"));
+              if (kinder && !kinder->isEmpty())
+                  f->setzeKlassenliste(*kinder);
+          }
           QObject::connect(f, &frmName::weiter, f, [this](const QString& name, const QString& klasse) {
               variablen().strName = name;
               variablen().strKlasse = klasse;

@@ -215,6 +215,11 @@ QList<std::pair<QString, QString>> Ergebnisdokument::nichtGelesenTexte() const {
                                                          ordnerAnzeige(n.datei, ordner_),
                                                          protocol::grund(n.ergebnis)),
                           QDir::toNativeSeparators(QFileInfo(n.datei).absoluteFilePath()));
+    for (const protocol::Doppelt& d : stand_->doppelte())
+        texte.emplaceBack(u"%1 im Ordner „%2“: %3, nur einmal gezählt"_s.arg(QFileInfo(d.datei).fileName(),
+                                                                             ordnerAnzeige(d.datei, ordner_),
+                                                                             protocol::doppeltText(d)),
+                          QDir::toNativeSeparators(QFileInfo(d.datei).absoluteFilePath()));
     return texte;
 }
 
@@ -228,6 +233,10 @@ QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Le
     text << u"%1 gelesen, %2 nicht gelesen."_s.arg(
         ui::anzahl(stand_->laeufe().size(), u"Protokoll"_s, u"Protokolle"_s),
         ui::anzahl(stand_->nichtGelesen().size(), u"Datei"_s, u"Dateien"_s));
+    if (const qsizetype kopien = stand_->doppelte().size())
+        text << (kopien == 1 ? u"1 Protokoll war doppelt gespeichert und zählt einmal."_s
+                             : u"%1 Protokolle waren doppelt gespeichert und zählen einmal."_s.arg(kopien));
+    text << ergebnis.listenmeldungen;
     const qsizetype doppelt = ergebnis.gelesen - ergebnis.neu;
     if (doppelt > 0)
         text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s

@@ -207,7 +207,7 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
 
     nichtGelesen_ = new QListWidget(this);
     nichtGelesen_->setObjectName(u"NichtGelesen"_s);
-    auto* nichtGelesenRahmen = new QGroupBox(u"Nicht gelesen"_s, this);
+    auto* nichtGelesenRahmen = new QGroupBox(u"Nicht gezählt"_s, this);
     (new QVBoxLayout(nichtGelesenRahmen))->addWidget(nichtGelesen_);
 
     // Named, so that the main window remembers where the teacher put them.

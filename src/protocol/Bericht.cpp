@@ -10,10 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace protocol {
 
 bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
-                 const std::function<QString(const Protokollergebnis&)>& grundText) {
+                 const std::function<QString(const Protokollergebnis&)>& grundText,
+                 const Zeitraum& zeitraum) {
     ui::JsonSchreiber json(ziel);
     json.anfang('{').anfang('[', u"protocols"_s);
-    const Auswahl auswahl = alle(auswertung.laeufe());
+    const Auswahl auswahl = imZeitraum(alle(auswertung.laeufe()), zeitraum);
     for (const Laufprotokoll* lauf : nachKind(auswahl)) {
         const Laufprotokoll& u = *lauf;
         const Protokoll& p = u.protokoll;
@@ -67,7 +68,23 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
             .anfang('{', u"categories"_s);
         for (qsizetype i = 0; i < anzahl.size(); ++i)
             json.zahl(fehlerartName(i), anzahl.at(i));
-        json.ende('}').ende('}');
+        json.ende('}').anfang('[', u"names"_s);
+        for (const QString& name : geschriebeneNamen(kind.laeufe))
+            json.text({}, name);
+        json.ende(']').ende('}');
+    }
+    for (const Listenkind& kind : nochNichtGeuebt(auswertung.klassenliste(), auswahl)) {
+        json.anfang('{')
+            .text(u"child"_s, kind.name)
+            .text(u"class"_s, kind.klasse)
+            .zahl(u"practices"_s, 0)
+            .zahl(u"tasks"_s, 0)
+            .zahl(u"errors"_s, 0)
+            .zahl(u"hints"_s, 0)
+            .anfang('{', u"categories"_s);
+        for (qsizetype i = 0; i <= static_cast<qsizetype>(fehlerarten().size()); ++i)
+            json.zahl(fehlerartName(i), 0);
+        json.ende('}').anfang('[', u"names"_s).ende(']').ende('}');
     }
     json.ende(']').anfang('[', u"words"_s);
     for (const Fehlerwort& w : fehlerwoerter(auswahl))
@@ -79,6 +96,9 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     json.ende(']').anfang('[', u"unread"_s);
     for (const NichtGelesen& n : auswertung.nichtGelesen())
         json.anfang('{').text(u"file"_s, n.datei).text(u"reason"_s, grundText(n.ergebnis)).ende('}');
+    json.ende(']').anfang('[', u"duplicates"_s);
+    for (const Doppelt& d : auswertung.doppelte())
+        json.anfang('{').text(u"file"_s, d.datei).text(u"same_as"_s, d.gleichWie).ende('}');
     json.ende(']').ende('}');
     return json.fertig();
 }
@@ -107,13 +127,22 @@ QString spalten(QList<QStringList> zeilen, int zahlen, int texte,
     return text;
 }
 
-QString berichtText(const Klassenauswertung& auswertung,
-                    const std::function<QString(const QString&)>& sicher) {
+QString berichtText(const Klassenauswertung& auswertung, const std::function<QString(const QString&)>& sicher,
+                    const Zeitraum& zeitraum) {
     const qsizetype n = auswertung.laeufe().size();
     QString text = QString::number(n) + (n == 1 ? u" protocol read\n"_s : u" protocols read\n"_s);
-    if (n == 0)
+    const Auswahl auswahl = imZeitraum(alle(auswertung.laeufe()), zeitraum);
+    if (auswahl.size() != n)
+        text += u"%1 of them in the period\n"_s.arg(auswahl.size());
+    const QList<Listenkind> ohne = nochNichtGeuebt(auswertung.klassenliste(), auswahl);
+    if (!ohne.isEmpty()) {
+        QStringList namen;
+        for (const Listenkind& k : ohne)
+            namen << sicher(k.name) + (k.klasse.isEmpty() ? QString() : u' ' + sicher(k.klasse));
+        text += u"Not practised yet: "_s + namen.join(u", "_s) + u'\n';
+    }
+    if (auswahl.isEmpty())
         return text;
-    const Auswahl auswahl = alle(auswertung.laeufe());
 
     QList<QStringList> tabelle{{}};
     for (int s = 0; s < spaltenzahl; ++s)

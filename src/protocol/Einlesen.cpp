@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -93,10 +94,41 @@ Leseergebnis einlesen(Leseauftrag auftrag, const Lesesteuerung& steuerung) {
             else if (!liegtIn(n.datei, ergebnis.ordner))
                 dateien << Protokollpfad{n.datei, std::nullopt};
         }
+        for (const Doppelt& d : bisher.doppelte()) {
+            if (behalten(d.datei))
+                ergebnis.auswertung.uebernehmen(d);
+            else if (!liegtIn(d.datei, ergebnis.ordner))
+                dateien << Protokollpfad{d.datei, std::nullopt};
+        }
     } else {
         ergebnis.auswertung = std::move(auftrag.bisher);
     }
     dateien << benanntePfade(auftrag.dateien);
+    // The class lists before the protocols, so that each practice finds its child as it is read.
+    Klassenlisten listen = klassenlistenLesen(ergebnis.ordner);
+    ergebnis.listenmeldungen = listen.meldungen;
+    if (!auftrag.neu) {
+        // Added to what was read: the lists read before stay, a child or name in both once.
+        QList<Listenkind> kinder = ergebnis.auswertung.klassenliste();
+        QSet<QString> schluessel;
+        for (const Listenkind& k : std::as_const(kinder))
+            schluessel.insert(kindschluessel({k.name, k.klasse}));
+        for (const Listenkind& k : std::as_const(listen.kinder))
+            if (!schluessel.contains(kindschluessel({k.name, k.klasse})))
+                kinder << k;
+        listen.kinder = std::move(kinder);
+        QList<Zuordnung> zuordnungen = ergebnis.auswertung.zuordnungen();
+        schluessel.clear();
+        for (const Zuordnung& z : std::as_const(zuordnungen))
+            schluessel.insert(kindschluessel({z.von.name, z.von.klasse}));
+        for (const Zuordnung& z : std::as_const(listen.zuordnungen))
+            if (!schluessel.contains(kindschluessel({z.von.name, z.von.klasse})))
+                zuordnungen << z;
+        listen.zuordnungen = std::move(zuordnungen);
+    }
+    if (!listen.kinder.isEmpty() || !listen.zuordnungen.isEmpty() ||
+        !ergebnis.auswertung.klassenliste().isEmpty() || !ergebnis.auswertung.zuordnungen().isEmpty())
+        ergebnis.auswertung.klasseSetzen(listen.kinder, listen.zuordnungen);
 
     ergebnis.dateien = dateien.size();
     for (; ergebnis.gelesen < dateien.size(); ++ergebnis.gelesen) {

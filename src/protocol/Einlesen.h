@@ -32,11 +32,12 @@ struct Lesesteuerung {
 
 struct Leseergebnis {
     Klassenauswertung auswertung;
-    QStringList ordner;       // the folders read
-    QStringList unerreichbar; // the folders that could not be reached
-    qsizetype dateien = 0;    // files to read
-    qsizetype gelesen = 0;    // of them, read before it stopped
-    qsizetype neu = 0;        // of them, not known before
+    QStringList ordner;          // the folders read
+    QStringList unerreichbar;    // the folders that could not be reached
+    QStringList listenmeldungen; // what in the folders' class lists could not be taken
+    qsizetype dateien = 0;       // files to read
+    qsizetype gelesen = 0;       // of them, read before it stopped
+    qsizetype neu = 0;           // of them, not known before
     bool abgebrochen = false;
 };
 

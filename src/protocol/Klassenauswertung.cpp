@@ -1,9 +1,11 @@
 #include "protocol/Klassenauswertung.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,6 +51,35 @@ Laufprotokoll laufAus(const QString& datei, const QDateTime& datum, const Protok
     return u;
 }
 
+namespace {
+
+// What makes two protocols the same: header, practice time, counts and every line. A digest, so
+// that a school year of protocols is not held twice.
+QByteArray abdruck(const Laufprotokoll& u) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto text = [&](QStringView t) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+        hash.addData(QByteArrayView("\0\0", 2));
+    };
+    const Zahlen& z = u.protokoll.zahlen;
+    text(u.protokoll.kind.trimmed());
+    text(u.protokoll.uebungszeit);
+    for (const qint64 zahl : {z.sekunden, z.aufgaben, z.fehlerfrei, z.mitFehler, z.fehler, z.zusatzanzeigen})
+        text(QString::number(zahl));
+    for (const Eintrag& e : u.eintraege)
+        text(e.text);
+    text(u"--"_s);
+    for (const QString& notiz : u.notizen)
+        text(notiz);
+    return hash.result();
+}
+
+} // namespace
+
+QString doppeltText(const Doppelt& doppelt) {
+    return u"gleiches Protokoll wie „%1“"_s.arg(QFileInfo(doppelt.gleichWie).fileName());
+}
+
 bool Klassenauswertung::hinzufuegen(const QString& pfad) {
     return hinzufuegen(Protokollpfad{pfad, std::nullopt});
 }
@@ -80,7 +111,9 @@ bool Klassenauswertung::hinzufuegen(const Protokollpfad& protokolldatei) {
         nichtGelesen_ << NichtGelesen{pfad, std::move(ergebnis)};
         return true;
     }
-    aufnehmen(laufAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_));
+    Laufprotokoll u = laufAus(pfad, datei.geaendert, *ergebnis.protokoll, woerter_);
+    const Kopf kopf{u.name, u.klasse};
+    aufnehmen(std::move(u), kopf);
     return true;
 }
 
@@ -90,12 +123,132 @@ bool Klassenauswertung::uebernehmen(const Laufprotokoll& lauf) {
     Laufprotokoll u = lauf;
     // The name as the file spells it, so that the child's spelling counts as in the file; the
     // words into this reading's set, as if read anew.
-    u.name = kopfTeilen(u.protokoll.kind).name;
+    const Kopf kopf = kopfTeilen(u.protokoll.kind);
+    u.name = kopf.name;
     for (Eintrag& e : u.eintraege)
         if (e.stelle)
             e.stelle->wort = *woerter_.insert(e.stelle->wort);
-    aufnehmen(std::move(u));
+    aufnehmen(std::move(u), kopf);
     return true;
+}
+
+bool Klassenauswertung::uebernehmen(const Doppelt& datei) {
+    if (!namensNeu(datei.datei))
+        return false;
+    doppelte_ << datei;
+    return true;
+}
+
+Kopf Klassenauswertung::zugehoerig(const Kopf& kopf) const {
+    Kopf kind = kopf;
+    // A name assigned to another that is assigned in turn is followed, a few steps and never round.
+    for (int schritt = 0; schritt < 8; ++schritt) {
+        const auto zu = zuordnung_.constFind(kindschluessel(kind));
+        if (zu == zuordnung_.cend())
+            break;
+        kind = *zu;
+    }
+    if (kind.klasse.isEmpty()) {
+        const auto klassen = klassenVon_.constFind(namensschluessel(kind.name));
+        if (klassen != klassenVon_.cend() && klassen->size() == 1)
+            return {kind.name, *klassen->cbegin()};
+    }
+    return kind;
+}
+
+void Klassenauswertung::klasseSetzen(const QList<Listenkind>& klassenliste,
+                                     const QList<Zuordnung>& zuordnungen) {
+    klassenliste_ = klassenliste;
+    zuordnungen_ = zuordnungen;
+    listennamen_.clear();
+    zuordnung_.clear();
+    // The name a teacher merged others into shows as chosen, the list's spelling before it.
+    for (const Zuordnung& z : zuordnungen) {
+        zuordnung_.insert(kindschluessel({z.von.name, z.von.klasse}), Kopf{z.zu.name, z.zu.klasse});
+        listennamen_.insert(kindschluessel({z.zu.name, z.zu.klasse}), z.zu.name);
+    }
+    QList<Laufprotokoll> bisher = std::exchange(laeufe_, {});
+    schreibweisen_.clear();
+    laeufeVon_.clear();
+    abdruecke_.clear();
+    klassenVon_.clear();
+    ohneKlasse_.clear();
+    for (const Listenkind& k : klassenliste) {
+        listennamen_.insert(kindschluessel({k.name, k.klasse}), k.name);
+        if (!k.klasse.isEmpty())
+            klassenVon_[namensschluessel(k.name)].insert(k.klasse);
+    }
+    for (Laufprotokoll& u : bisher) {
+        const Kopf kopf = kopfTeilen(u.protokoll.kind);
+        u.name = kopf.name;
+        aufnehmen(std::move(u), kopf);
+    }
+}
+
+QList<Listenkind> nochNichtGeuebt(const QList<Listenkind>& klassenliste, const Auswahl& auswahl) {
+    QSet<QString> geuebt;
+    for (const Laufprotokoll* u : auswahl)
+        geuebt.insert(u->schluessel);
+    QList<Listenkind> kinder;
+    for (const Listenkind& k : klassenliste)
+        if (!geuebt.contains(kindschluessel({k.name, k.klasse})))
+            kinder << k;
+    return kinder;
+}
+
+QStringList geschriebeneNamen(const Auswahl& auswahl) {
+    QStringList namen;
+    for (const Laufprotokoll* u : auswahl) {
+        const QString kopf = u->protokoll.kind.simplified();
+        if (!namen.contains(kopf))
+            namen << kopf;
+    }
+    deutschSortieren(namen);
+    return namen;
+}
+
+Auswahl imZeitraum(const Auswahl& auswahl, const Zeitraum& zeitraum) {
+    Auswahl drin;
+    for (const Laufprotokoll* u : auswahl)
+        if (zeitraum.enthaelt(u->datum.date()))
+            drin << u;
+    return drin;
+}
+
+void Klassenauswertung::namenSetzen(const QString& schluessel) {
+    const QList<qsizetype> desKindes = laeufeVon_.value(schluessel);
+    Schreibweisen schreibweisen;
+    for (const qsizetype i : desKindes)
+        schreibweisen.zaehlen(kopfTeilen(laeufe_.at(i).protokoll.kind).name);
+    const QString name = listennamen_.value(schluessel, schreibweisen.haeufigste());
+    for (const qsizetype i : desKindes)
+        laeufe_[i].name = name;
+    schreibweisen_.insert(schluessel, schreibweisen);
+}
+
+// A practice without class goes to the child its name now belongs to.
+void Klassenauswertung::umziehen(qsizetype lauf) {
+    Laufprotokoll& u = laeufe_[lauf];
+    const Kopf kopf = zugehoerig(kopfTeilen(u.protokoll.kind));
+    const QString neu = kindschluessel(kopf);
+    const QString alt = u.schluessel;
+    if (neu == alt)
+        return;
+    auto bisher = laeufeVon_.find(alt);
+    bisher->removeOne(lauf);
+    if (bisher->isEmpty()) {
+        laeufeVon_.erase(bisher);
+        schreibweisen_.remove(alt);
+    } else {
+        namenSetzen(alt);
+    }
+    auto kind = laeufeVon_.find(neu);
+    if (kind == laeufeVon_.end())
+        kind = laeufeVon_.insert(neu, {});
+    kind->insert(std::ranges::lower_bound(*kind, lauf) - kind->begin(), lauf);
+    u.klasse = kopf.klasse;
+    u.schluessel = kind.key();
+    namenSetzen(u.schluessel);
 }
 
 bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
@@ -105,7 +258,42 @@ bool Klassenauswertung::uebernehmen(const NichtGelesen& datei) {
     return true;
 }
 
-void Klassenauswertung::aufnehmen(Laufprotokoll u) {
+void Klassenauswertung::aufnehmen(Laufprotokoll u, const Kopf& kopf) {
+    const QByteArray inhalt = abdruck(u);
+    if (const auto gleich = abdruecke_.constFind(inhalt); gleich != abdruecke_.cend()) {
+        // The protocol saved first counts; the copy is the later file.
+        Laufprotokoll& erstes = laeufe_[*gleich];
+        if (u.datum.isValid() && erstes.datum.isValid() && u.datum < erstes.datum) {
+            for (Doppelt& d : doppelte_)
+                if (d.gleichWie == erstes.datei)
+                    d.gleichWie = u.datei;
+            std::swap(erstes.datei, u.datei);
+            std::swap(erstes.datum, u.datum);
+        }
+        doppelte_ << Doppelt{u.datei, erstes.datei};
+        return;
+    }
+    abdruecke_.insert(inhalt, laeufe_.size());
+    const QString name = namensschluessel(kopf.name);
+    bool klasseNeu = false;
+    if (kopf.klasse.isEmpty()) {
+        ohneKlasse_[name] << laeufe_.size();
+    } else {
+        QSet<QString>& klassen = klassenVon_[name];
+        klasseNeu = !klassen.contains(kopf.klasse) && klassen.size() < 2;
+        klassen.insert(kopf.klasse);
+    }
+    const Kopf kind = zugehoerig(kopf);
+    u.klasse = kind.klasse;
+    u.schluessel = kindschluessel(kind);
+    aufnehmenAls(std::move(u));
+    // The first class of a name takes its practices without class along; a second sends them back.
+    if (klasseNeu)
+        for (const qsizetype i : ohneKlasse_.value(name))
+            umziehen(i);
+}
+
+void Klassenauswertung::aufnehmenAls(Laufprotokoll u) {
     Schreibweisen& schreibweisen = schreibweisen_[u.schluessel];
     schreibweisen.zaehlen(u.name);
     auto kind = laeufeVon_.find(u.schluessel);
@@ -117,7 +305,7 @@ void Klassenauswertung::aufnehmen(Laufprotokoll u) {
     laeufe_ << std::move(u);
     // Every practice of the child shows the spelling used most so far; the others change only
     // when that spelling does.
-    const QString name = schreibweisen.haeufigste();
+    const QString name = listennamen_.value(kind.key(), schreibweisen.haeufigste());
     if (name == laeufe_.at(desKindes.constFirst()).name) {
         laeufe_.last().name = name;
         return;
@@ -129,6 +317,10 @@ void Klassenauswertung::aufnehmen(Laufprotokoll u) {
 void Klassenauswertung::leeren() {
     laeufe_.clear();
     nichtGelesen_.clear();
+    doppelte_.clear();
+    abdruecke_.clear();
+    klassenVon_.clear();
+    ohneKlasse_.clear();
     bekannt_.clear();
     schreibweisen_.clear();
     laeufeVon_.clear();

@@ -2,6 +2,7 @@
 
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
+#include "protocol/Klassenliste.h"
 #include "protocol/Protokolldateien.h"
 #include "protocol/Protokollleser.h"
 
@@ -51,6 +52,15 @@ struct NichtGelesen {
     Protokollergebnis ergebnis; // grund() tells why
 };
 
+// A file that holds the same protocol as one read before (same header, practice time, counts and
+// lines): a child saved it twice, and it counts once.
+struct Doppelt {
+    QString datei;
+    QString gleichWie; // the file counted
+};
+// "gleiches Protokoll wie „Lisa 2b.txt“", the file named as the page names files.
+QString doppeltText(const Doppelt& doppelt);
+
 class Klassenauswertung {
 public:
     // Reads one file into the practices or the "nicht gelesen" list. False, and nothing
@@ -63,17 +73,39 @@ public:
     // may not be reachable now. False when its file is known already.
     bool uebernehmen(const Laufprotokoll& lauf);
     bool uebernehmen(const NichtGelesen& datei);
+    bool uebernehmen(const Doppelt& datei);
     void leeren();
 
     const QList<Laufprotokoll>& laeufe() const { return laeufe_; }
     const QList<NichtGelesen>& nichtGelesen() const { return nichtGelesen_; }
+    const QList<Doppelt>& doppelte() const { return doppelte_; }
+
+    // The class list and the names the teacher merged: a practice belongs to the child its name
+    // is assigned to, a child of the list shows with the list's spelling, and a practice without
+    // class joins a child of the list of its name as it joins one of the practices. Every
+    // practice read is sorted anew.
+    void klasseSetzen(const QList<Listenkind>& klassenliste, const QList<Zuordnung>& zuordnungen);
+    const QList<Listenkind>& klassenliste() const { return klassenliste_; }
+    const QList<Zuordnung>& zuordnungen() const { return zuordnungen_; }
 
 private:
     bool namensNeu(const QString& pfad);
-    void aufnehmen(Laufprotokoll u);
+    void aufnehmen(Laufprotokoll u, const Kopf& kopf);
+    void aufnehmenAls(Laufprotokoll u);
+    Kopf zugehoerig(const Kopf& kopf) const;
+    void umziehen(qsizetype lauf);
+    void namenSetzen(const QString& schluessel);
 
     QList<Laufprotokoll> laeufe_;
     QList<NichtGelesen> nichtGelesen_;
+    QList<Doppelt> doppelte_;
+    QHash<QByteArray, qsizetype> abdruecke_;      // the practice of each protocol's content
+    QHash<QString, QSet<QString>> klassenVon_;    // the classes of each name (namensschluessel)
+    QHash<QString, QList<qsizetype>> ohneKlasse_; // the practices without class of each name
+    QList<Listenkind> klassenliste_;
+    QList<Zuordnung> zuordnungen_;
+    QHash<QString, QString> listennamen_; // the list's spelling by the child's key
+    QHash<QString, Kopf> zuordnung_;      // by the key of the name as typed
     QSet<ui::Dateikennung> bekannt_;
     QSet<QString> bekannteNamen_;                 // of paths that lead nowhere
     QHash<QString, Schreibweisen> schreibweisen_; // by the child's key
@@ -83,6 +115,24 @@ private:
 
 using Auswahl = QList<const Laufprotokoll*>;
 Auswahl alle(const QList<Laufprotokoll>& laeufe);
+
+// The children of the class list without a practice among these, in the list's order.
+QList<Listenkind> nochNichtGeuebt(const QList<Listenkind>& klassenliste, const Auswahl& auswahl);
+// The headers the practices were saved under, each once, in German order: the names merged into
+// one child.
+QStringList geschriebeneNamen(const Auswahl& auswahl);
+
+// Days from von to bis, both included; a date not set leaves that side open.
+struct Zeitraum {
+    QDate von;
+    QDate bis;
+    bool enthaelt(const QDate& tag) const {
+        return (!von.isValid() || (tag.isValid() && tag >= von)) &&
+               (!bis.isValid() || (tag.isValid() && tag <= bis));
+    }
+};
+// The practices of the period, by the day they were saved.
+Auswahl imZeitraum(const Auswahl& auswahl, const Zeitraum& zeitraum);
 
 // Class, then child, then date, in German order.
 bool laufVor(const Laufprotokoll& a, const Laufprotokoll& b);

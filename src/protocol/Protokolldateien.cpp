@@ -1,5 +1,7 @@
 #include "protocol/Protokolldateien.h"
 
+#include "protocol/Klassenliste.h"
+
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +24,12 @@ QByteArray echterPfad(const QByteArray& pfad) {
     const QByteArray ergebnis(echt);
     std::free(echt);
     return ergebnis;
+}
+
+// The class list and the merged names lie beside the protocols and are none.
+bool listendatei(const QByteArray& name) {
+    static const QByteArray liste = klassenlistenname.toUtf8(), zuordnung = zuordnungsname.toUtf8();
+    return name == liste || name == zuordnung;
 }
 
 // Folders are opened from the top one name at a time without following a link, as the reader
@@ -79,7 +87,7 @@ public:
             }
             if (S_ISDIR(s.st_mode))
                 unterordner << std::pair(weg, ziel);
-            else if (name.toLower().endsWith(".txt"))
+            else if (name.toLower().endsWith(".txt") && !listendatei(name))
                 dateien_ << Protokollpfad{
                     ui::pfadAusBytes(weg),
                     ui::Fundstelle{ordner_,

@@ -17,7 +17,8 @@ struct Protokollpfad {
     std::optional<ui::Fundstelle> fund; // empty for a file the teacher named, read as named
 };
 
-// The .txt names in a folder and its subfolders, sorted by path, whatever they name: the reader
+// The .txt names in a folder and its subfolders but the class list and the merged names, sorted
+// by path, whatever they name: the reader
 // tells why a pipe or a folder is no protocol. A link, to a folder or a file, is followed only
 // when its target lies inside the folder, and every folder is entered once, so the walk never
 // leaves the folder nor runs in circles. Names that are no UTF-8 keep their bytes (see

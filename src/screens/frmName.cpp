@@ -1,5 +1,6 @@
 #include "screens/frmName.h"
 
+#include "protocol/Kinder.h"
 #include "screens/Bausatz.h"
 #include "screens/Farben.h"
 #include "ui/Twips.h"
@@ -7,10 +8,12 @@
 #include "ui/qt/Bild.h"
 
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <functional>
 
 namespace {
@@ -173,4 +176,36 @@ void frmName::cmdZurueck_Click() {
 
 void frmName::cmdAbbrechen_Click() {
     emit abbrechen();
+}
+
+void frmName::setzeKlassenliste(const QList<protocol::Listenkind>& kinder) {
+    klassenliste_ = kinder;
+    QStringList namen;
+    for (const protocol::Listenkind& kind : kinder)
+        if (!namen.contains(kind.name))
+            namen << kind.name;
+    protocol::deutschSortieren(namen);
+    if (!namensvorschlag) {
+        namensvorschlag = new QCompleter(this);
+        namensvorschlag->setCaseSensitivity(Qt::CaseInsensitive);
+        namensvorschlag->setCompletionMode(QCompleter::PopupCompletion);
+        namensvorschlag->setModel(new QStringListModel(namensvorschlag));
+        txtName->setCompleter(namensvorschlag);
+        connect(namensvorschlag, qOverload<const QString&>(&QCompleter::activated), this,
+                &frmName::namensvorschlag_Activated);
+    }
+    static_cast<QStringListModel*>(namensvorschlag->model())->setStringList(namen);
+}
+
+// Of a name in two classes the class is left to the child.
+void frmName::namensvorschlag_Activated(const QString& name) {
+    QString klasse;
+    int gefunden = 0;
+    for (const protocol::Listenkind& kind : std::as_const(klassenliste_))
+        if (kind.name == name) {
+            klasse = kind.klasse;
+            ++gefunden;
+        }
+    if (gefunden == 1 && !klasse.isEmpty())
+        txtKlasse->setText(klasse);
 }

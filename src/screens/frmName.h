@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Klassenliste.h"
 #include "ui/qt/Formular.h"
 
 #include <array>
@@ -8,6 +9,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QCompleter;
 class QPushButton;
 
 // Name and class before a practice. The class is composed from a grade and a group button
@@ -28,6 +30,10 @@ public:
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+    // Offers the names of the class list while the child types, from the first letters whatever
+    // their case; picking a name fills its class. Any other name can still be typed.
+    void setzeKlassenliste(const QList<protocol::Listenkind>& kinder);
+    void namensvorschlag_Activated(const QString& name);
 
     QLabel* Label2;
     std::array<QLabel*, 2> lblName;
@@ -44,6 +50,7 @@ public:
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
+    QCompleter* namensvorschlag = nullptr; // with a class list only
 
 signals:
     // "Weiter", once this window is hidden: the practice time comes next.
@@ -52,4 +59,7 @@ signals:
     void zurueck(const QString& name, const QString& klasse);
     // "Abbrechen", and a close by the user: the window and its entries are unloaded.
     void abbrechen();
+
+private:
+    QList<protocol::Listenkind> klassenliste_;
 };

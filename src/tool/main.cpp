@@ -349,6 +349,7 @@ QString protokollGrund(const protocol::Protokollergebnis& e) {
 // go to. The number of such folders.
 int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, QTextStream& meldungen) {
     int ungelesen = 0;
+    QStringList ordner;
     for (const QString& ort : orte) {
         if (!ui::istOrdner(ort)) {
             auswertung.hinzufuegen(ort);
@@ -366,13 +367,19 @@ int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, Q
             ++ungelesen;
             continue;
         }
+        ordner << ort;
         for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ort))
             auswertung.hinzufuegen(datei);
     }
+    const protocol::Klassenlisten listen = protocol::klassenlistenLesen(ordner);
+    for (const QString& meldung : listen.meldungen)
+        meldungen << sicher(meldung) << Qt::endl;
+    if (!listen.kinder.isEmpty() || !listen.zuordnungen.isEmpty())
+        auswertung.klasseSetzen(listen.kinder, listen.zuordnungen);
     return ungelesen;
 }
 
-int bericht(const QStringList& orte, bool csv, bool json) {
+int bericht(const QStringList& orte, bool csv, bool json, const protocol::Zeitraum& zeitraum) {
     protocol::Klassenauswertung auswertung;
     const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
     const int ende = auswertung.laeufe().isEmpty() ? Abgelehnt : Erfolg;
@@ -380,22 +387,26 @@ int bericht(const QStringList& orte, bool csv, bool json) {
     if (json) {
         QFile stdoutDatei;
         if (!stdoutDatei.open(stdout, QIODevice::WriteOnly) ||
-            !protocol::berichtJson(stdoutDatei, auswertung, protokollGrund))
+            !protocol::berichtJson(stdoutDatei, auswertung, protokollGrund, zeitraum))
             return Abgelehnt;
         return ende;
     }
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         (csv ? fehler() : aus()) << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis)
                                  << Qt::endl;
+    for (const protocol::Doppelt& d : auswertung.doppelte())
+        (csv ? fehler() : aus()) << sicher(d.datei) << ": counted once: the same protocol as "
+                                 << sicher(d.gleichWie) << Qt::endl;
     if (csv) {
         QFile stdoutDatei;
         if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
-            stdoutDatei.write(protocol::tabelleCsv(protocol::jeLauf(protocol::alle(auswertung.laeufe()))));
+            stdoutDatei.write(protocol::tabelleCsv(
+                protocol::jeLauf(protocol::imZeitraum(protocol::alle(auswertung.laeufe()), zeitraum))));
         return ende;
     }
-    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty())
+    if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty() || !auswertung.doppelte().isEmpty())
         aus() << Qt::endl;
-    aus() << protocol::berichtText(auswertung, sicher) << Qt::flush;
+    aus() << protocol::berichtText(auswertung, sicher, zeitraum) << Qt::flush;
     return ende;
 }
 
@@ -527,7 +538,7 @@ const QString beschreibung =
                    "Commands:\n"
                    "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
                    "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
-                   "  report FOLDER|FILE... [--csv|--json]\n"
+                   "  report FOLDER|FILE... [--csv|--json] [--since YYYY-MM-DD] [--until YYYY-MM-DD]\n"
                    "                             the table, error profile and words of the protocols\n"
                    "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
                    "                             one exercise file per child with the words it misspelled\n"
@@ -571,6 +582,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Print the table as CSV for a spreadsheet (UTF-8, semicolons)."));
+    const QCommandLineOption seit(QStringLiteral("since"),
+                                  QStringLiteral("Only practices saved on this day or later."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption bis(QStringLiteral("until"),
+                                 QStringLiteral("Only practices saved on this day or earlier."),
+                                 QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption kategorie(
         QStringLiteral("category"),
         QStringLiteral("Only words of this error category, named as the report names it (repeatable)."),
@@ -616,10 +633,14 @@ int main(int argc, char* argv[]) {
             QStringLiteral("Reads the protocols the children saved (every .txt file of a folder and its\n"
                            "subfolders, following links only within the folder, or the files named) and\n"
                            "prints the table of practices, the error profile and the words with errors.\n"
-                           "A file is read once, whatever names lead to it. Exit status 1 when no\n"
+                           "A file is read once, whatever names lead to it; a protocol saved twice counts\n"
+                           "once. A folder's Klassenliste.txt and Namenszuordnung.txt are honoured: the\n"
+                           "children of the list without a practice are named. Exit status 1 when no\n"
                            "protocol was read."));
         parser.addOption(json);
         parser.addOption(csv);
+        parser.addOption(seit);
+        parser.addOption(bis);
     } else if (befehl == QLatin1String("exercises")) {
         protokollbefehl(
             QStringLiteral("Reads the protocols as report does and writes one exercise file per child into\n"
@@ -696,6 +717,20 @@ int main(int argc, char* argv[]) {
                           .arg(protocol::hoechsteKinduebung)
                           .arg(parser.value(hoechstens));
     }
+    protocol::Zeitraum zeitraum;
+    if (befehl == QLatin1String("report") && meldung.isEmpty()) {
+        for (const auto& [option, tag] : {std::pair(&seit, &zeitraum.von), std::pair(&bis, &zeitraum.bis)}) {
+            if (!parser.isSet(*option))
+                continue;
+            *tag = QDate::fromString(parser.value(*option), Qt::ISODate);
+            if (!tag->isValid() && meldung.isEmpty())
+                meldung = QStringLiteral("--%1 takes a day as YYYY-MM-DD, not \"%2\"")
+                              .arg(option->names().constFirst(), parser.value(*option));
+        }
+        if (meldung.isEmpty() && zeitraum.von.isValid() && zeitraum.bis.isValid() &&
+            zeitraum.bis < zeitraum.von)
+            meldung = QStringLiteral("--until is before --since");
+    }
     QList<qsizetype> arten;
     std::optional<protocol::Stufe> gewaehlteStufe;
     if (befehl == QLatin1String("words") && meldung.isEmpty()) {
@@ -726,7 +761,7 @@ int main(int argc, char* argv[]) {
     else if (befehl == QLatin1String("say"))
         ende = sagen(argumente.mid(1), parser.value(wav));
     else if (befehl == QLatin1String("report"))
-        ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json));
+        ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json), zeitraum);
     else
         ende = zeigen(argumente.at(1), parser.isSet(json));
     return ausgabeGeschrieben() ? ende : Abgelehnt;
