@@ -358,6 +358,40 @@ private slots:
         QCOMPARE(protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(eintrag))), art);
     }
 
+    // Whether an error puts the category's spelling where the word has none, in each category
+    // both ways; the group exercise takes mostly contrast words for the first kind.
+    void overUse_data() {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("zuviel");
+        QTest::newRow("small for capital") << u"t (Tasche)"_s << false;
+        QTest::newRow("capital for small") << u"L (laufen)"_s << true;
+        QTest::newRow("a for ä") << u"Ka (Käfig)"_s << false;
+        QTest::newRow("ä for e") << u"Wä (Wetter)"_s << true;
+        QTest::newRow("s for ß") << u"Fus (Fuß)"_s << false;
+        QTest::newRow("ß for s") << u"Graß (Gras)"_s << true;
+        QTest::newRow("s doubled where single") << u"Ross (Rose)"_s << true;
+        QTest::newRow("e of ie left out") << u"Spil (Spiel)"_s << false;
+        QTest::newRow("ie for i") << u"Tie (Tiger)"_s << true;
+        QTest::newRow("consonant not doubled") << u"Hüte (Hütte)"_s << false;
+        QTest::newRow("consonant doubled") << u"Brudd (Bruder)"_s << true;
+        QTest::newRow("ck left out") << u"Zuk (Zucker)"_s << false;
+        QTest::newRow("c for k") << u"Hac (Haken)"_s << true;
+        QTest::newRow("h left out") << u"far (fahren)"_s << false;
+        QTest::newRow("h where none belongs") << u"Schah (Schal)"_s << true;
+        QTest::newRow("t for d") << u"Hunt (Hund)"_s << false;
+        QTest::newRow("d for t") << u"Brod (Brot)"_s << true;
+        QTest::newRow("f for v") << u"F (Vogel)"_s << false;
+        QTest::newRow("v for f") << u"V (Fisch)"_s << true;
+        QTest::newRow("punctuation") << u"Stop. (Stopp)"_s << false;
+    }
+    void overUse() {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, zuviel);
+        const std::optional<protocol::Fehlerstelle> stelle = protocol::fehlerstelle(eintrag);
+        QVERIFY(stelle);
+        QCOMPARE(protocol::uebergebrauch(*stelle), zuviel);
+    }
+
     // Protocols, CSV and JSON files of teachers carry these names, in this order.
     void namesAndOrder() {
         QStringList namen;
