@@ -41,6 +41,36 @@ QByteArray bericht(const protocol::Klassenauswertung& k) {
 
 } // namespace
 
+namespace {
+
+// Each child's exercise, "file: words", from protocols given as "Kind: entry; entry".
+QStringList uebungenJeKind(const QStringList& protokolle, int hoechstens,
+                           const QList<protocol::Bankwort>& bank = {}) {
+    QTemporaryDir ordner;
+    for (qsizetype i = 0; i < protokolle.size(); ++i) {
+        const qsizetype trenner = protokolle.at(i).indexOf(u':');
+        protokolle::Werte w;
+        w.kind = protokolle.at(i).left(trenner);
+        const QString zeilen = protokolle.at(i).mid(trenner + 1).trimmed();
+        w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
+        w.fehler = static_cast<qint16>(w.eintraege.size());
+        if (protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty())
+            return {u"not written"_s};
+    }
+    protocol::Klassenauswertung k;
+    for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
+        k.hinzufuegen(datei);
+    if (k.uebungen().size() != protokolle.size())
+        return {u"not read"_s};
+    QStringList ergebnis;
+    for (const protocol::Kinduebung& u :
+         protocol::kinduebungen(protocol::alle(k.uebungen()), hoechstens, bank))
+        ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
+    return ergebnis;
+}
+
+} // namespace
+
 class TestKlassenauswertung : public QObject {
     Q_OBJECT
 private slots:
@@ -660,24 +690,45 @@ private slots:
         QFETCH(QStringList, protokolle);
         QFETCH(int, hoechstens);
         QFETCH(QStringList, erwartet);
-        QTemporaryDir ordner;
-        for (qsizetype i = 0; i < protokolle.size(); ++i) {
-            const qsizetype trenner = protokolle.at(i).indexOf(u':');
-            protokolle::Werte w;
-            w.kind = protokolle.at(i).left(trenner);
-            const QString zeilen = protokolle.at(i).mid(trenner + 1).trimmed();
-            w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
-            w.fehler = static_cast<qint16>(w.eintraege.size());
-            QVERIFY(!protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty());
+        QCOMPARE(uebungenJeKind(protokolle, hoechstens), erwartet);
+    }
+
+    // Given the bank, three contrast words follow each seven of the child's own, of its level and
+    // first of the categories whose spelling it over-uses; the limit holds for both together.
+    void exercisesPerChildWithContrast_data() {
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("seven own words, three contrast words of the over-used ie")
+            << 30
+            << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus, Kino, Spiel, Tiger, Zug, "
+                           u"Igel, Kilo, Pirat"_s};
+        QTest::newRow("within the limit")
+            << 4 << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus"_s};
+    }
+    void exercisesPerChildWithContrast() {
+        QFETCH(int, hoechstens);
+        QFETCH(QStringList, erwartet);
+        const protocol::Wortschatz bank = protocol::wortschatzLesen(
+            "[ie]\nBiene | Regelwort\nIgel | Kontrastwort\nKilo | Kontrastwort\nPirat | Kontrastwort\n"
+            "[Dehnungs-h]\nSchal | Kontrastwort\nTor | Kontrastwort\nTal | Kontrastwort\n",
+            protocol::Stufe::Klasse12, u"a.txt"_s);
+        QList<protocol::Bankwort> woerter = bank.woerter;
+        woerter << protocol::wortschatzLesen("[ie]\nBenzin | Kontrastwort\n", protocol::Stufe::Klasse34,
+                                             u"b.txt"_s)
+                       .woerter;
+        const QStringList protokolle{
+            u"Lisa 2b: Tie (Tiger); Kie (Kino); Spil (Spiel); far (fahren); Hx (Haus); Bx (Baum); Zx (Zug)"_s};
+        QStringList ergebnis = uebungenJeKind(protokolle, hoechstens, woerter);
+        if (hoechstens == 4) {
+            // The one contrast word is drawn; which one, the child decides.
+            QCOMPARE(ergebnis.size(), 1);
+            const QString zuletzt = ergebnis.first().section(u", "_s, -1);
+            QVERIFY2(QStringList({u"Igel"_s, u"Kilo"_s, u"Pirat"_s}).contains(zuletzt), qPrintable(zuletzt));
+            ergebnis.first().chop(zuletzt.size() + 2);
         }
-        protocol::Klassenauswertung k;
-        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
-            k.hinzufuegen(datei);
-        QCOMPARE(k.uebungen().size(), protokolle.size());
-        QStringList ergebnis;
-        for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.uebungen()), hoechstens))
-            ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
         QCOMPARE(ergebnis, erwartet);
+        QCOMPARE(uebungenJeKind(protokolle, hoechstens, woerter),
+                 uebungenJeKind(protokolle, hoechstens, woerter));
     }
 
     void misspelledWordsFileName_data() {

@@ -2,6 +2,8 @@
 #include "protocol/Fehlerarten.h"
 #include "protocol/Wortschatz.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -340,6 +342,20 @@ private slots:
         QCOMPARE(gezaehlt, (QList<int>{jeArt.at(0), jeArt.at(1), jeArt.at(2)}));
         QVERIFY(std::is_sorted(gezogen.begin(), gezogen.end(),
                                [](const auto& a, const auto& b) { return a.fehlerart < b.fehlerart; }));
+    }
+
+    // The teachers' help names every strategy as the bank and the tool name it.
+    void helpNamesStrategies() {
+        QFile seite(
+            QDir(QStringLiteral(MORVILO_WORTSCHATZ)).filePath(u"../help/_Lehrkraefte/lehrerzimmer.htm"_s));
+        QVERIFY(seite.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(seite.readAll());
+        for (const protocol::Strategie s : protocol::strategien)
+            QVERIFY2(text.contains(u"<b>"_s + protocol::strategieName(s) + u"</b>"_s),
+                     qPrintable(protocol::strategieName(s)));
+        for (const protocol::Rolle r : protocol::rollen)
+            QVERIFY2(text.contains(u"<b>"_s + protocol::rollenName(r) + u"</b>"_s),
+                     qPrintable(protocol::rollenName(r)));
     }
 
     // Whatever is asked of it, a draw never gives a word twice: not from the whole bank, not from

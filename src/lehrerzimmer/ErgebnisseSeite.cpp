@@ -633,7 +633,10 @@ void ErgebnisseSeite::uebungenFuerJedesKind() {
         return;
     einstellungen::merken(Ort::Uebungen, *ordner);
 
-    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
+    // Contrast words of the bank come beside each child's own words.
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner);
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens, bank.woerter);
     std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
     ui::Ablageweg weg;
     weg.dienste = &ui::dienste();

@@ -467,8 +467,10 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
+    // Contrast words of the bank come beside each child's own words, when the bank is there.
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
     const QList<protocol::Kinduebung> kinder =
-        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens);
+        protocol::kinduebungen(protocol::alle(auswertung.uebungen()), hoechstens, bank.woerter);
     // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
     // stays as it is.
     const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
