@@ -42,6 +42,38 @@ QByteArray bericht(const protocol::Klassenauswertung& k) {
 
 } // namespace
 
+namespace {
+
+// Each child's exercise, "file: words", from protocols given as "Kind: entry; entry".
+QStringList uebungenJeKind(const QStringList& protokolle, int hoechstens,
+                           const QList<protocol::Bankwort>& bank = {}) {
+    QTemporaryDir ordner;
+    for (qsizetype i = 0; i < protokolle.size(); ++i) {
+        const qsizetype trenner = protokolle.at(i).indexOf(u':');
+        protokolle::Werte w;
+        w.kind = protokolle.at(i).left(trenner);
+        const QString zeilen = protokolle.at(i).mid(trenner + 1).trimmed();
+        w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
+        w.fehler = static_cast<qint16>(w.eintraege.size());
+        if (protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty())
+            return {u"not written"_s};
+    }
+    protocol::Klassenauswertung k;
+    for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
+        k.hinzufuegen(datei);
+    if (k.laeufe().size() != protokolle.size())
+        return {u"not read"_s};
+    QStringList ergebnis;
+    for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), hoechstens, bank))
+        ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
+    // The quick look says the same as the making.
+    if (protocol::hatKinduebung(protocol::alle(k.laeufe())) == ergebnis.isEmpty())
+        return {u"hatKinduebung disagrees"_s};
+    return ergebnis;
+}
+
+} // namespace
+
 class TestKlassenauswertung : public QObject {
     Q_OBJECT
 private slots:
@@ -357,6 +389,40 @@ private slots:
         QFETCH(QString, eintrag);
         QFETCH(QString, art);
         QCOMPARE(protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(eintrag))), art);
+    }
+
+    // Whether an error puts the category's spelling where the word has none, in each category
+    // both ways; the group exercise takes mostly contrast words for the first kind.
+    void overUse_data() {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("zuviel");
+        QTest::newRow("small for capital") << u"t (Tasche)"_s << false;
+        QTest::newRow("capital for small") << u"L (laufen)"_s << true;
+        QTest::newRow("a for ä") << u"Ka (Käfig)"_s << false;
+        QTest::newRow("ä for e") << u"Wä (Wetter)"_s << true;
+        QTest::newRow("s for ß") << u"Fus (Fuß)"_s << false;
+        QTest::newRow("ß for s") << u"Graß (Gras)"_s << true;
+        QTest::newRow("s doubled where single") << u"Ross (Rose)"_s << true;
+        QTest::newRow("e of ie left out") << u"Spil (Spiel)"_s << false;
+        QTest::newRow("ie for i") << u"Tie (Tiger)"_s << true;
+        QTest::newRow("consonant not doubled") << u"Hüte (Hütte)"_s << false;
+        QTest::newRow("consonant doubled") << u"Brudd (Bruder)"_s << true;
+        QTest::newRow("ck left out") << u"Zuk (Zucker)"_s << false;
+        QTest::newRow("c for k") << u"Hac (Haken)"_s << true;
+        QTest::newRow("h left out") << u"far (fahren)"_s << false;
+        QTest::newRow("h where none belongs") << u"Schah (Schal)"_s << true;
+        QTest::newRow("t for d") << u"Hunt (Hund)"_s << false;
+        QTest::newRow("d for t") << u"Brod (Brot)"_s << true;
+        QTest::newRow("f for v") << u"F (Vogel)"_s << false;
+        QTest::newRow("v for f") << u"V (Fisch)"_s << true;
+        QTest::newRow("punctuation") << u"Stop. (Stopp)"_s << false;
+    }
+    void overUse() {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, zuviel);
+        const std::optional<protocol::Fehlerstelle> stelle = protocol::fehlerstelle(eintrag);
+        QVERIFY(stelle);
+        QCOMPARE(protocol::uebergebrauch(*stelle), zuviel);
     }
 
     // Protocols, CSV and JSON files of teachers carry these names, in this order.
@@ -833,25 +899,45 @@ private slots:
         QFETCH(QStringList, protokolle);
         QFETCH(int, hoechstens);
         QFETCH(QStringList, erwartet);
-        QTemporaryDir ordner;
-        for (qsizetype i = 0; i < protokolle.size(); ++i) {
-            const qsizetype trenner = protokolle.at(i).indexOf(u':');
-            protokolle::Werte w;
-            w.kind = protokolle.at(i).left(trenner);
-            const QString zeilen = protokolle.at(i).mid(trenner + 1).trimmed();
-            w.eintraege = zeilen.isEmpty() ? QStringList() : zeilen.split(u"; "_s);
-            w.fehler = static_cast<qint16>(w.eintraege.size());
-            QVERIFY(!protokolle::ablegen(ordner.filePath(u"%1.txt"_s.arg(i)), protokolle::utf8(w)).isEmpty());
+        QCOMPARE(uebungenJeKind(protokolle, hoechstens), erwartet);
+    }
+
+    // Given the bank, three contrast words follow each seven of the child's own, of its level and
+    // first of the categories whose spelling it over-uses; the limit holds for both together.
+    void exercisesPerChildWithContrast_data() {
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("seven own words, three contrast words of the over-used ie")
+            << 30
+            << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus, Kino, Spiel, Tiger, Zug, "
+                           u"Igel, Kilo, Pirat"_s};
+        QTest::newRow("within the limit")
+            << 4 << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus"_s};
+    }
+    void exercisesPerChildWithContrast() {
+        QFETCH(int, hoechstens);
+        QFETCH(QStringList, erwartet);
+        const protocol::Wortschatz bank = protocol::wortschatzLesen(
+            "[ie]\nBiene | Regelwort\nIgel | Kontrastwort\nKilo | Kontrastwort\nPirat | Kontrastwort\n"
+            "[Dehnungs-h]\nSchal | Kontrastwort\nTor | Kontrastwort\nTal | Kontrastwort\n",
+            protocol::Stufe::Klasse12, u"a.txt"_s);
+        QList<protocol::Bankwort> woerter = bank.woerter;
+        woerter << protocol::wortschatzLesen("[ie]\nBenzin | Kontrastwort\n", protocol::Stufe::Klasse34,
+                                             u"b.txt"_s)
+                       .woerter;
+        const QStringList protokolle{
+            u"Lisa 2b: Tie (Tiger); Kie (Kino); Spil (Spiel); far (fahren); Hx (Haus); Bx (Baum); Zx (Zug)"_s};
+        QStringList ergebnis = uebungenJeKind(protokolle, hoechstens, woerter);
+        if (hoechstens == 4) {
+            // The one contrast word is drawn; which one, the child decides.
+            QCOMPARE(ergebnis.size(), 1);
+            const QString zuletzt = ergebnis.first().section(u", "_s, -1);
+            QVERIFY2(QStringList({u"Igel"_s, u"Kilo"_s, u"Pirat"_s}).contains(zuletzt), qPrintable(zuletzt));
+            ergebnis.first().chop(zuletzt.size() + 2);
         }
-        protocol::Klassenauswertung k;
-        for (const protocol::Protokollpfad& datei : protocol::protokolldateien(ordner.path()))
-            k.hinzufuegen(datei);
-        QCOMPARE(k.laeufe().size(), protokolle.size());
-        QStringList ergebnis;
-        for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), hoechstens))
-            ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
         QCOMPARE(ergebnis, erwartet);
-        QCOMPARE(protocol::hatKinduebung(protocol::alle(k.laeufe())), !erwartet.isEmpty());
+        QCOMPARE(uebungenJeKind(protokolle, hoechstens, woerter),
+                 uebungenJeKind(protokolle, hoechstens, woerter));
     }
 
     void misspelledWordsFileName_data() {

@@ -249,6 +249,34 @@ private slots:
         QCOMPARE(protocol::gruppenuebung(m, protocol::Gruppe{}, bank, zufall), QStringList());
     }
 
+    // Beside the group's own words, bank words about seven with the spelling to three without;
+    // a group that mostly over-uses the spelling gets mostly words without it.
+    void groupExerciseContrast_data() {
+        QTest::addColumn<QString>("protokoll");
+        QTest::addColumn<int>("kontrast"); // of the 20 bank words
+        QTest::newRow("spelling left out") << u"Anna 2b /10: Spil (Spiel); Bin (Biene); Tie (Tiger)"_s << 6;
+        QTest::newRow("spelling over-used") << u"Anna 2b /10: Tie (Tiger); Kie (Kino); Bin (Biene)"_s << 14;
+    }
+    void groupExerciseContrast() {
+        QFETCH(QString, protokoll);
+        QFETCH(int, kontrast);
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {protokoll});
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        const qsizetype art = protocol::fehlerartNachName(ie);
+        const protocol::Gruppe g = protocol::gruppe(m, {{0, art}});
+        QList<protocol::Bankwort> bank;
+        for (int i = 0; i < 30; ++i) {
+            bank << protocol::Bankwort{u"Regel%1"_s.arg(i), art, protocol::Stufe::Klasse12};
+            bank << protocol::Bankwort{u"Kontrast%1"_s.arg(i), art, protocol::Stufe::Klasse12,
+                                       protocol::Rolle::Kontrastwort};
+        }
+        QRandomGenerator zufall(7);
+        const QStringList woerter = protocol::gruppenuebung(m, g, bank, zufall);
+        QCOMPARE(woerter.size(), 3 + protocol::gruppenBankwoerter);
+        QCOMPARE(woerter.filter(u"Kontrast"_s).size(), kontrast);
+    }
+
     void progress() {
         QTemporaryDir ordner;
         const auto k = klasse(ordner, {u"Lisa 3b /10: Sone (Sonne); Hüte (Hütte)"_s, u"Lisa 3b /0:"_s,

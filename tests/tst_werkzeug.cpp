@@ -780,35 +780,47 @@ private slots:
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<QStringList>("arten");
         QTest::addColumn<QString>("stufe");
-        QTest::newRow("everything") << QStringList{} << QStringList{} << QString();
+        QTest::addColumn<QString>("rolle");
+        QTest::newRow("everything") << QStringList{} << QStringList{} << QString() << QString();
         QTest::newRow("one category")
             << QStringList{QStringLiteral("--category"), QStringLiteral("ck und tz")}
-            << QStringList{QStringLiteral("ck und tz")} << QString();
+            << QStringList{QStringLiteral("ck und tz")} << QString() << QString();
         QTest::newRow("one level") << QStringList{QStringLiteral("--level"), QStringLiteral("3/4")}
-                                   << QStringList{} << QStringLiteral("3/4");
+                                   << QStringList{} << QStringLiteral("3/4") << QString();
         QTest::newRow("two categories, named in other case, and a level")
             << QStringList{QStringLiteral("--category"), QStringLiteral(u"S, SS UND ß"),
                            QStringLiteral("--category"), QStringLiteral("Dehnungs-h"),
                            QStringLiteral("--level"),    QStringLiteral("1/2")}
             << QStringList{QStringLiteral(u"s, ss und ß"), QStringLiteral("Dehnungs-h")}
-            << QStringLiteral("1/2");
+            << QStringLiteral("1/2") << QString();
+        QTest::newRow("contrast words of one category")
+            << QStringList{QStringLiteral("--role"), QStringLiteral("Kontrastwort"),
+                           QStringLiteral("--category"), QStringLiteral("ie")}
+            << QStringList{QStringLiteral("ie")} << QString() << QStringLiteral("Kontrastwort");
     }
     void words() {
         QFETCH(QStringList, argumente);
         QFETCH(QStringList, arten);
         QFETCH(QString, stufe);
+        QFETCH(QString, rolle);
         QList<qsizetype> artnummern;
         for (const QString& a : arten)
             artnummern << protocol::fehlerartNachName(a);
-        const QList<protocol::Bankwort> erwartet =
+        QList<protocol::Bankwort> erwartet =
             protocol::wortschatzFiltern(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
                                         artnummern, protocol::stufeAusName(stufe));
-        QVERIFY(erwartet.size() >= 40);
+        if (!rolle.isEmpty())
+            erwartet = protocol::nachRolle(erwartet, *protocol::rolleAusName(rolle));
+        QVERIFY(erwartet.size() >= 30);
         QJsonArray liste;
         for (const protocol::Bankwort& w : erwartet)
             liste.append(QJsonObject{{QStringLiteral("word"), w.wort},
                                      {QStringLiteral("category"), protocol::fehlerartName(w.fehlerart)},
-                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)}});
+                                     {QStringLiteral("level"), protocol::stufenName(w.stufe)},
+                                     {QStringLiteral("role"), protocol::rollenName(w.rolle)},
+                                     {QStringLiteral("strategy"), protocol::strategieName(w.strategie)},
+                                     {QStringLiteral("proof"), w.beweis.isEmpty() ? QJsonValue() : w.beweis},
+                                     {QStringLiteral("tags"), QJsonArray::fromStringList(w.merkmale)}});
 
         const Lauf json = mvl(QStringList{QStringLiteral("words"), QStringLiteral("--json")} + argumente);
         QCOMPARE(json.status, 0);
@@ -820,10 +832,87 @@ private slots:
         const QStringList zeilen = text.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), erwartet.size() + 2);
         const protocol::Bankwort& erstes = erwartet.first();
-        QCOMPARE(zeilen.at(1).split(QRegularExpression(QStringLiteral(" {2,}"))),
-                 (QStringList{erstes.wort, protocol::stufenName(erstes.stufe),
-                              protocol::fehlerartName(erstes.fehlerart)}));
+        QStringList ersteZeile{erstes.wort, protocol::stufenName(erstes.stufe),
+                               protocol::fehlerartName(erstes.fehlerart), protocol::rollenName(erstes.rolle),
+                               protocol::strategieName(erstes.strategie)};
+        if (!erstes.beweis.isEmpty())
+            ersteZeile << erstes.beweis;
+        QCOMPARE(zeilen.at(1).split(QRegularExpression(QStringLiteral(" {2,}"))), ersteZeile);
         QCOMPARE(zeilen.last(), QStringLiteral("%1 words").arg(erwartet.size()));
+    }
+
+    // A drawn list: one word a line, none twice, from the choice, the same again for the same seed,
+    // about seven rule or memory words to three contrast words.
+    void wordsDrawn() {
+        const QList<protocol::Bankwort> bank =
+            protocol::wortschatzFiltern(protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                                        {protocol::fehlerartNachName(u"ie")}, protocol::Stufe::Klasse12);
+        QHash<QString, protocol::Rolle> rollen;
+        for (const protocol::Bankwort& w : bank)
+            rollen.insert(w.wort, w.rolle);
+        const QStringList argumente{
+            QStringLiteral("words"),      QStringLiteral("--draw"), QStringLiteral("20"),
+            QStringLiteral("--category"), QStringLiteral("ie"),     QStringLiteral("--level"),
+            QStringLiteral("1/2"),        QStringLiteral("--seed"), QStringLiteral("5")};
+        const Lauf lauf = mvl(argumente);
+        QCOMPARE(lauf.status, 0);
+        QCOMPARE(lauf.fehler, QString());
+        const QStringList woerter = lauf.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(woerter.size(), 20);
+        QCOMPARE(QSet<QString>(woerter.cbegin(), woerter.cend()).size(), 20);
+        int kontrast = 0;
+        for (const QString& w : woerter) {
+            QVERIFY2(rollen.contains(w), qPrintable(w));
+            kontrast += rollen.value(w) == protocol::Rolle::Kontrastwort;
+        }
+        QCOMPARE(kontrast, 6);
+        QCOMPARE(mvl(argumente).aus, lauf.aus);
+
+        // A level drawn whole is every word of it once.
+        const Lauf alle = mvl({QStringLiteral("words"), QStringLiteral("--draw"), QStringLiteral("1000"),
+                               QStringLiteral("--level"), QStringLiteral("1/2")});
+        QCOMPARE(alle.status, 0);
+        const QStringList ausgelost = alle.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(QSet<QString>(ausgelost.cbegin(), ausgelost.cend()).size(), ausgelost.size());
+        QCOMPARE(ausgelost.size(), protocol::wortschatzFiltern(
+                                       protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                                       {}, protocol::Stufe::Klasse12)
+                                       .size());
+    }
+
+    void wordsWrongUse_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unknown role") << QStringList{QStringLiteral("--role"), QStringLiteral("Regel")}
+                                      << QStringLiteral("unknown role \"Regel\"");
+        QTest::newRow("draw nothing") << QStringList{QStringLiteral("--draw"), QStringLiteral("0")}
+                                      << QStringLiteral("--draw takes a number from 1 to 1000, not \"0\"");
+        QTest::newRow("seed without draw") << QStringList{QStringLiteral("--seed"), QStringLiteral("3")}
+                                           << QStringLiteral("--seed goes with --draw");
+        QTest::newRow("seed no number") << QStringList{QStringLiteral("--draw"), QStringLiteral("3"),
+                                                       QStringLiteral("--seed"), QStringLiteral("x")}
+                                        << QStringLiteral("--seed takes a whole number, not \"x\"");
+    }
+    void wordsWrongUse() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Lauf lauf = mvl(QStringList{QStringLiteral("words")} + argumente);
+        QCOMPARE(lauf.status, 2);
+        QVERIFY(lauf.aus.isEmpty());
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    }
+
+    // The help names the roles and the strategies by the values the bank and --json use.
+    void wordsHelpNamesStrategies() {
+        const Lauf lauf = mvl({QStringLiteral("words"), QStringLiteral("--help")});
+        QCOMPARE(lauf.status, 0);
+        const QString hilfe = QString(lauf.aus).simplified();
+        for (const protocol::Strategie s : protocol::strategien)
+            QVERIFY2(hilfe.contains(u'"' + protocol::strategieName(s) + u'"'),
+                     qPrintable(protocol::strategieName(s)));
+        for (const protocol::Rolle r : protocol::rollen)
+            QVERIFY(hilfe.contains(u'"' + protocol::rollenName(r) + u'"'));
+        QVERIFY(hilfe.contains(QStringLiteral("--draw")));
     }
 
     void wordsWithoutBank() {
@@ -838,8 +927,9 @@ private slots:
         QVERIFY(prozess.readAllStandardError().contains("the word bank was not found"));
     }
 
-    // A bank edited by hand: a category's header given twice lists its words once, and lines with
-    // control characters are left out, told in English with the characters escaped.
+    // A bank edited by hand: a category's header given twice lists its words once, a word of 1/2
+    // is not listed again for 3/4, and lines with control characters are left out, told in
+    // English with the characters escaped.
     void wordsFromAHandEditedBank() {
         QTemporaryDir ordner;
         const QString kopie = ordner.filePath(QStringLiteral("morvilo-mvl"));
@@ -866,13 +956,15 @@ private slots:
         for (const QByteArray& zeile : aus.split('\n').mid(1))
             if (!zeile.isEmpty())
                 woerter << QString::fromUtf8(zeile).simplified();
-        QCOMPARE(woerter, (QStringList{QStringLiteral("Biene 1/2 ie"), QStringLiteral("Lied 1/2 ie"),
-                                       QStringLiteral("Tier 1/2 ie"), QStringLiteral("Biene 3/4 ie"),
-                                       QStringLiteral("4 words")}));
+        QCOMPARE(woerter, (QStringList{QStringLiteral("Biene 1/2 ie Regelwort"),
+                                       QStringLiteral("Lied 1/2 ie Regelwort"),
+                                       QStringLiteral("Tier 1/2 ie Regelwort"), QStringLiteral("3 words")}));
         const QString text = QString::fromUtf8(fehler);
         for (const QString& meldung :
              {QStringLiteral(
-                  "word bank: klasse-1-2.txt:7: \"Biene\": already listed above under this category"),
+                  "word bank: klasse-1-2.txt:7: \"Biene\": already listed above: each word has one "
+                  "category and level"),
+              QStringLiteral("word bank: klasse-3-4.txt:2: \"Biene\": already listed above"),
               QStringLiteral("klasse-1-2.txt:9: \"Ti\\x1b]0;x\\x07er\": cannot be practised: the character "
                              "U+001B has no key on the letter keyboard"),
               QStringLiteral("klasse-1-2.txt:10: \"Bi\\x00ene\": cannot be practised"),

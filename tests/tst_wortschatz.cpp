@@ -2,6 +2,9 @@
 #include "protocol/Fehlerarten.h"
 #include "protocol/Wortschatz.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -15,7 +18,7 @@ namespace {
 // What the reader left out, one "line|Mangel|text" each, or "file|Mangel" for a whole file.
 QStringList mangelzeilen(const protocol::Wortschatz& bank) {
     static const QString namen[] = {u"NichtLesbar"_s, u"ZuGross"_s,     u"KeinUtf8"_s, u"UnbekannteArt"_s,
-                                    u"OhneArt"_s,     u"NichtUebbar"_s, u"Doppelt"_s};
+                                    u"OhneArt"_s,     u"NichtUebbar"_s, u"Doppelt"_s,  u"FalscheAngabe"_s};
     QStringList zeilen;
     for (const protocol::Wortschatzmangel& m : bank.maengel) {
         const QString art = namen[static_cast<int>(m.art)];
@@ -82,12 +85,57 @@ QStringList ohneErscheinung(const QString& wort, const QString& art) {
     return eintraege;
 }
 
+// The protocol entries of the misspellings that put the category's spelling where the word has
+// none, as a child over-uses it: "Tie (Tiger)", "Brudd (Bruder)", "Schah (Schal)", "Visch (Fisch)".
+QStringList mitErscheinung(const QString& wort, const QString& art) {
+    QStringList eintraege;
+    const auto eintrag = [&](qsizetype i, QChar gelegt) {
+        eintraege << wort.first(i) + gelegt + u" ("_s + wort + u')';
+    };
+    for (qsizetype i = 0; i < wort.size(); ++i) {
+        const QChar k = wort.at(i).toLower();
+        const QChar vor = i > 0 ? wort.at(i - 1).toLower() : QChar();
+        const QChar vorvor = i > 1 ? wort.at(i - 2).toLower() : QChar();
+        if (art == u"Groß- und Kleinschreibung" && wort.at(i).isLower() && (i == 0 || vor == u' '))
+            eintrag(i, wort.at(i).toUpper());
+        else if (art == u"Umlaute" && k == u'e')
+            eintrag(i, u'ä');
+        else if (art == u"s, ss und ß" && k == u's')
+            eintrag(i, u'ß');
+        else if (art == u"ie" && vor == u'i' && k != u'e')
+            eintrag(i, u'e');
+        else if (art == u"Doppelte Mitlaute" && vor.isLetter() && !vokal(vor) && vokal(vorvor) && k != vor &&
+                 !u"sh"_s.contains(vor))
+            eintrag(i, vor);
+        else if (art == u"ck und tz" && i > 0 && vor.isLetter() && (k == u'k' || k == u'z'))
+            eintrag(i, k == u'k' ? u'c' : u't');
+        else if (art == u"Dehnungs-h" && vokal(vor) && k != u'h')
+            eintrag(i, u'h');
+        else if (art == u"Ähnliche Mitlaute (d/t, g/k, b/p)" && u"tkp"_s.contains(k))
+            eintrag(i, u"dgb"_s.at(u"tkp"_s.indexOf(k)));
+        else if (art == u"f, v und w" && (k == u'f' || k == u'w'))
+            eintrag(i, wort.at(i).isUpper() ? u'V' : u'v');
+    }
+    // A long vowel at the end can take an h too: "Zooh (Zoo)".
+    if (art == u"Dehnungs-h" && !wort.isEmpty() && vokal(wort.back()))
+        eintraege << wort + u"h ("_s + wort + u')';
+    return eintraege;
+}
+
+QStringList artenVon(const QStringList& eintraege) {
+    QStringList arten;
+    for (const QString& e : eintraege)
+        arten << protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(e)));
+    return arten;
+}
+
 QList<protocol::Bankwort> bankwoerter;
 QSet<QString> unbekannt; // the words the dictionary does not know
 
 } // namespace
 
 Q_DECLARE_METATYPE(protocol::Stufe)
+Q_DECLARE_METATYPE(protocol::Bankwort)
 
 class TestWortschatz : public QObject {
     Q_OBJECT
@@ -102,7 +150,7 @@ private slots:
         QVERIFY2(!hunspell.isEmpty(), "hunspell (packages hunspell, hunspell-de-de) is needed");
         QStringList woerter;
         for (const protocol::Bankwort& w : std::as_const(bankwoerter))
-            woerter << w.wort.split(u' ');
+            woerter << w.wort.split(u' ') << w.beweis.split(u' ', Qt::SkipEmptyParts);
         QProcess prozess;
         prozess.start(hunspell, {u"-d"_s, u"de_DE"_s, u"-i"_s, u"UTF-8"_s, u"-l"_s});
         QVERIFY(prozess.waitForStarted());
@@ -117,32 +165,61 @@ private slots:
     }
 
     void everyWord_data() {
-        QTest::addColumn<QString>("wort");
-        QTest::addColumn<QString>("art");
-        for (const protocol::Bankwort& w : std::as_const(bankwoerter)) {
-            const QString art = protocol::fehlerartName(w.fehlerart);
-            QTest::addRow("%s, %s: %s", qPrintable(art), qPrintable(protocol::stufenName(w.stufe)),
-                          qPrintable(w.wort))
-                << w.wort << art;
-        }
+        QTest::addColumn<protocol::Bankwort>("w");
+        for (const protocol::Bankwort& w : std::as_const(bankwoerter))
+            QTest::addRow("%s, %s: %s", qPrintable(protocol::fehlerartName(w.fehlerart)),
+                          qPrintable(protocol::stufenName(w.stufe)), qPrintable(w.wort))
+                << w;
     }
-    // Each word can be practised, is German as the dictionary knows it, and shows its
-    // phenomenon: leaving it out makes a mistake of the word's own category.
+    // Each word can be practised, is German as the dictionary knows it (its proof too), tells how
+    // a child finds the spelling, and fits its role by the categories' own rules: leaving the
+    // spelling out of a rule or memory word makes a mistake of the word's category; a contrast
+    // word lacks the spelling, and writing it in makes a mistake of the category.
     void everyWord() {
-        QFETCH(QString, wort);
-        QFETCH(QString, art);
-        QVERIFY(!exercise::aufgabePruefen(wort));
-        for (const QString& teil : wort.split(u' '))
+        QFETCH(protocol::Bankwort, w);
+        const QString art = protocol::fehlerartName(w.fehlerart);
+        QVERIFY(!exercise::aufgabePruefen(w.wort));
+        for (const QString& teil : (w.wort + u' ' + w.beweis).split(u' ', Qt::SkipEmptyParts))
             QVERIFY2(!unbekannt.contains(teil), qPrintable(teil + u" is not in the dictionary"_s));
-        const QStringList eintraege = ohneErscheinung(wort, art);
-        QVERIFY2(!eintraege.isEmpty(), "the word does not show the phenomenon");
-        QStringList arten;
-        for (const QString& e : eintraege)
-            arten << protocol::fehlerartName(protocol::fehlerart(protocol::fehlerstelle(e)));
-        QVERIFY2(arten.contains(art), qPrintable(eintraege.join(u", "_s) + u" are "_s + arten.join(u", "_s)));
+        QVERIFY2(w.strategie != protocol::Strategie::Keine, "no strategy");
+        QVERIFY2(!protocol::brauchtBeweis(w.strategie) || !w.beweis.isEmpty(), "no proof form");
+        QVERIFY2(w.beweis != w.wort, "the proof is the word itself");
+        const QStringList ohne = ohneErscheinung(w.wort, art);
+        if (w.rolle == protocol::Rolle::Kontrastwort) {
+            QVERIFY2(!artenVon(ohne).contains(art),
+                     qPrintable(u"shows the spelling: "_s + ohne.join(u", "_s)));
+            const QStringList mit = mitErscheinung(w.wort, art);
+            QVERIFY2(artenVon(mit).contains(art),
+                     qPrintable(u"no over-use falls in the category: "_s + mit.join(u", "_s) + u" are "_s +
+                                artenVon(mit).join(u", "_s)));
+        } else {
+            QVERIFY2(artenVon(ohne).contains(art),
+                     qPrintable(ohne.join(u", "_s) + u" are "_s + artenVon(ohne).join(u", "_s)));
+        }
+        // A tag names another spelling the word shows, by that category's rule.
+        for (const QString& merkmal : w.merkmale) {
+            if (merkmal == QStringView(protocol::hoerbaresH))
+                continue;
+            QVERIFY2(artenVon(ohneErscheinung(w.wort, merkmal)).contains(merkmal),
+                     qPrintable(u"does not show "_s + merkmal));
+        }
+        // The h a child hears by lengthening or deriving is kept apart from the silent one.
+        if (art == u"Dehnungs-h" && w.rolle != protocol::Rolle::Kontrastwort)
+            QCOMPARE(w.merkmale.contains(QStringView(protocol::hoerbaresH)),
+                     protocol::brauchtBeweis(w.strategie));
     }
 
-    void atLeastForty_data() {
+    void oneHome() {
+        QHash<QString, QString> heim;
+        for (const protocol::Bankwort& w : std::as_const(bankwoerter)) {
+            const QString hier = protocol::fehlerartName(w.fehlerart) + u' ' + protocol::stufenName(w.stufe);
+            QVERIFY2(!heim.contains(w.wort),
+                     qPrintable(w.wort + u" in "_s + heim.value(w.wort) + u" and "_s + hier));
+            heim.insert(w.wort, hier);
+        }
+    }
+
+    void sizeAndContrast_data() {
         QTest::addColumn<qsizetype>("art");
         QTest::addColumn<protocol::Stufe>("stufe");
         for (const qsizetype art : protocol::wortschatzarten())
@@ -151,10 +228,13 @@ private slots:
                               qPrintable(protocol::stufenName(s)))
                     << art << s;
     }
-    void atLeastForty() {
+    // At least sixty words per category and level, a fifth of them contrast words.
+    void sizeAndContrast() {
         QFETCH(qsizetype, art);
         QFETCH(protocol::Stufe, stufe);
-        QCOMPARE_GE(protocol::wortschatzFiltern(bankwoerter, {art}, stufe).size(), 40);
+        const QList<protocol::Bankwort> woerter = protocol::wortschatzFiltern(bankwoerter, {art}, stufe);
+        QCOMPARE_GE(woerter.size(), 60);
+        QCOMPARE_GE(protocol::nachRolle(woerter, protocol::Rolle::Kontrastwort).size() * 5, woerter.size());
     }
 
     // Each line left out, as "line|Mangel|text".
@@ -185,9 +265,30 @@ private slots:
             << QStringList{u"2|NichtUebbar|\x1b[2J"_s, u"3|NichtUebbar|Ti\x1b]0;x\x07"_s + u"er"_s,
                            u"4|NichtUebbar|Bi"_s + QChar(0) + u"ene"_s, u"5|NichtUebbar|Li\u009B"_s + u"ed"_s,
                            u"6|NichtUebbar|Si\u007F"_s + u"eb"_s};
-        QTest::newRow("repeat in the same category")
-            << QByteArray("[ie]\nTier\nTier\n[Umlaute]\nTier\n") << QStringList{u"Tier"_s, u"Tier"_s}
-            << QStringList{u"3|Doppelt|Tier"_s};
+        QTest::newRow("repeat in the same and in another category")
+            << QByteArray("[ie]\nTier\nTier\n[Umlaute]\nTier | Regelwort\n") << QStringList{u"Tier"_s}
+            << QStringList{u"3|Doppelt|Tier"_s, u"5|Doppelt|Tier | Regelwort"_s};
+        QTest::newRow("fields, spaces around them, trailing ones left out")
+            << QByteArray("[Dehnungs-h]\nKuh | Regelwort | verlängern | Kühe | silbentrennendes h; ie\n"
+                          "Zahn|Merkwort|merken\nSchal | Kontrastwort\n")
+            << QStringList{u"Kuh"_s, u"Schal"_s, u"Zahn"_s} << QStringList();
+        QTest::newRow("unknown role, strategy or tag, missing proof, too many fields")
+            << QByteArray(
+                   "[ie]\nTier | Regel\nLied | Regelwort | dehnen\nSieb | Regelwort | verlängern\n"
+                   "Dieb | Regelwort | merken | | Umlaute; Sch\nKnie | Merkwort | merken | | ie\n"
+                   "Ziel | Regelwort | merken | | silbentrennendes h\nBiene | Regelwort | merken | | | x\n"
+                   "Wiese | Kontrastwort | Silben sprechen\n")
+            << QStringList{u"Wiese"_s}
+            << QStringList{u"2|FalscheAngabe|Tier | Regel"_s,
+                           u"3|FalscheAngabe|Lied | Regelwort | dehnen"_s,
+                           u"4|FalscheAngabe|Sieb | Regelwort | verlängern"_s,
+                           u"5|FalscheAngabe|Dieb | Regelwort | merken | | Umlaute; Sch"_s,
+                           u"6|FalscheAngabe|Knie | Merkwort | merken | | ie"_s,
+                           u"7|FalscheAngabe|Ziel | Regelwort | merken | | silbentrennendes h"_s,
+                           u"8|FalscheAngabe|Biene | Regelwort | merken | | | x"_s};
+        QTest::newRow("a word with a field that cannot be practised")
+            << QByteArray("[ie]\nTier-Park | Regelwort\n") << QStringList()
+            << QStringList{u"2|NichtUebbar|Tier-Park | Regelwort"_s};
         QTest::newRow("category header given twice")
             << QByteArray("[ie]\nBiene\nTier\n[Umlaute]\nBär\n[ie]\nBiene\nLied\n")
             << QStringList{u"Bär"_s, u"Biene"_s, u"Lied"_s, u"Tier"_s} << QStringList{u"7|Doppelt|Biene"_s};
@@ -241,6 +342,80 @@ private slots:
         QCOMPARE(gezaehlt, (QList<int>{jeArt.at(0), jeArt.at(1), jeArt.at(2)}));
         QVERIFY(std::is_sorted(ausgelost.begin(), ausgelost.end(),
                                [](const auto& a, const auto& b) { return a.fehlerart < b.fehlerart; }));
+    }
+
+    // The teachers' help names every strategy as the bank and the tool name it.
+    void helpNamesStrategies() {
+        QFile seite(
+            QDir(QStringLiteral(MORVILO_WORTSCHATZ)).filePath(u"../help/_Lehrkraefte/lehrerzimmer.htm"_s));
+        QVERIFY(seite.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(seite.readAll());
+        for (const protocol::Strategie s : protocol::strategien)
+            QVERIFY2(text.contains(u"<b>"_s + protocol::strategieName(s) + u"</b>"_s),
+                     qPrintable(protocol::strategieName(s)));
+        for (const protocol::Rolle r : protocol::rollen)
+            QVERIFY2(text.contains(u"<b>"_s + protocol::rollenName(r) + u"</b>"_s),
+                     qPrintable(protocol::rollenName(r)));
+    }
+
+    // Whatever is asked of it, a draw never gives a word twice: not from the whole bank, not from
+    // a choice that holds a word twice, not when mixing rule and contrast words.
+    void noDrawRepeats_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<bool>("mitKontrast");
+        QTest::newRow("200 words") << 200 << false;
+        QTest::newRow("all words") << 5000 << false;
+        QTest::newRow("200 words mixed") << 200 << true;
+        QTest::newRow("all words mixed") << 5000 << true;
+    }
+    void noDrawRepeats() {
+        QFETCH(int, anzahl);
+        QFETCH(bool, mitKontrast);
+        QList<protocol::Bankwort> auswahl = bankwoerter;
+        // A list a caller put together twice over, as from two overlapping choices.
+        auswahl << bankwoerter.mid(0, 100);
+        QSet<QString> alle;
+        for (const protocol::Bankwort& w : std::as_const(bankwoerter))
+            alle.insert(w.wort);
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            QRandomGenerator zufall(seed);
+            const QList<protocol::Bankwort> ausgelost =
+                mitKontrast ? protocol::auslosenMitKontrast(auswahl, anzahl, zufall)
+                            : protocol::auslosen(auswahl, anzahl, zufall);
+            QSet<QString> einmal;
+            for (const protocol::Bankwort& w : ausgelost) {
+                QVERIFY2(!einmal.contains(w.wort), qPrintable(w.wort + u" drawn twice"_s));
+                einmal.insert(w.wort);
+            }
+            QCOMPARE(ausgelost.size(), std::min<qsizetype>(anzahl, alle.size()));
+        }
+    }
+
+    // About seven rule or memory words to three contrast words; swapped for a group that
+    // over-uses the spelling; the other kind fills up when one runs short.
+    void mixingRuleAndContrast_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<bool>("mehrKontrast");
+        QTest::addColumn<int>("kontrast");
+        QTest::newRow("20 words") << 20 << false << 6;
+        QTest::newRow("10 words") << 10 << false << 3;
+        QTest::newRow("20 words, over-use") << 20 << true << 14;
+        QTest::newRow("contrast words run short") << 40 << true << 16;
+        QTest::newRow("rule words run short") << 62 << false << 16;
+    }
+    void mixingRuleAndContrast() {
+        QFETCH(int, anzahl);
+        QFETCH(bool, mehrKontrast);
+        QFETCH(int, kontrast);
+        const QList<protocol::Bankwort> ie = protocol::wortschatzFiltern(
+            bankwoerter, {protocol::fehlerartNachName(u"ie")}, protocol::Stufe::Klasse12);
+        const qsizetype kontrastInBank = protocol::nachRolle(ie, protocol::Rolle::Kontrastwort).size();
+        QRandomGenerator zufall(3);
+        const QList<protocol::Bankwort> ausgelost =
+            protocol::auslosenMitKontrast(ie, anzahl, zufall, mehrKontrast);
+        QCOMPARE(ausgelost.size(), std::min<qsizetype>(anzahl, ie.size()));
+        QCOMPARE(protocol::nachRolle(ausgelost, protocol::Rolle::Kontrastwort).size(),
+                 std::min<qsizetype>(kontrast, kontrastInBank));
     }
 };
 

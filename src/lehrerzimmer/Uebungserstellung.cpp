@@ -105,7 +105,10 @@ void Uebungserstellung::uebungenFuerJedesKind() {
         return;
     gedaechtnis::merken(Ort::Uebungen, *ordner);
 
-    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens);
+    // Contrast words of the bank come beside each child's own words.
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(
+        wortschatzordner_.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner_);
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens, bank.woerter);
     std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
     ui::Ablageweg weg;
     weg.dienste = &ui::dienste();

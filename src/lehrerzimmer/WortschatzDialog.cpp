@@ -92,7 +92,9 @@ void WortschatzDialog::auslosen() {
     // No category chosen is no choice: the dialog does not fall back to the whole bank.
     const QList<protocol::Bankwort> auswahl =
         arten.isEmpty() ? QList<protocol::Bankwort>{} : protocol::wortschatzFiltern(bank_, arten, stufe);
-    const QList<protocol::Bankwort> ausgelost = protocol::auslosen(auswahl, spnAnzahl->value(), zufall_);
+    // Words that only sound as if they had the spelling come in beside those that have it.
+    const QList<protocol::Bankwort> ausgelost =
+        protocol::auslosenMitKontrast(auswahl, spnAnzahl->value(), zufall_);
 
     lstWoerter->clear();
     for (const protocol::Bankwort& w : ausgelost) {

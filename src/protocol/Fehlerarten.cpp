@@ -58,13 +58,16 @@ bool esLaute(const Fehlerstelle& f) {
     return b.t == u'ß' || b.c == u'ß' || b.zweiterVon(u's', u's') || b.gelegtNach(u's', u's');
 }
 
+bool ckTzZuviel(const Blick& b) {
+    return (b.imWort && ((b.c == u'c' && b.t == u'k') || (b.c == u't' && b.t == u'z'))) ||
+           b.gelegtNach(u'c', u'k') || b.gelegtNach(u't', u'z');
+}
+
 bool ckTz(const Fehlerstelle& f) {
     const Blick b(f);
     const bool ausgelassen = (b.t == u'c' && b.nach == u'k') || b.zweiterVon(u'c', u'k') ||
                              (b.t == u't' && b.nach == u'z') || b.zweiterVon(u't', u'z');
-    const bool zuviel = (b.imWort && ((b.c == u'c' && b.t == u'k') || (b.c == u't' && b.t == u'z'))) ||
-                        b.gelegtNach(u'c', u'k') || b.gelegtNach(u't', u'z');
-    return ausgelassen || zuviel;
+    return ausgelassen || ckTzZuviel(b);
 }
 
 bool umlaute(const Fehlerstelle& f) {
@@ -73,11 +76,14 @@ bool umlaute(const Fehlerstelle& f) {
     return (aus(b.t, umlaut) && vokal(b.c)) || (aus(b.c, umlaut) && vokal(b.t));
 }
 
+bool ieZuviel(const Blick& b) {
+    return b.gelegtNach(u'i', u'e') || (b.t == u'e' && b.nach == u'i' && b.c == u'i');
+}
+
 bool ie(const Fehlerstelle& f) {
     const Blick b(f);
     const bool ausgelassen = b.zweiterVon(u'i', u'e') || (b.t == u'i' && b.nach == u'e');
-    const bool zuviel = b.gelegtNach(u'i', u'e') || (b.t == u'e' && b.nach == u'i' && b.c == u'i');
-    return ausgelassen || zuviel;
+    return ausgelassen || ieZuviel(b);
 }
 
 bool dehnungsH(const Fehlerstelle& f) {
@@ -210,6 +216,35 @@ qsizetype fehlerart(const std::optional<Fehlerstelle>& stelle) {
             return static_cast<qsizetype>(a);
     }
     return Sonstige;
+}
+
+bool uebergebrauch(const Fehlerstelle& stelle) {
+    const Blick b(stelle);
+    switch (static_cast<Art>(fehlerart(stelle))) {
+    case GrossKlein:
+        return stelle.gelegt.isUpper();
+    case Umlaute:
+        return aus(b.c, u"äöü");
+    case EsLaute:
+        return b.c == u'ß' || b.gelegtNach(u's', u's');
+    case Ie:
+        return ieZuviel(b);
+    case Doppelt:
+        return mitlaut(b.c) && b.vor == b.c;
+    case CkTz:
+        return ckTzZuviel(b);
+    case DehnungsH:
+        return b.c == u'h';
+    case Aehnlich:
+        return aus(b.c, u"dgb");
+    case Fvw:
+        return b.c == u'v';
+    case Satzzeichen:
+    case Sonstige:
+    case Arten:
+        break;
+    }
+    return false;
 }
 
 QString fehlerartName(qsizetype index) {

@@ -40,6 +40,10 @@ inline constexpr char16_t nichtAuswertbar[] = u"nicht auswertbar";
 // The index into fehlerarten(), or fehlerarten().size() for "nicht auswertbar".
 qsizetype fehlerart(const std::optional<Fehlerstelle>& stelle);
 
+// Whether the error over-uses its category's spelling, placing it where W has none ("Tie (Tiger)",
+// "Brudd (Bruder)", "Schah (Schal)", "V (Fisch)"), rather than leaving it out.
+bool uebergebrauch(const Fehlerstelle& stelle);
+
 // The category's name, "nicht auswertbar" included.
 QString fehlerartName(qsizetype index);
 

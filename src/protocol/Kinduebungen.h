@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Wortschatz.h"
 #include "ui/Ablage.h"
 
 #include <QByteArray>
@@ -22,9 +23,12 @@ inline constexpr int vorschlagKinduebung = 30;
 // So many words of at most 20 characters always fit what the program reads.
 inline constexpr int hoechsteKinduebung = 1000;
 // One exercise per child, the children grouped as jeKind groups them, with at most `hoechstens`
-// (and never more than hoechsteKinduebung) of the words the child misspelled; only words that
-// can be practised count, and a child without one gets no exercise.
-QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung);
+// (and never more than hoechsteKinduebung) words: the words the child misspelled; only words that
+// can be practised count, and a child without one gets no exercise. Given the bank, about three
+// contrast words of the child's categories and level follow each seven of its own words, first
+// from the categories whose spelling the child over-uses; the same child gets the same words.
+QList<Kinduebung> kinduebungen(const Auswahl& auswahl, qsizetype hoechstens = vorschlagKinduebung,
+                               const QList<Bankwort>& bank = {});
 // Whether kinduebungen would give any child an exercise, without making them.
 bool hatKinduebung(const Auswahl& auswahl);
 // The exercise file of a child, encoded as every word list is.

@@ -202,13 +202,19 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
         return {};
     QHash<QString, qint64> fehler;
     QStringList klassen;
+    qint64 alle = 0, zuviel = 0;
     for (const qsizetype k : g.kinder) {
         const Tabellenzeile& kind = matrix.at(k).kind;
         klassen << kind.klasse;
         for (const Laufprotokoll* u : kind.laeufe)
-            for (const Eintrag& e : u->eintraege)
-                if (e.art == g.art && e.stelle && !exercise::aufgabePruefen(e.stelle->wort))
+            for (const Eintrag& e : u->eintraege) {
+                if (e.art != g.art || !e.stelle)
+                    continue;
+                ++alle;
+                zuviel += uebergebrauch(*e.stelle);
+                if (!exercise::aufgabePruefen(e.stelle->wort))
                     ++fehler[e.stelle->wort];
+            }
     }
     QStringList woerter = nachHaeufigkeit(fehler).mid(0, vorschlagKinduebung);
     const QSet<QString> eigene(woerter.cbegin(), woerter.cend());
@@ -216,7 +222,8 @@ QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const
     for (const Bankwort& w : wortschatzFiltern(bank, {g.art}, stufeFuerKlassen(klassen)))
         if (!eigene.contains(w.wort))
             andere << w;
-    for (const Bankwort& w : auslosen(andere, gruppenBankwoerter, zufall))
+    // A group that mostly puts the spelling where it does not belong needs the words without it.
+    for (const Bankwort& w : auslosenMitKontrast(andere, gruppenBankwoerter, zufall, 2 * zuviel > alle))
         woerter << w.wort;
     return woerter;
 }

@@ -76,7 +76,8 @@ Stufe stufeFuerKlassen(const QStringList& klassen);
 inline constexpr int gruppenBankwoerter = 20;
 // The group's exercise: its own misspelled words of its category that can be practised, most
 // errors first (at most vorschlagKinduebung), then up to gruppenBankwoerter other words of the
-// category from the bank at the level of the group's classes.
+// category from the bank at the level of the group's classes, mixed as auslosenMitKontrast() mixes them;
+// when most of the group's errors over-use the spelling, mostly contrast words.
 QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const QList<Bankwort>& bank,
                           QRandomGenerator& zufall);
 

@@ -29,7 +29,98 @@ void ordnen(QList<Bankwort>& woerter) {
     });
 }
 
+// One entry "Wort | Rolle | Strategie | Beweisform | Merkmal; Merkmal"; empty when a field
+// names nothing the bank knows or a proof is missing.
+std::optional<Bankwort> eintragLesen(const QString& zeile, qsizetype art, Stufe stufe) {
+    if (!zeile.contains(QLatin1Char('|')))
+        return Bankwort{zeile, art, stufe};
+    const QStringList felder = zeile.split(QLatin1Char('|'));
+    if (felder.size() > 5)
+        return std::nullopt;
+    const auto feld = [&](qsizetype i) { return i < felder.size() ? felder.at(i).trimmed() : QString(); };
+    Bankwort w{felder.first(), art, stufe};
+    while (w.wort.endsWith(QLatin1Char(' ')))
+        w.wort.chop(1);
+    if (felder.size() > 1) {
+        const std::optional<Rolle> rolle = rolleAusName(feld(1));
+        if (!rolle)
+            return std::nullopt;
+        w.rolle = *rolle;
+    }
+    if (felder.size() > 2) {
+        const std::optional<Strategie> strategie = strategieAusName(feld(2));
+        if (!strategie)
+            return std::nullopt;
+        w.strategie = *strategie;
+    }
+    w.beweis = feld(3);
+    if (brauchtBeweis(w.strategie) && w.beweis.isEmpty())
+        return std::nullopt;
+    for (const QString& m : feld(4).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString merkmal = m.trimmed();
+        const qsizetype andere = fehlerartNachName(merkmal);
+        const bool bekannt = (andere != art && wortschatzarten().contains(andere)) ||
+                             (merkmal == QStringView(hoerbaresH) && art == fehlerartNachName(u"Dehnungs-h"));
+        if (!bekannt || w.merkmale.contains(merkmal))
+            return std::nullopt;
+        w.merkmale << merkmal;
+    }
+    return w;
+}
+
 } // namespace
+
+QString rollenName(Rolle rolle) {
+    switch (rolle) {
+    case Rolle::Regelwort:
+        return QStringLiteral("Regelwort");
+    case Rolle::Merkwort:
+        return QStringLiteral("Merkwort");
+    case Rolle::Kontrastwort:
+        return QStringLiteral("Kontrastwort");
+    }
+    return {};
+}
+
+std::optional<Rolle> rolleAusName(QStringView name) {
+    for (const Rolle r : rollen) {
+        if (name == rollenName(r))
+            return r;
+    }
+    return std::nullopt;
+}
+
+QString strategieName(Strategie strategie) {
+    switch (strategie) {
+    case Strategie::Keine:
+        return {};
+    case Strategie::SilbenSprechen:
+        return QStringLiteral("Silben sprechen");
+    case Strategie::Verlaengern:
+        return QStringLiteral("verlängern");
+    case Strategie::Ableiten:
+        return QStringLiteral("ableiten");
+    case Strategie::Merken:
+        return QStringLiteral("merken");
+    case Strategie::Nomenprobe:
+        return QStringLiteral("Nomenprobe");
+    case Strategie::Wortbausteine:
+        return QStringLiteral("Wortbausteine");
+    }
+    return {};
+}
+
+std::optional<Strategie> strategieAusName(QStringView name) {
+    for (const Strategie s : strategien) {
+        if (name == strategieName(s))
+            return s;
+    }
+    return std::nullopt;
+}
+
+bool brauchtBeweis(Strategie strategie) {
+    return strategie == Strategie::Verlaengern || strategie == Strategie::Ableiten;
+}
 
 QString stufenName(Stufe stufe) {
     return stufe == Stufe::Klasse12 ? QStringLiteral("1/2") : QStringLiteral("3/4");
@@ -63,7 +154,8 @@ QList<qsizetype> wortschatzarten() {
     return arten;
 }
 
-Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle) {
+Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& quelle,
+                           const QSet<QString>& frueher) {
     Wortschatz bank;
     QStringDecoder dekodierer(QStringDecoder::Utf8);
     const QString text = dekodierer.decode(utf8);
@@ -73,8 +165,8 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
     }
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     qsizetype art = -1;
-    // By category, since a header may come twice.
-    QHash<qsizetype, QSet<QString>> gesehen;
+    // Over all categories and levels: a word has one home.
+    QSet<QString> gesehen = frueher;
     for (qsizetype n = 0; n < zeilen.size(); ++n) {
         QString zeile = zeilen.at(n);
         if (zeile.endsWith(QLatin1Char('\r')))
@@ -96,13 +188,18 @@ Wortschatz wortschatzLesen(const QByteArray& utf8, Stufe stufe, const QString& q
         }
         if (art < 0) {
             mangel(Bankmangel::OhneArt);
-        } else if (const std::optional<exercise::Befund> befund = exercise::aufgabePruefen(zeile)) {
+            continue;
+        }
+        const std::optional<Bankwort> wort = eintragLesen(zeile, art, stufe);
+        if (!wort) {
+            mangel(Bankmangel::FalscheAngabe);
+        } else if (const std::optional<exercise::Befund> befund = exercise::aufgabePruefen(wort->wort)) {
             mangel(Bankmangel::NichtUebbar, befund);
-        } else if (gesehen[art].contains(zeile)) {
+        } else if (gesehen.contains(wort->wort)) {
             mangel(Bankmangel::Doppelt);
         } else {
-            gesehen[art].insert(zeile);
-            bank.woerter << Bankwort{zeile, art, stufe};
+            gesehen.insert(wort->wort);
+            bank.woerter << *wort;
         }
     }
     ordnen(bank.woerter);
@@ -127,7 +224,11 @@ Wortschatz wortschatzLaden(const QString& ordner) {
             bank.maengel << Wortschatzmangel{datei, Bankmangel::NichtLesbar};
             continue;
         }
-        const Wortschatz teil = wortschatzLesen(inhalt.bytes, s, datei);
+        // A word in both levels would come twice in a draw over both.
+        QSet<QString> frueher;
+        for (const Bankwort& w : std::as_const(bank.woerter))
+            frueher.insert(w.wort);
+        const Wortschatz teil = wortschatzLesen(inhalt.bytes, s, datei, frueher);
         bank.woerter << teil.woerter;
         bank.maengel << teil.maengel;
     }
@@ -145,10 +246,24 @@ QList<Bankwort> wortschatzFiltern(const QList<Bankwort>& woerter, const QList<qs
     return ergebnis;
 }
 
+QList<Bankwort> nachRolle(const QList<Bankwort>& woerter, Rolle rolle) {
+    QList<Bankwort> ergebnis;
+    for (const Bankwort& w : woerter) {
+        if (w.rolle == rolle)
+            ergebnis << w;
+    }
+    return ergebnis;
+}
+
 QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall) {
     std::map<qsizetype, QList<Bankwort>> nachArt;
-    for (const Bankwort& w : woerter)
-        nachArt[w.fehlerart] << w;
+    QSet<QString> einmal;
+    for (const Bankwort& w : woerter) {
+        if (!einmal.contains(w.wort)) {
+            einmal.insert(w.wort);
+            nachArt[w.fehlerart] << w;
+        }
+    }
     for (auto& [art, liste] : nachArt)
         std::shuffle(liste.begin(), liste.end(), zufall);
     // Round by round one word of each category, until enough are drawn or all are taken.
@@ -164,6 +279,27 @@ QList<Bankwort> auslosen(const QList<Bankwort>& woerter, int anzahl, QRandomGene
         if (!weitere)
             break;
     }
+    ordnen(ausgelost);
+    return ausgelost;
+}
+
+QList<Bankwort> auslosenMitKontrast(const QList<Bankwort>& woerter, int anzahl, QRandomGenerator& zufall,
+                                    bool mehrKontrast) {
+    QList<Bankwort> kontrast = nachRolle(woerter, Rolle::Kontrastwort);
+    QList<Bankwort> regel;
+    for (const Bankwort& w : woerter) {
+        if (w.rolle != Rolle::Kontrastwort)
+            regel << w;
+    }
+    const int anteil = mehrKontrast ? 100 - kontrastAnteilProzent : kontrastAnteilProzent;
+    const int kontrastZahl = std::min<int>((anzahl * anteil + 50) / 100, static_cast<int>(kontrast.size()));
+    QList<Bankwort> ausgelost = auslosen(regel, anzahl - kontrastZahl, zufall);
+    QSet<QString> schon;
+    for (const Bankwort& w : std::as_const(ausgelost))
+        schon.insert(w.wort);
+    kontrast.removeIf([&](const Bankwort& w) { return schon.contains(w.wort); });
+    // The contrast words fill up what the rule words left.
+    ausgelost << auslosen(kontrast, anzahl - static_cast<int>(ausgelost.size()), zufall);
     ordnen(ausgelost);
     return ausgelost;
 }

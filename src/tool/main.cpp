@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
@@ -131,7 +132,10 @@ QString bankmangel(const protocol::Wortschatzmangel& m) {
         return ort + QStringLiteral("cannot be practised: ") +
                (m.befund ? grund({m.zeile, m.text, *m.befund}) : QString());
     case protocol::Bankmangel::Doppelt:
-        return ort + QStringLiteral("already listed above under this category");
+        return ort + QStringLiteral("already listed above: each word has one category and level");
+    case protocol::Bankmangel::FalscheAngabe:
+        return ort + QStringLiteral(
+                         "names a role, strategy or tag the word bank does not know, or lacks its proof");
     }
     return ort;
 }
@@ -419,8 +423,10 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
+    // Contrast words of the bank come beside each child's own words, when the bank is there.
+    const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
     const QList<protocol::Kinduebung> kinder =
-        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), hoechstens);
+        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), hoechstens, bank.woerter);
     // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
     // stays as it is.
     const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
@@ -486,7 +492,31 @@ QString artenListe() {
     return namen.join(QStringLiteral(", "));
 }
 
-int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe, bool json) {
+QString rollenListe() {
+    QStringList namen;
+    for (const protocol::Rolle r : protocol::rollen)
+        namen << QLatin1Char('"') + protocol::rollenName(r) + QLatin1Char('"');
+    return namen.join(QStringLiteral(", "));
+}
+
+QString strategienListe() {
+    QStringList namen;
+    for (const protocol::Strategie s : protocol::strategien)
+        namen << QLatin1Char('"') + protocol::strategieName(s) + QLatin1Char('"');
+    return namen.join(QStringLiteral(", "));
+}
+
+// What words lists: the choice of the bank, and whether to draw from it.
+struct Wortwahl {
+    QList<qsizetype> arten;
+    std::optional<protocol::Stufe> stufe;
+    std::optional<protocol::Rolle> rolle;
+    std::optional<int> auslosen;   // --draw N
+    std::optional<quint32> zufall; // --seed S
+    bool json = false;
+};
+
+int woerter(const Wortwahl& wahl) {
     const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
     for (const protocol::Wortschatzmangel& m : bank.maengel)
         fehler() << "word bank: " << bankmangel(m) << Qt::endl;
@@ -495,24 +525,58 @@ int woerter(const QList<qsizetype>& arten, std::optional<protocol::Stufe> stufe,
                  << Qt::endl;
         return Abgelehnt;
     }
-    const QList<protocol::Bankwort> gewaehlt = protocol::wortschatzFiltern(bank.woerter, arten, stufe);
-    if (json) {
+    QList<protocol::Bankwort> gewaehlt = protocol::wortschatzFiltern(bank.woerter, wahl.arten, wahl.stufe);
+    if (wahl.rolle)
+        gewaehlt = protocol::nachRolle(gewaehlt, *wahl.rolle);
+    if (wahl.auslosen) {
+        QRandomGenerator zufall =
+            wahl.zufall ? QRandomGenerator(*wahl.zufall) : QRandomGenerator::securelySeeded();
+        // Without a role the list mixes rule and contrast words as the exercises do.
+        gewaehlt = wahl.rolle ? protocol::auslosen(gewaehlt, *wahl.auslosen, zufall)
+                              : protocol::auslosenMitKontrast(gewaehlt, *wahl.auslosen, zufall);
+    }
+    if (wahl.json) {
         aus() << jsonText([&](ui::JsonSchreiber& json) {
             json.anfang('[');
-            for (const protocol::Bankwort& w : gewaehlt)
+            for (const protocol::Bankwort& w : gewaehlt) {
                 json.anfang('{')
+                    .text(QStringLiteral("word"), w.wort)
                     .text(QStringLiteral("category"), protocol::fehlerartName(w.fehlerart))
                     .text(QStringLiteral("level"), protocol::stufenName(w.stufe))
-                    .text(QStringLiteral("word"), w.wort)
-                    .ende('}');
+                    .text(QStringLiteral("role"), protocol::rollenName(w.rolle));
+                if (w.strategie == protocol::Strategie::Keine)
+                    json.leer(QStringLiteral("strategy"));
+                else
+                    json.text(QStringLiteral("strategy"), protocol::strategieName(w.strategie));
+                if (w.beweis.isEmpty())
+                    json.leer(QStringLiteral("proof"));
+                else
+                    json.text(QStringLiteral("proof"), w.beweis);
+                json.anfang('[', QStringLiteral("tags"));
+                for (const QString& merkmal : w.merkmale)
+                    json.text({}, merkmal);
+                json.ende(']').ende('}');
+            }
             json.ende(']');
         });
         return Erfolg;
     }
-    QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category")}};
+    // A drawn list is a word list as encode reads it: one word a line, nothing else.
+    if (wahl.auslosen) {
+        for (const protocol::Bankwort& w : std::as_const(gewaehlt))
+            aus() << w.wort << Qt::endl;
+        return Erfolg;
+    }
+    QList<QStringList> tabelle{{QStringLiteral("Word"), QStringLiteral("Level"), QStringLiteral("Category"),
+                                QStringLiteral("Role"), QStringLiteral("Strategy"), QStringLiteral("Proof")}};
     for (const protocol::Bankwort& w : gewaehlt)
-        tabelle << QStringList{w.wort, protocol::stufenName(w.stufe), protocol::fehlerartName(w.fehlerart)};
-    aus() << protocol::spalten(tabelle, 3, 1000, sicher);
+        tabelle << QStringList{w.wort,
+                               protocol::stufenName(w.stufe),
+                               protocol::fehlerartName(w.fehlerart),
+                               protocol::rollenName(w.rolle),
+                               protocol::strategieName(w.strategie),
+                               w.beweis};
+    aus() << protocol::spalten(tabelle, static_cast<int>(tabelle.first().size()), 1000, sicher);
     aus() << Qt::endl << gewaehlt.size() << (gewaehlt.size() == 1 ? " word" : " words") << Qt::endl;
     return Erfolg;
 }
@@ -542,9 +606,11 @@ const QString beschreibung =
                    "                             the table, error profile and words of the protocols\n"
                    "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
                    "                             one exercise file per child with the words it misspelled\n"
-                   "  words [--category NAME]... [--level 1/2|3/4] [--json]\n"
+                   "  words [--category NAME]... [--level 1/2|3/4] [--role ROLE] [--json]\n"
                    "                             the word bank by error category and class level\n"
                    "  say WORD... --wav FILE     write the words as the children hear them to a WAV file\n"
+                   "  words --draw N [--category NAME]... [--level 1/2|3/4] [--seed S]\n"
+                   "                             N words drawn from the bank, one a line\n"
                    "\n"
                    "Exit status: 0 done, 1 refused or failed (nothing written; report: nothing read; or the\n"
                    "output could not be written in full), 2 wrong use.");
@@ -595,6 +661,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption stufe(QStringLiteral("level"),
                                    QStringLiteral("Only words for classes 1/2 or 3/4."),
                                    QStringLiteral("1/2|3/4"));
+    const QCommandLineOption rolle(
+        QStringLiteral("role"),
+        QStringLiteral("Only words of this role: Regelwort, Merkwort or Kontrastwort."),
+        QStringLiteral("ROLE"));
+    const QCommandLineOption auslosen(QStringLiteral("draw"),
+                                      QStringLiteral("Draw N words, none twice, and print one a line."),
+                                      QStringLiteral("N"));
+    const QCommandLineOption saat(QStringLiteral("seed"),
+                                  QStringLiteral("Draw the same words again for the same number S."),
+                                  QStringLiteral("S"));
     const QCommandLineOption hoechstens(
         QStringLiteral("max"),
         QStringLiteral("At most N words per child, those with most errors (default %1, at most %2).")
@@ -653,12 +729,23 @@ int main(int argc, char* argv[]) {
     } else if (befehl == QLatin1String("words")) {
         parser.setApplicationDescription(
             QStringLiteral("Lists the word bank shipped with Morvilo: words for classes 1/2 and 3/4, each\n"
-                           "showing the spelling of one error category of the report. Categories:\n") +
-            artenListe() + QLatin1Char('.'));
+                           "at home in one error category of the report. Categories:\n") +
+            artenListe() + QStringLiteral(".\nEach word has a role: ") + rollenListe() +
+            QStringLiteral(";\na contrast word sounds as if it had the category's spelling and has not.\n"
+                           "Each word has the strategy a child finds its spelling by: ") +
+            strategienListe() +
+            QStringLiteral(";\nlengthening and deriving name the proof form (\"Hund\": \"Hunde\").\n"
+                           "--draw prints N words, none twice, shared over the categories and, without\n"
+                           "--role, about seven rule or memory words to three contrast words; the output\n"
+                           "is a word list for encode. --json gives word, category, level, role, strategy,\n"
+                           "proof and tags (the other categories whose spelling the word shows)."));
         parser.addPositionalArgument(QStringLiteral("words"), QStringLiteral("The command."),
                                      QStringLiteral("words"));
         parser.addOption(kategorie);
         parser.addOption(stufe);
+        parser.addOption(rolle);
+        parser.addOption(auslosen);
+        parser.addOption(saat);
         parser.addOption(json);
     } else if (befehl == QLatin1String("say")) {
         parser.setApplicationDescription(
@@ -731,19 +818,41 @@ int main(int argc, char* argv[]) {
             zeitraum.bis < zeitraum.von)
             meldung = QStringLiteral("--until is before --since");
     }
-    QList<qsizetype> arten;
-    std::optional<protocol::Stufe> gewaehlteStufe;
+    Wortwahl wahl;
     if (befehl == QLatin1String("words") && meldung.isEmpty()) {
         for (const QString& name : parser.values(kategorie)) {
             const qsizetype art = protocol::fehlerartNachName(name);
             if (meldung.isEmpty() && !protocol::wortschatzarten().contains(art))
                 meldung =
                     QStringLiteral("unknown category \"%1\"; the word bank has %2").arg(name, artenListe());
-            arten << art;
+            wahl.arten << art;
         }
-        gewaehlteStufe = protocol::stufeAusName(parser.value(stufe));
-        if (meldung.isEmpty() && parser.isSet(stufe) && !gewaehlteStufe)
+        wahl.stufe = protocol::stufeAusName(parser.value(stufe));
+        if (meldung.isEmpty() && parser.isSet(stufe) && !wahl.stufe)
             meldung = QStringLiteral("the level is 1/2 or 3/4, not \"%1\"").arg(parser.value(stufe));
+        if (parser.isSet(rolle)) {
+            wahl.rolle = protocol::rolleAusName(parser.value(rolle));
+            if (meldung.isEmpty() && !wahl.rolle)
+                meldung = QStringLiteral("unknown role \"%1\"; the roles are %2")
+                              .arg(parser.value(rolle), rollenListe());
+        }
+        bool zahl = false;
+        if (parser.isSet(auslosen)) {
+            wahl.auslosen = parser.value(auslosen).toInt(&zahl);
+            if (meldung.isEmpty() &&
+                (!zahl || *wahl.auslosen < 1 || *wahl.auslosen > protocol::hoechsteKinduebung))
+                meldung = QStringLiteral("--draw takes a number from 1 to %1, not \"%2\"")
+                              .arg(protocol::hoechsteKinduebung)
+                              .arg(parser.value(auslosen));
+        }
+        if (parser.isSet(saat)) {
+            wahl.zufall = parser.value(saat).toUInt(&zahl);
+            if (meldung.isEmpty() && !zahl)
+                meldung = QStringLiteral("--seed takes a whole number, not \"%1\"").arg(parser.value(saat));
+            else if (meldung.isEmpty() && !wahl.auslosen)
+                meldung = QStringLiteral("--seed goes with --draw");
+        }
+        wahl.json = parser.isSet(json);
     }
     if (!meldung.isEmpty()) {
         fehler() << "morvilo-mvl: " << meldung << Qt::endl
@@ -755,7 +864,7 @@ int main(int argc, char* argv[]) {
     if (befehl == QLatin1String("encode"))
         ende = kodieren(argumente.at(1), argumente.at(2));
     else if (befehl == QLatin1String("words"))
-        ende = woerter(arten, gewaehlteStufe, parser.isSet(json));
+        ende = woerter(wahl);
     else if (befehl == QLatin1String("exercises"))
         ende = uebungenSchreiben(argumente.mid(1, argumente.size() - 2), argumente.last(), woerterzahl);
     else if (befehl == QLatin1String("say"))
