@@ -182,3 +182,34 @@ tippen() {
     done
     scheitern "typed \"$text\" three times, but the field holds \"$angekommen\""
 }
+
+# For the children's program, whose windows all carry the class Morvilo.
+# The id of a visible window whose title matches TITLE and whose client area is WIDTHxHEIGHT
+# (any size when empty), other than EXCEPT; waits up to SECONDS.
+fenster() {
+    local titel="$1" groesse="$2" ausser="${3:-}" sekunden="${4:-15}"
+    local ende=$((SECONDS + sekunden)) id
+    while [ "$SECONDS" -le "$ende" ]; do
+        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
+        # Windows without a caption carry their title only as _NET_WM_NAME, which search --name
+        # does not see; all windows of the program share its class.
+        for id in $(xdotool search --onlyvisible --class '^Morvilo$' 2>/dev/null); do
+            [ "$id" = "$ausser" ] && continue
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $titel ]] || continue
+            if [ -z "$groesse" ] || xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $groesse\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    scheitern "no window '$titel' of $groesse appeared within $sekunden s"
+}
+
+klick() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 click 1
+    sleep 0.2
+}
+
+# Twips of the design become pixels of the client area; the middle of a control.
+mitte() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }

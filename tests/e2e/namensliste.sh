@@ -10,31 +10,6 @@ programm="$(realpath "$1")"
 bilder="$(realpath -m "$2")"
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
-fenster() {
-    local titel="$1" groesse="$2" ausser="${3:-}" sekunden="${4:-15}"
-    local ende=$((SECONDS + sekunden)) id
-    while [ "$SECONDS" -le "$ende" ]; do
-        kill -0 "$programm_pid" 2>/dev/null || scheitern "the program ended while waiting for '$titel'"
-        for id in $(xdotool search --onlyvisible --class '^Morvilo$' 2>/dev/null); do
-            [ "$id" = "$ausser" ] && continue
-            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $titel ]] || continue
-            if [ -z "$groesse" ] || xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $groesse\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    scheitern "no window '$titel' of $groesse appeared within $sekunden s"
-}
-
-klick() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 click 1
-    sleep 0.2
-}
-
-mitte() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
-
 # What the line edit with the focus holds, through the clipboard.
 feldinhalt() {
     xdotool key ctrl+a ctrl+c
