@@ -23,30 +23,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
     if (z.sekunden < 0 || z.sekunden > protocol::hoechstzahl * 60 + 59)
         std::abort();
-    const protocol::Uebungsprotokoll uebung = protocol::uebungAus(QStringLiteral("x.txt"), {}, p);
-    const protocol::Profil profil = protocol::profil({&uebung});
+    const protocol::Laufprotokoll lauf = protocol::laufAus(QStringLiteral("x.txt"), {}, p);
+    const protocol::Profil profil = protocol::profil({&lauf});
     qsizetype summe = 0;
     for (qint64 n : profil.anzahl) {
         if (n < 0)
             std::abort();
         summe += n;
     }
-    const qsizetype zeilen = uebung.eintraege.size();
+    const qsizetype zeilen = lauf.eintraege.size();
     // Of the notes only the first few are kept; a last one then counts the rest.
-    const qsizetype notizen = uebung.notizen.size();
+    const qsizetype notizen = lauf.notizen.size();
     const bool gekuerzt = notizen == protocol::hoechsteNotizen + 1;
     if (notizen > protocol::hoechsteNotizen + 1 ||
         (gekuerzt ? zeilen + notizen > p.eintraege.size() : zeilen + notizen != p.eintraege.size()) ||
         summe != zeilen || profil.eintraege != zeilen)
         std::abort();
-    for (const protocol::Eintrag& e : uebung.eintraege) {
+    for (const protocol::Eintrag& e : lauf.eintraege) {
         if (e.stelle && (e.stelle->stelle < 0 || e.stelle->stelle >= e.stelle->wort.size() ||
                          e.stelle->wort.at(e.stelle->stelle) != e.stelle->erwartet ||
                          e.stelle->erwartet == e.stelle->gelegt))
             std::abort();
     }
     qsizetype fehler = 0;
-    for (const protocol::Fehlerwort& w : protocol::fehlerwoerter({&uebung})) {
+    for (const protocol::Fehlerwort& w : protocol::fehlerwoerter({&lauf})) {
         if (w.fehler <= 0 || w.kinder != 1)
             std::abort();
         fehler += w.fehler;
