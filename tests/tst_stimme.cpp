@@ -187,7 +187,6 @@ private slots:
         QVERIFY(!a.aufnahme(u"Maus"_s));
         QVERIFY(!a.aufnahme(u"Igel"_s));
         QVERIFY(!a.aufnahme(u"haus"_s));
-        QCOMPARE(ui::aufnahmedatei(aufnahmen, u"a/b"_s), QString());
         a.laden(QString());
         QVERIFY(!a.aufnahme(u"Haus"_s));
     }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class QWidget;
 
@@ -61,6 +63,19 @@ std::optional<Dateiinhalt> lesenAbwarten(QWidget* besitzer, const QString& pfad,
 std::optional<Schreibergebnis> schreibenAbwarten(QWidget* besitzer, const QString& pfad,
                                                  const QByteArray& inhalt, const QString& text,
                                                  const QString& titel);
+
+// Starts arbeit on a thread that is never joined and returns at once: its result is asked for
+// without waiting. A thread stuck in the kernel on a hung mount cannot be joined, not even at the
+// end of the program (std::async's future would wait for it when it goes); detached, it ends with
+// the process.
+template <typename T> std::shared_future<T> losgeloest(std::function<T()> arbeit) {
+    std::promise<T> versprochen;
+    std::shared_future<T> ergebnis = versprochen.get_future().share();
+    std::thread([arbeit = std::move(arbeit), versprochen = std::move(versprochen)]() mutable {
+        versprochen.set_value(arbeit());
+    }).detach();
+    return ergebnis;
+}
 
 // For tests: how long before the display is made; a negative value returns to anzeigeNach.
 void setzeAnzeigeNach(std::chrono::milliseconds moment);

@@ -1,13 +1,13 @@
 #include "ui/Klassenordner.h"
 
 #include "ui/Einstellungsdatei.h"
+#include "ui/Hintergrund.h"
 
 #include <QDir>
 #include <QHash>
 #include <QMutex>
 #include <future>
 #include <optional>
-#include <thread>
 
 namespace ui {
 
@@ -48,14 +48,8 @@ Blick blicken(Pruefung& p, const QString& pfad) {
     const auto alt = p.offen.constFind(pfad);
     if (alt != p.offen.cend() && !beantwortet(alt->antwort))
         return *alt;
-    // A thread stuck in the kernel on a hung mount cannot be joined, not even at the end of the
-    // program; detached, it ends with the process.
-    std::promise<bool> versprochen;
-    const Blick blick{versprochen.get_future().share(), std::chrono::steady_clock::now() + p.frist,
-                      ++p.gezaehlt};
-    std::thread([pruefen = p.pruefen, pfad, versprochen = std::move(versprochen)]() mutable {
-        versprochen.set_value(pruefen(pfad));
-    }).detach();
+    const Blick blick{losgeloest<bool>([pruefen = p.pruefen, pfad] { return pruefen(pfad); }),
+                      std::chrono::steady_clock::now() + p.frist, ++p.gezaehlt};
     p.offen.insert(pfad, blick);
     return blick;
 }

@@ -1,10 +1,10 @@
 #include "ui/Sprecher.h"
 
 #include "ui/Dateien.h"
+#include "ui/Hintergrund.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <thread>
 
 namespace ui {
 
@@ -54,12 +54,7 @@ void Aufnahmen::laden(const QString& ordner) {
     gelesen_ = {};
     if (ordner.isEmpty())
         return;
-    // Detached, unlike std::async, whose future would wait for a hung share when it goes.
-    std::promise<QHash<QString, Klang>> versprochen;
-    gelesen_ = versprochen.get_future().share();
-    std::thread([ordner, versprochen = std::move(versprochen)]() mutable {
-        versprochen.set_value(ordnerLesen(ordner));
-    }).detach();
+    gelesen_ = losgeloest<QHash<QString, Klang>>([ordner] { return ordnerLesen(ordner); });
 }
 
 std::optional<Klang> Aufnahmen::aufnahme(const QString& wort) const {

@@ -179,10 +179,4 @@ QString aufnahmeordner(const QString& uebungsdatei) {
     return datei.dir().filePath(datei.completeBaseName() + QStringLiteral(" Aufnahmen"));
 }
 
-QString aufnahmedatei(const QString& ordner, const QString& wort) {
-    if (wort.isEmpty() || wort.contains(QLatin1Char('/')))
-        return {};
-    return QDir(ordner).filePath(wort + QStringLiteral(".wav"));
-}
-
 } // namespace ui

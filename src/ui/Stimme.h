@@ -38,8 +38,6 @@ Klang aneinander(const QList<Klang>& klaenge);
 // The folder of a teacher's recordings for an exercise file: beside it, named like it with
 // " Aufnahmen" ("Tiere.mvl" -> "Tiere Aufnahmen"). A recording is named by its word ("Haus.wav").
 QString aufnahmeordner(const QString& uebungsdatei);
-// The file of a word's recording in that folder.
-QString aufnahmedatei(const QString& ordner, const QString& wort);
 // A recording is read only up to this size (about a minute of CD sound).
 inline constexpr qint64 aufnahmeHoechstens = 10 * 1024 * 1024;
 
