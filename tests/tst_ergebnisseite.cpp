@@ -10,7 +10,9 @@
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
+#include "protocol/Klassenauswertung.h"
 #include "protocol/Wortschatz.h"
+#include "ui/Dateien.h"
 #include "ui/qt/QtFensterdienste.h"
 
 #include <QAbstractItemModel>
@@ -20,6 +22,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -139,8 +142,18 @@ private slots:
         dienste_->ordnerwahlen.push_back(aus);
         dienste_->antworten = std::move(antworten);
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
-        return QDir(aus).entryList(QDir::Files);
+        return dateienUnter(aus);
     }
+    // The files under a folder and its folders, links not followed, as "folder/file".
+    static QStringList dateienUnter(const QString& ordner) {
+        QStringList dateien;
+        QDirIterator i(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (i.hasNext())
+            dateien << QDir(ordner).relativeFilePath(i.next());
+        dateien.sort();
+        return dateien;
+    }
+    static QString heute() { return protocol::meineWoerterDatei(QDate::currentDate()); }
     static QByteArray dateiinhalt(const QString& pfad) {
         QFile datei(pfad);
         return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
@@ -542,53 +555,53 @@ private slots:
         QVERIFY(dienste_->modal.isEmpty()); // four words are taken without a question
     }
 
-    // Each child's exercise holds its own words; what is in the folder already is replaced only
-    // when the teacher says so; every write goes through the services.
+    // Each child's exercise lies in the child's own folder under a name of the day, starts with its
+    // own words and has the length asked for; nothing in the folder is replaced; every write goes
+    // through the services.
     void exercisesForEachChild_data() {
         QTest::addColumn<int>("zahl"); // 0: cancelled
         QTest::addColumn<bool>("ordnerGewaehlt");
-        QTest::addColumn<bool>("liegtSchon"); // Lisa's file is in the folder with "alt"
-        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<bool>("liegtSchon"); // Lisa's exercise of the day is there with "alt"
         QTest::addColumn<bool>("schreibenScheitert");
-        QTest::addColumn<QStringList>("dateien"); // "file: words" of the folder afterwards
+        QTest::addColumn<QStringList>("dateien"); // "file: first word, count" of the folder afterwards
         QTest::addColumn<QString>("hinweis");
-        const QString lisa = u"Lisa 3b Fehlerwörter.mvl: Haus, Äpfel, Zucker"_s;
-        const QString tom = u"Tom Łukasz 3b Fehlerwörter.mvl: Haus, Hund"_s;
-        const QString alt = u"Lisa 3b Fehlerwörter.mvl: (alt)"_s;
+        const QString h = heute();
+        const QString lisa = u"Lisa 3b/%1: Äpfel, 15"_s.arg(h);
+        const QString tom = u"Tom Łukasz 3b/%1: Hund, 15"_s.arg(h);
+        const QString gespeichert =
+            u"2 Übungen wurden im Ordner „aus“ gespeichert, jede im Ordner des Kindes als „%1“."_s.arg(h);
         QTest::newRow("into an empty folder")
-            << 30 << true << false << false << false << QStringList{lisa, tom}
-            << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
-        QTest::newRow("at most two words") << 2 << true << false << false << false
-                                           << QStringList{u"Lisa 3b Fehlerwörter.mvl: Haus, Äpfel"_s, tom}
-                                           << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
-        QTest::newRow("an existing file kept")
-            << 30 << true << true << false << false << QStringList{alt, tom}
-            << u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 vorhandene Datei blieb unverändert."_s;
-        QTest::newRow("an existing file replaced")
-            << 30 << true << true << true << false << QStringList{lisa, tom}
-            << u"2 Übungen wurden im Ordner „aus“ gespeichert."_s;
+            << 15 << true << false << false << QStringList{lisa, tom} << gespeichert;
+        QTest::newRow("ten words") << 10 << true << false << false
+                                   << QStringList{u"Lisa 3b/%1: Äpfel, 10"_s.arg(h),
+                                                  u"Tom Łukasz 3b/%1: Hund, 10"_s.arg(h)}
+                                   << gespeichert;
+        QTest::newRow("an exercise of the day kept, the new one numbered")
+            << 15 << true << true << false
+            << QStringList{u"Lisa 3b/%1 (2).mvl: Äpfel, 15"_s.arg(h.chopped(4)),
+                           u"Lisa 3b/%1: (alt)"_s.arg(h), tom}
+            << gespeichert;
         QTest::newRow("writing fails")
-            << 30 << true << false << false << true << QStringList{}
+            << 15 << true << false << true << QStringList{}
             << u"Es wurde keine Übung gespeichert.\n2 Übungen wurden nicht gespeichert:\n"
-               u"Lisa 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz.\n"
-               u"Tom Łukasz 3b Fehlerwörter.mvl: Auf dem Datenträger ist nicht genug Platz."_s;
-        QTest::newRow("cancelled at the number")
-            << 0 << true << false << false << false << QStringList{} << QString();
+               u"Lisa 3b/%1: Auf dem Datenträger ist nicht genug Platz.\n"
+               u"Tom Łukasz 3b/%1: Auf dem Datenträger ist nicht genug Platz."_s.arg(h);
+        QTest::newRow("cancelled at the number") << 0 << true << false << false << QStringList{} << QString();
         QTest::newRow("cancelled at the folder")
-            << 30 << false << false << false << false << QStringList{} << QString();
+            << 15 << false << false << false << QStringList{} << QString();
     }
     void exercisesForEachChild() {
         QFETCH(int, zahl);
         QFETCH(bool, ordnerGewaehlt);
         QFETCH(bool, liegtSchon);
-        QFETCH(bool, ersetzen);
         QFETCH(bool, schreibenScheitert);
         QFETCH(QStringList, dateien);
         QFETCH(QString, hinweis);
+        seite_->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         const QString aus = ordner_->filePath(u"aus"_s);
-        QVERIFY(QDir().mkpath(aus));
+        QVERIFY(QDir().mkpath(aus + u"/Lisa 3b"_s));
         if (liegtSchon)
-            QVERIFY(!protokolle::ablegen(aus + u"/Lisa 3b Fehlerwörter.mvl"_s, "alt").isEmpty());
+            QVERIFY(!protokolle::ablegen(aus + u"/Lisa 3b/"_s + heute(), "alt").isEmpty());
         int vorschlag = 0;
         dienste_->beiModal = [&](QDialog& fenster) {
             auto* anzahl = fenster.findChild<QSpinBox*>(u"Anzahl"_s);
@@ -597,57 +610,51 @@ private slots:
             zahl > 0 ? fenster.accept() : fenster.reject();
         };
         dienste_->ordnerwahlen.push_back(ordnerGewaehlt ? std::optional<QString>(aus) : std::nullopt);
-        dienste_->antworten.push_back(ersetzen ? ui::Antwort::Ja : ui::Antwort::Nein);
         dienste_->schreibenScheitert = schreibenScheitert;
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
 
-        QCOMPARE(vorschlag, 30);
+        QCOMPARE(vorschlag, protocol::vorschlagLaenge);
         QCOMPARE(dienste_->ordnerwahlen.size(), zahl > 0 ? 0u : 1u);
-        QCOMPARE(dienste_->fragen.size(), liegtSchon ? 1 : 0);
+        QVERIFY(dienste_->fragen.isEmpty()); // nothing to replace
         QStringList inhalt;
-        for (const QString& name : QDir(aus).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-            QFile datei(QDir(aus).filePath(name));
-            QVERIFY(datei.open(QIODevice::ReadOnly));
-            const QByteArray bytes = datei.readAll();
+        for (const QString& name : dateienUnter(aus)) {
+            const QByteArray bytes = dateiinhalt(QDir(aus).filePath(name));
+            const QStringList woerter = exercise::aufgabenLesen(bytes).aufgaben;
             inhalt << name + u": "_s +
                           (bytes == "alt" ? u"(alt)"_s
-                                          : exercise::aufgabenLesen(bytes).aufgaben.join(u", "_s));
+                                          : woerter.value(0) + u", "_s + QString::number(woerter.size()));
         }
         QCOMPARE(inhalt, dateien);
         QCOMPARE(berichte(), hinweis.isEmpty() ? QStringList() : QStringList{hinweis});
     }
 
-    // A name in the folder that is a link, to a file outside or to nothing, is never written
-    // through nor replaced, even when the teacher lets existing files be replaced; it is reported.
+    // A link or a file of a child's name, to a folder outside or to nothing, is never entered
+    // nor written through; it is reported.
     void exercisesNeverThroughALink_data() {
         QTest::addColumn<bool>("insLeere");
-        QTest::newRow("a link to a file outside") << false;
+        QTest::newRow("a link to a folder outside") << false;
         QTest::newRow("a link that leads nowhere") << true;
     }
     void exercisesNeverThroughALink() {
         QFETCH(bool, insLeere);
         QTemporaryDir draussen;
-        const QString aussen = draussen.filePath(u"ziel.mvl"_s);
-        if (!insLeere)
-            QVERIFY(!protokolle::ablegen(aussen, "draussen").isEmpty());
         const QString aus = ordner_->filePath(u"aus"_s);
         QVERIFY(QDir().mkpath(aus));
-        QVERIFY(QFile::link(aussen, aus + u"/Lisa 3b Fehlerwörter.mvl"_s));
-        const QStringList eintraege = jedesKind(aus, {ui::Antwort::Ja});
-        QVERIFY(dienste_->fragen.isEmpty()); // no plain file to replace
-        QCOMPARE(QDir(draussen.path()).entryList(QDir::Files),
-                 insLeere ? QStringList() : QStringList{u"ziel.mvl"_s});
-        if (!insLeere)
-            QCOMPARE(dateiinhalt(aussen), QByteArray("draussen"));
-        QVERIFY(QFileInfo(aus + u"/Lisa 3b Fehlerwörter.mvl"_s).isSymLink());
-        QVERIFY(QFileInfo(aus + u"/Tom Łukasz 3b Fehlerwörter.mvl"_s).isFile());
-        QCOMPARE(berichte(),
-                 QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 Übung wurde nicht gespeichert:\n"
-                             u"Lisa 3b Fehlerwörter.mvl: Das ist keine gewöhnliche Datei, sondern eine "
-                             u"Verknüpfung, ein Ordner oder Ähnliches; es wurde nicht ersetzt."_s});
+        QVERIFY(QFile::link(insLeere ? draussen.filePath(u"fort"_s) : draussen.path(), aus + u"/Lisa 3b"_s));
+        const QStringList dateien = jedesKind(aus, {});
+        QCOMPARE(dateien, QStringList{u"Tom Łukasz 3b/"_s + heute()});
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFileInfo(aus + u"/Lisa 3b"_s).isSymLink());
+        QCOMPARE(
+            berichte(),
+            QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert, jede im Ordner des Kindes als „%1“.\n"
+                        u"1 Übung wurde nicht gespeichert:\nLisa 3b: Das ist kein gewöhnlicher Ordner, "
+                        u"sondern eine Verknüpfung, eine Datei oder Ähnliches; darin wurde nichts "
+                        u"gespeichert."_s.arg(heute())});
     }
 
-    // A file that someone else creates in the folder while the exercises are written is kept.
+    // A file that someone else creates in the child's folder while the exercises are written is
+    // kept; the exercise takes the next free name.
     void newExerciseStays() {
         const QString aus = ordner_->filePath(u"aus"_s);
         QVERIFY(QDir().mkpath(aus));
@@ -655,13 +662,12 @@ private slots:
             if (pfad.contains(u"Lisa"_s))
                 protokolle::ablegen(pfad, "von nebenan");
         };
+        const QString lisa = aus + u"/Lisa 3b/"_s + heute();
         jedesKind(aus, {});
-        QCOMPARE(dateiinhalt(aus + u"/Lisa 3b Fehlerwörter.mvl"_s), QByteArray("von nebenan"));
+        QCOMPARE(dateiinhalt(lisa), QByteArray("von nebenan"));
+        QCOMPARE(exercise::aufgabenLesen(dateiinhalt(ui::nummerierterName(lisa, 2))).aufgaben.value(0),
+                 u"Äpfel"_s);
         QVERIFY(dienste_->fragen.isEmpty());
-        QCOMPARE(berichte(),
-                 QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\n1 Übung wurde nicht "
-                             u"gespeichert:\nLisa 3b Fehlerwörter.mvl: Die Datei wurde eben erst von "
-                             u"jemand anderem angelegt; sie wurde nicht ersetzt."_s});
     }
 
     // Writing shows its progress and can be cancelled; what is written stays, the rest is said.
@@ -674,11 +680,13 @@ private slots:
         QCOMPARE(dienste_->fortschritte.size(), 1u);
         QCOMPARE(dienste_->fortschritte.front().schritte, qsizetype(2));
         QCOMPARE(dienste_->fortschritte.front().erledigt, (QList<qsizetype>{0, 1}));
-        QCOMPARE(QDir(aus).entryList(QDir::Files | QDir::Hidden), QStringList{u"Lisa 3b Fehlerwörter.mvl"_s});
+        QCOMPARE(dateienUnter(aus), QStringList{u"Lisa 3b/"_s + heute()});
         // The report comes once the progress has gone.
         QCOMPARE(dienste_->meldungenUeberFortschritt, 0);
-        QCOMPARE(berichte(), QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert.\nAbgebrochen: 1 Übung "
-                                         u"wurde nicht mehr gespeichert."_s});
+        QCOMPARE(
+            berichte(),
+            QStringList{u"1 Übung wurde im Ordner „aus“ gespeichert, jede im Ordner des Kindes als „%1“.\n"
+                        u"Abgebrochen: 1 Übung wurde nicht mehr gespeichert."_s.arg(heute())});
     }
 
     // A folder of an old share whose name is no UTF-8 takes the exercises as any other.
@@ -687,11 +695,15 @@ private slots:
                                                                                   "ller");
         QVERIFY(::mkdir(ui::pfadBytes(aus).constData(), 0700) == 0);
         jedesKind(aus, {});
-        QCOMPARE(berichte(), QStringList{u"2 Übungen wurden im Ordner „M\uFFFDller“ gespeichert."_s});
+        QCOMPARE(
+            berichte(),
+            QStringList{u"2 Übungen wurden im Ordner „M\uFFFDller“ gespeichert, jede im Ordner des Kindes "
+                        u"als „%1“."_s.arg(heute())});
         for (const QString& kind : {u"Lisa 3b"_s, u"Tom Łukasz 3b"_s}) {
-            const QString datei = aus + u'/' + kind + u" Fehlerwörter.mvl"_s;
+            const QString datei = aus + u'/' + kind + u'/' + heute();
             QVERIFY(!ui::dateiLesen(datei, 1000).bytes.isEmpty());
             ::unlink(ui::pfadBytes(datei).constData());
+            ::rmdir(ui::pfadBytes(aus + u'/' + kind).constData());
         }
         ::rmdir(ui::pfadBytes(aus).constData());
     }
@@ -729,8 +741,8 @@ private slots:
         dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
         dienste_->ordnerwahlen.push_back(ordner_->filePath(u"montag"_s));
         aktion(*seite_, u"Übungen für jedes Kind erstellen…"_s)->trigger();
-        QCOMPARE(QDir(ordner_->filePath(u"montag"_s)).entryList({u"*.mvl"_s}),
-                 QStringList{u"Tom Łukasz 3b Fehlerwörter.mvl"_s});
+        QCOMPARE(dateienUnter(ordner_->filePath(u"montag"_s)).filter(u".mvl"_s),
+                 QStringList{u"Tom Łukasz 3b/"_s + heute()});
     }
 
     // Words that cannot be practised make no exercise: the teacher is told so before any question.
@@ -910,11 +922,17 @@ private slots:
 
         matrixTabelle()->selectColumn(artspalte(aehnlich));
         QSignalSpy liste(seite_.get(), &ErgebnisseSeite::uebungAusWoertern);
+        int vorschlag = 0;
+        dienste_->beiModal = [&](QDialog& fenster) {
+            vorschlag = fenster.findChild<QSpinBox*>(u"Anzahl"_s)->value();
+            fenster.accept();
+        };
         gruppe->trigger();
+        QCOMPARE(vorschlag, protocol::vorschlagLaenge);
         QCOMPARE(liste.size(), 1);
         const QStringList woerter = liste.at(0).at(0).toStringList();
         QCOMPARE(woerter.constFirst(), u"Hund"_s);
-        QCOMPARE(woerter.size(), 1 + protocol::gruppenBankwoerter);
+        QCOMPARE(woerter.size(), protocol::vorschlagLaenge);
         // Class 3b: the words of classes 3/4 of that category.
         QStringList bank;
         for (const protocol::Bankwort& w : protocol::wortschatzFiltern(

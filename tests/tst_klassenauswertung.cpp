@@ -1,6 +1,7 @@
 #include "Frist.h"
 #include "Protokolle.h"
 #include "Rohordner.h"
+#include "exercise/Uebungsdatei.h"
 #include "protocol/Einlesen.h"
 #include "protocol/Fehlerarten.h"
 #include "protocol/Kinder.h"
@@ -44,8 +45,8 @@ QByteArray bericht(const protocol::Klassenauswertung& k) {
 
 namespace {
 
-// Each child's exercise, "file: words", from protocols given as "Kind: entry; entry".
-QStringList uebungenJeKind(const QStringList& protokolle, int hoechstens,
+// Each child's exercise, "folder: category: words", from protocols given as "Kind: entry; entry".
+QStringList uebungenJeKind(const QStringList& protokolle, int laenge,
                            const QList<protocol::Bankwort>& bank = {}) {
     QTemporaryDir ordner;
     for (qsizetype i = 0; i < protokolle.size(); ++i) {
@@ -64,8 +65,9 @@ QStringList uebungenJeKind(const QStringList& protokolle, int hoechstens,
     if (k.laeufe().size() != protokolle.size())
         return {u"not read"_s};
     QStringList ergebnis;
-    for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), hoechstens, bank))
-        ergebnis << u.datei + u": "_s + u.woerter.join(u", "_s);
+    for (const protocol::Kinduebung& u : protocol::kinduebungen(protocol::alle(k.laeufe()), laenge, bank))
+        ergebnis << u.ordner + u": "_s + (u.art < 0 ? u"keine"_s : protocol::fehlerartName(u.art)) + u": "_s +
+                        u.woerter.join(u", "_s);
     // The quick look says the same as the making.
     if (protocol::hatKinduebung(protocol::alle(k.laeufe())) == ergebnis.isEmpty())
         return {u"hatKinduebung disagrees"_s};
@@ -867,115 +869,166 @@ private slots:
                                       u"10a Anna"_s}));
     }
 
-    // Each protocol as "header: error line; error line", each exercise as "file: word, word".
+    // Each protocol as "header: error line; error line", each exercise as "folder: category: words".
+    // Without a bank: only the child's own words.
     void exercisesPerChild_data() {
         QTest::addColumn<QStringList>("protokolle");
-        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<int>("laenge");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("most errors first, ties in German order")
-            << QStringList{u"Lisa 3b: Zx (Zug); Hunt (Hund); Ax (Apfel); Hunt (Hund); Äx (Äpfel)"_s} << 30
-            << QStringList{u"Lisa 3b Fehlerwörter.mvl: Hund, Apfel, Äpfel, Zug"_s};
+            << QStringList{u"Lisa 3b: Zx (Zug); Bx (Baum); Ax (Apfel); Bx (Baum); Ox (Obst)"_s} << 15
+            << QStringList{u"Lisa 3b: keine: Baum, Apfel, Obst, Zug"_s};
         QTest::newRow("one child under several spellings, named as it writes itself most")
             << QStringList{u"Noah 2b: Hx (Haus)"_s, u"noah 2 B: Hx (Haus); Bx (Baum)"_s,
                            u"Noah  2b: Bx (Baum); Bx (Baum)"_s}
-            << 30 << QStringList{u"Noah 2b Fehlerwörter.mvl: Baum, Haus"_s};
+            << 15 << QStringList{u"Noah 2b: keine: Baum, Haus"_s};
         QTest::newRow("children by class and name, each with its own words")
-            << QStringList{u"Ömer 2b: Hx (Haus)"_s, u"Ben 2b: Bx (Baum)"_s, u"Ben 2a: Zx (Zug)"_s} << 30
-            << QStringList{u"Ben 2a Fehlerwörter.mvl: Zug"_s, u"Ben 2b Fehlerwörter.mvl: Baum"_s,
-                           u"Ömer 2b Fehlerwörter.mvl: Haus"_s};
+            << QStringList{u"Ömer 2b: Hx (Haus)"_s, u"Ben 2b: Bx (Baum)"_s, u"Ben 2a: Zx (Zug)"_s} << 15
+            << QStringList{u"Ben 2a: keine: Zug"_s, u"Ben 2b: keine: Baum"_s, u"Ömer 2b: keine: Haus"_s};
         QTest::newRow("words that cannot be practised left out")
-            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Dx (Donaudampfschifffahrt); Mx (Maus)"_s} << 30
-            << QStringList{u"Mia 4a Fehlerwörter.mvl: Maus"_s};
+            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Dx (Donaudampfschifffahrt); Mx (Maus)"_s} << 15
+            << QStringList{u"Mia 4a: keine: Maus"_s};
         QTest::newRow("no exercise without a word to practise")
-            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Hx (Haus"_s, u"Tom 4a:"_s} << 30 << QStringList{};
-        QTest::newRow("at most the number asked for")
-            << QStringList{u"Lisa 3b: Zx (Zug); Hunt (Hund); Ax (Apfel); Hunt (Hund)"_s} << 2
-            << QStringList{u"Lisa 3b Fehlerwörter.mvl: Hund, Apfel"_s};
-        QTest::newRow("two children, one file name")
-            << QStringList{u"Ben* 2b: Bx (Baum)"_s, u"Ben? 2b: Hx (Haus)"_s} << 30
-            << QStringList{u"Ben_ 2b Fehlerwörter.mvl: Haus"_s, u"Ben_ 2b Fehlerwörter (2).mvl: Baum"_s};
+            << QStringList{u"Mia 4a: Sx (Straßen-Bahn); Hx (Haus"_s, u"Tom 4a:"_s} << 15 << QStringList{};
+        QTest::newRow("the length cuts, most errors first")
+            << QStringList{u"Lisa 3b: Zx (Zug); Bx (Baum); Ax (Apfel); Bx (Baum)"_s} << 2
+            << QStringList{u"Lisa 3b: keine: Baum, Apfel"_s};
+        QTest::newRow("the weakest category only")
+            << QStringList{u"Lisa 3b: Hüte (Hütte); Spil (Spiel); Hüte (Hütte); Tele (Teller); Hx (Haus)"_s}
+            << 15 << QStringList{u"Lisa 3b: Doppelte Mitlaute: Hütte, Teller"_s};
+        QTest::newRow("of two categories as weak, the first in the reports' order")
+            << QStringList{u"Lisa 3b: Spil (Spiel); Hüte (Hütte)"_s} << 15
+            << QStringList{u"Lisa 3b: ie: Spiel"_s};
+        QTest::newRow("a word of the same letters in other case once")
+            << QStringList{u"Lisa 3b: Sone (Sonne); sone (sonne); sone (sonne)"_s} << 15
+            << QStringList{u"Lisa 3b: Doppelte Mitlaute: sonne"_s};
+        QTest::newRow("two children, one folder name")
+            << QStringList{u"Ben* 2b: Bx (Baum)"_s, u"Ben? 2b: Hx (Haus)"_s} << 15
+            << QStringList{u"Ben_ 2b: keine: Haus"_s, u"Ben_ 2b (2): keine: Baum"_s};
     }
     void exercisesPerChild() {
         QFETCH(QStringList, protokolle);
-        QFETCH(int, hoechstens);
+        QFETCH(int, laenge);
         QFETCH(QStringList, erwartet);
-        QCOMPARE(uebungenJeKind(protokolle, hoechstens), erwartet);
+        QCOMPARE(uebungenJeKind(protokolle, laenge, {}), erwartet);
     }
 
-    // Given the bank, three contrast words follow each seven of the child's own, of its level and
-    // first of the categories whose spelling it over-uses; the limit holds for both together.
-    void exercisesPerChildWithContrast_data() {
-        QTest::addColumn<int>("hoechstens");
-        QTest::addColumn<QStringList>("erwartet");
-        QTest::newRow("seven own words, three contrast words of the over-used ie")
-            << 30
-            << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus, Kino, Spiel, Tiger, Zug, "
-                           u"Igel, Kilo, Pirat"_s};
-        QTest::newRow("within the limit")
-            << 4 << QStringList{u"Lisa 2b Fehlerwörter.mvl: Baum, fahren, Haus"_s};
+    // With the bank: the words in which the child missed the spelling of its weakest category
+    // first; words in which it over-used it come as words without it, with the bank's contrast
+    // words; then the bank of that category at the child's level fills up to the length.
+    void exercisesFilledFromTheBank_data() {
+        QTest::addColumn<QString>("protokoll");
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("missed words first, then the bank of the category and level")
+            << u"Lisa 2b: Hüte (Hütte); Hüte (Hütte); Tele (Teller); Spil (Spiel)"_s << 5
+            << u"Lisa 2b: Doppelte Mitlaute: Hütte, Teller, Mutter, Schule, Sonne"_s;
+        QTest::newRow("an over-used word comes after the missed ones, as a word without the spelling")
+            << u"Tom 2b: Brudd (Bruder); Hüte (Hütte)"_s << 5
+            << u"Tom 2b: Doppelte Mitlaute: Hütte, Bruder, Schule, Mutter, Sonne"_s;
+        QTest::newRow("mostly over-used: contrast words of the bank first, shorter when the bank runs out")
+            << u"Ben 2b: Brudd (Bruder)"_s << 5
+            << u"Ben 2b: Doppelte Mitlaute: Bruder, Schule, Mutter, Sonne"_s;
+        QTest::newRow("a word of the bank the child got wrong comes once")
+            << u"Mia 2b: sone (sonne)"_s << 15 << u"Mia 2b: Doppelte Mitlaute: sonne, Mutter, Schule"_s;
+        QTest::newRow("class 3/4 takes the words of 3/4")
+            << u"Ida 3a: Gewite (Gewitter); Gewite (Gewitter); Spil (Spiel)"_s << 15
+            << u"Ida 3a: Doppelte Mitlaute: Gewitter, Zimmer"_s;
+        QTest::newRow("the length holds for the bank too") << u"Lisa 2b: Hüte (Hütte); Tele (Teller)"_s << 2
+                                                           << u"Lisa 2b: Doppelte Mitlaute: Hütte, Teller"_s;
     }
-    void exercisesPerChildWithContrast() {
-        QFETCH(int, hoechstens);
-        QFETCH(QStringList, erwartet);
-        const protocol::Wortschatz bank = protocol::wortschatzLesen(
-            "[ie]\nBiene | Regelwort\nIgel | Kontrastwort\nKilo | Kontrastwort\nPirat | Kontrastwort\n"
-            "[Dehnungs-h]\nSchal | Kontrastwort\nTor | Kontrastwort\nTal | Kontrastwort\n",
-            protocol::Stufe::Klasse12, u"a.txt"_s);
-        QList<protocol::Bankwort> woerter = bank.woerter;
-        woerter << protocol::wortschatzLesen("[ie]\nBenzin | Kontrastwort\n", protocol::Stufe::Klasse34,
-                                             u"b.txt"_s)
-                       .woerter;
-        const QStringList protokolle{
-            u"Lisa 2b: Tie (Tiger); Kie (Kino); Spil (Spiel); far (fahren); Hx (Haus); Bx (Baum); Zx (Zug)"_s};
-        QStringList ergebnis = uebungenJeKind(protokolle, hoechstens, woerter);
-        if (hoechstens == 4) {
-            // The one contrast word is drawn; which one, the child decides.
-            QCOMPARE(ergebnis.size(), 1);
-            const QString zuletzt = ergebnis.first().section(u", "_s, -1);
-            QVERIFY2(QStringList({u"Igel"_s, u"Kilo"_s, u"Pirat"_s}).contains(zuletzt), qPrintable(zuletzt));
-            ergebnis.first().chop(zuletzt.size() + 2);
+    void exercisesFilledFromTheBank() {
+        QFETCH(QString, protokoll);
+        QFETCH(int, laenge);
+        QFETCH(QString, erwartet);
+        QList<protocol::Bankwort> bank =
+            protocol::wortschatzLesen("[Doppelte Mitlaute]\nSonne\nMutter\nSchule | Kontrastwort\n"
+                                      "[ie]\nBiene\nTiger | Kontrastwort\n",
+                                      protocol::Stufe::Klasse12, u"a.txt"_s)
+                .woerter;
+        bank << protocol::wortschatzLesen("[Doppelte Mitlaute]\nZimmer\nGewitter\n",
+                                          protocol::Stufe::Klasse34, u"b.txt"_s)
+                    .woerter;
+        QCOMPARE(uebungenJeKind({protokoll}, laenge, bank), QStringList{erwartet});
+    }
+
+    // A large bank: the exercise has the length asked for, no word twice, and the same child gets
+    // the same words again.
+    void exerciseLengthFromTheShippedBank() {
+        const QList<protocol::Bankwort> bank =
+            protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter;
+        const QStringList protokolle{u"Lisa 2b: Hüte (Hütte); Brudd (Bruder); Sone (Sonne)"_s};
+        for (const int laenge : {1, 10, 15, 20}) {
+            const QStringList uebung = uebungenJeKind(protokolle, laenge, bank);
+            QCOMPARE(uebung.size(), 1);
+            const QStringList woerter = uebung.first().section(u": "_s, 2).split(u", "_s);
+            QCOMPARE(woerter.size(), laenge);
+            QStringList gefaltet;
+            for (const QString& w : woerter)
+                gefaltet << w.toCaseFolded();
+            gefaltet.removeDuplicates();
+            QCOMPARE(gefaltet.size(), laenge);
+            QCOMPARE(uebungenJeKind(protokolle, laenge, bank), uebung);
         }
-        QCOMPARE(ergebnis, erwartet);
-        QCOMPARE(uebungenJeKind(protokolle, hoechstens, woerter),
-                 uebungenJeKind(protokolle, hoechstens, woerter));
     }
 
-    void misspelledWordsFileName_data() {
+    // Each child's exercise into a folder of its own, under a name of the day; a second run the
+    // same day gets the next free name, a link of a child's name is never entered.
+    void exercisesIntoEachChildsFolder() {
+        QTemporaryDir ziel;
+        QTemporaryDir draussen;
+        QVERIFY(QFile::link(draussen.path(), ziel.filePath(u"Tom 3b"_s)));
+        const QList<protocol::Kinduebung> kinder{
+            {u"Lisa"_s, u"3b"_s, -1, {u"Haus"_s, u"Baum"_s}, u"Lisa 3b"_s},
+            {u"Tom"_s, u"3b"_s, -1, {u"Zug"_s}, u"Tom 3b"_s}};
+        const QDate tag(2026, 12, 13);
+        QCOMPARE(protocol::meineWoerterDatei(tag), u"Meine Wörter 13.12.mvl"_s);
+        QStringList stand;
+        for (int lauf = 0; lauf < 2; ++lauf)
+            for (const ui::Ablageergebnis& e :
+                 protocol::kinduebungenAblegen(kinder, ziel.path(), tag).dateien)
+                stand << e.name + u' ' + QString::number(static_cast<int>(e.stand));
+        const auto n = [](ui::Abgelegt a) { return QString::number(static_cast<int>(a)); };
+        QCOMPARE(stand, (QStringList{u"Lisa 3b/Meine Wörter 13.12.mvl "_s + n(ui::Abgelegt::Geschrieben),
+                                     u"Tom 3b/Meine Wörter 13.12.mvl "_s + n(ui::Abgelegt::KeinOrdner),
+                                     u"Lisa 3b/Meine Wörter 13.12 (2).mvl "_s + n(ui::Abgelegt::Geschrieben),
+                                     u"Tom 3b/Meine Wörter 13.12.mvl "_s + n(ui::Abgelegt::KeinOrdner)}));
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        const ui::Dateiinhalt lisa = ui::dateiLesen(ziel.filePath(u"Lisa 3b/Meine Wörter 13.12.mvl"_s), 1000);
+        QCOMPARE(exercise::aufgabenLesen(lisa.bytes).aufgaben, (QStringList{u"Haus"_s, u"Baum"_s}));
+    }
+
+    void childFolderName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("klasse");
-        QTest::addColumn<QString>("datei");
-        QTest::newRow("name and class")
-            << u"Jürgen Groß"_s << u"3b"_s << u"Jürgen Groß 3b Fehlerwörter.mvl"_s;
-        QTest::newRow("no class") << u"Lisa"_s << QString() << u"Lisa Fehlerwörter.mvl"_s;
-        QTest::newRow("folder separators")
-            << u"Anna/Lena\\B"_s << u"2a"_s << u"Anna_Lena_B 2a Fehlerwörter.mvl"_s;
-        QTest::newRow("characters Windows forbids")
-            << u"Max:*?\"<>|"_s << u"4c"_s << u"Max_______ 4c Fehlerwörter.mvl"_s;
-        QTest::newRow("control characters")
-            << u"Tim\tB\x1b[2J\u0085"_s << u"1a"_s << u"Tim_B_[2J_ 1a Fehlerwörter.mvl"_s;
-        QTest::newRow("leading dots, as of a hidden file or the folder above")
-            << u"..Ben.k"_s << u"2b"_s << u"__Ben.k 2b Fehlerwörter.mvl"_s;
-        // Within 255 bytes with room for " (10000)": 255 - 8 - 17 - 1 - 3.
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("name and class") << u"Jürgen Groß"_s << u"3b"_s << u"Jürgen Groß 3b"_s;
+        QTest::newRow("no class") << u"Lisa"_s << QString() << u"Lisa"_s;
+        QTest::newRow("no name, no class") << QString() << QString() << u"Ohne Namen"_s;
+        QTest::newRow("folder separators") << u"Anna/Lena\\B"_s << u"2a"_s << u"Anna_Lena_B 2a"_s;
+        QTest::newRow("characters Windows forbids") << u"Max:*?\"<>|"_s << u"4c"_s << u"Max_______ 4c"_s;
+        QTest::newRow("control characters") << u"Tim\tB\x1b[2J\u0085"_s << u"1a"_s << u"Tim_B_[2J_ 1a"_s;
+        QTest::newRow("leading dots, as of a hidden folder or the folder above")
+            << u"..Ben.k"_s << u"2b"_s << u"__Ben.k 2b"_s;
+        // Within 255 bytes with room for " (10000)": 255 - 8 - 1 - 3.
         QTest::newRow("a very long name cut")
-            << QString(300, u'a') << u"2b"_s << QString(226, u'a') + u" 2b Fehlerwörter.mvl"_s;
+            << QString(300, u'a') << u"2b"_s << QString(243, u'a') + u" 2b"_s;
         QTest::newRow("90 CJK characters cut by bytes")
-            << QString(90, QChar(0x5B66)) << u"2b"_s
-            << QString(75, QChar(0x5B66)) + u" 2b Fehlerwörter.mvl"_s;
+            << QString(90, QChar(0x5B66)) << u"2b"_s << QString(81, QChar(0x5B66)) + u" 2b"_s;
         QTest::newRow("an emoji at the cut is left out whole")
-            << QString(75, QChar(0x5B66)) + u"\U0001F600"_s.repeated(3) << u"2b"_s
-            << QString(75, QChar(0x5B66)) + u" 2b Fehlerwörter.mvl"_s;
+            << QString(80, QChar(0x5B66)) + u"\U0001F600"_s.repeated(3) << u"2b"_s
+            << QString(80, QChar(0x5B66)) + u" 2b"_s;
         QTest::newRow("bidi override and isolate left out")
-            << u"Lisa\u202Etxt.exe\u2066x\u2069"_s << u"3\u200Fb"_s << u"Lisatxt.exex 3b Fehlerwörter.mvl"_s;
-        QTest::newRow("half a character left out")
-            << u"Li\xD83Dsa"_s << u"3b"_s << u"Lisa 3b Fehlerwörter.mvl"_s;
-        QTest::newRow("a line separator") << u"Li\u2028sa"_s << u"3b"_s << u"Li_sa 3b Fehlerwörter.mvl"_s;
+            << u"Lisa\u202Etxt.exe\u2066x\u2069"_s << u"3\u200Fb"_s << u"Lisatxt.exex 3b"_s;
+        QTest::newRow("half a character left out") << u"Li\xD83Dsa"_s << u"3b"_s << u"Lisa 3b"_s;
+        QTest::newRow("a line separator") << u"Li\u2028sa"_s << u"3b"_s << u"Li_sa 3b"_s;
     }
-    void misspelledWordsFileName() {
+    void childFolderName() {
         QFETCH(QString, name);
         QFETCH(QString, klasse);
-        QFETCH(QString, datei);
-        QCOMPARE(protocol::fehlerwortdatei(name, klasse), datei);
-        QVERIFY(ui::nummerierterName(datei, 10000).toUtf8().size() <= ui::hoechsteNamensbytes);
+        QFETCH(QString, ordner);
+        QCOMPARE(protocol::kindordner(name, klasse), ordner);
+        QVERIFY((ordner + u" (10000)"_s).toUtf8().size() <= ui::hoechsteNamensbytes);
     }
 
     void classesAndDays_data() {

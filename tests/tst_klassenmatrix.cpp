@@ -5,6 +5,7 @@
 #include "protocol/Wortschatz.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -224,7 +225,7 @@ private slots:
     }
 
     // The group's own words first, most errors first; then bank words of the category at the
-    // group's level, none twice; no word that cannot be practised.
+    // group's level up to the length, none twice; no word that cannot be practised.
     void groupExercise() {
         QTemporaryDir ordner;
         const auto k =
@@ -241,24 +242,34 @@ private slots:
         bank << protocol::Bankwort{u"Schwimmbecken"_s, art, protocol::Stufe::Klasse34}
              << protocol::Bankwort{u"Biene"_s, protocol::fehlerartNachName(ie), protocol::Stufe::Klasse12};
         QRandomGenerator zufall(7);
-        const QStringList woerter = protocol::gruppenuebung(m, g, bank, zufall);
+        const QStringList woerter = protocol::gruppenuebung(m, g, bank, 5, zufall);
         QCOMPARE(woerter.mid(0, 3), (QStringList{u"Hütte"_s, u"Sonne"_s, u"Ratte"_s}));
         QStringList rest = woerter.mid(3);
         rest.sort();
         QCOMPARE(rest, (QStringList{u"Kasse"_s, u"Mutter"_s}));
-        QCOMPARE(protocol::gruppenuebung(m, protocol::Gruppe{}, bank, zufall), QStringList());
+        QCOMPARE(protocol::gruppenuebung(m, g, bank, 2, zufall), (QStringList{u"Hütte"_s, u"Sonne"_s}));
+        QCOMPARE(protocol::gruppenuebung(m, protocol::Gruppe{}, bank, 5, zufall), QStringList());
     }
 
-    // Beside the group's own words, bank words about seven with the spelling to three without;
-    // a group that mostly over-uses the spelling gets mostly words without it.
+    // The words in which the group missed the spelling come first; the words in which it
+    // over-used it come after them as words without the spelling, with contrast words of the bank,
+    // about three in ten, seven in ten when the group mostly over-uses the spelling; the bank
+    // fills up to the length, mixed about seven to three.
     void groupExerciseContrast_data() {
         QTest::addColumn<QString>("protokoll");
-        QTest::addColumn<int>("kontrast"); // of the 20 bank words
-        QTest::newRow("spelling left out") << u"Anna 2b /10: Spil (Spiel); Bin (Biene); Tie (Tiger)"_s << 6;
-        QTest::newRow("spelling over-used") << u"Anna 2b /10: Tie (Tiger); Kie (Kino); Bin (Biene)"_s << 14;
+        QTest::addColumn<QStringList>("anfang");
+        QTest::addColumn<int>("kontrast"); // bank contrast words of the 20
+        QTest::newRow("spelling left out only")
+            << u"Anna 2b /10: Spil (Spiel); Bin (Biene)"_s << QStringList{u"Biene"_s, u"Spiel"_s} << 5;
+        QTest::newRow("spelling over-used once: the word without it after the own words")
+            << u"Anna 2b /10: Spil (Spiel); Bin (Biene); Tie (Tiger)"_s
+            << QStringList{u"Biene"_s, u"Spiel"_s, u"Tiger"_s} << 9;
+        QTest::newRow("spelling mostly over-used") << u"Anna 2b /10: Tie (Tiger); Kie (Kino); Bin (Biene)"_s
+                                                   << QStringList{u"Biene"_s, u"Kino"_s, u"Tiger"_s} << 16;
     }
     void groupExerciseContrast() {
         QFETCH(QString, protokoll);
+        QFETCH(QStringList, anfang);
         QFETCH(int, kontrast);
         QTemporaryDir ordner;
         const auto k = klasse(ordner, {protokoll});
@@ -272,8 +283,10 @@ private slots:
                                        protocol::Rolle::Kontrastwort};
         }
         QRandomGenerator zufall(7);
-        const QStringList woerter = protocol::gruppenuebung(m, g, bank, zufall);
-        QCOMPARE(woerter.size(), 3 + protocol::gruppenBankwoerter);
+        const QStringList woerter = protocol::gruppenuebung(m, g, bank, 20, zufall);
+        QCOMPARE(woerter.mid(0, anfang.size()), anfang);
+        QCOMPARE(woerter.size(), 20);
+        QCOMPARE(QSet<QString>(woerter.cbegin(), woerter.cend()).size(), 20);
         QCOMPARE(woerter.filter(u"Kontrast"_s).size(), kontrast);
     }
 

@@ -956,6 +956,7 @@ private slots:
         fenster->ergebnisse->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         tippen(u"Haus"_s);
         dienste->sichernAntworten = {antwort};
+        dienste->beiModal = [](QDialog& d) { d.accept(); }; // the length proposed
         auto* matrix = fenster->ergebnisse->findChild<QTableView*>(u"Klassenmatrix"_s);
         matrix->selectColumn(protocol::MatrixErsteArt +
                              static_cast<int>(protocol::fehlerartNachName(u"ck und tz"_s)));
@@ -968,7 +969,7 @@ private slots:
             QCOMPARE(zeilen, QStringList{u"Haus"_s});
         } else {
             QCOMPARE(zeilen.constFirst(), u"Zucker"_s);
-            QCOMPARE(zeilen.size(), 1 + protocol::gruppenBankwoerter);
+            QCOMPARE(zeilen.size(), protocol::vorschlagLaenge);
             QVERIFY(fenster->isWindowModified());
         }
     }

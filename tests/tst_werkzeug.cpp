@@ -4,9 +4,11 @@
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "protocol/Fehlerarten.h"
+#include "protocol/Klassenauswertung.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Stimme.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -306,8 +308,7 @@ private slots:
         QTest::newRow("exercises into /proc")
             << QStringList{QStringLiteral("exercises"), QStringLiteral("@/protokolle"),
                            QStringLiteral("/proc")}
-            << QStringLiteral(
-                   u"/proc/Lisa 3b Fehlerwörter.mvl: cannot be written: the folder takes no new files");
+            << QStringLiteral(u"/proc/Lisa 3b: not a folder of its own");
     }
     void writeFailuresAreToldInEnglish() {
         QFETCH(QStringList, argumente);
@@ -975,8 +976,9 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("Zeile")), qPrintable(text));
     }
 
-    // One file per child, encoded as encode does; a name with a folder separator stays in the
-    // output folder and a file already there is kept as it was.
+    // Each child's exercise in a folder of its own, named by the day, encoded as encode does, of
+    // the length asked for and no word twice, its own words first; a name with a folder separator
+    // stays in the output folder, and a file already there is kept and the new one numbered.
     void exercises() {
         QTemporaryDir ordner;
         const auto protokoll = [&](const QString& datei, const QString& kind, const QStringList& eintraege) {
@@ -987,48 +989,70 @@ private slots:
             return !protokolle::ablegen(ordner.filePath(datei), protokolle::utf8(w)).isEmpty();
         };
         QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("protokolle/alt")));
-        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("aus")));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral(u"aus/Mia 4a")));
         QVERIFY(protokoll(QStringLiteral("protokolle/jonas.txt"), QStringLiteral(u"Jonas Weiß 2 a"),
                           {QStringLiteral("Zx (Zug)"), QStringLiteral("Hunt (Hund)"),
                            QStringLiteral("Hx (Haus)"), QStringLiteral("Hunt (Hund)")}));
         QVERIFY(protokoll(QStringLiteral("protokolle/alt/jonas.txt"), QStringLiteral(u"jonas weiß 2a"),
-                          {QStringLiteral("Hx (Haus)")}));
+                          {QStringLiteral("Brod (Brot)")}));
         QVERIFY(protokoll(QStringLiteral("protokolle/anna.txt"), QStringLiteral(u"Anna/Lena 3b"),
                           {QStringLiteral("Bx (Baum)")}));
         QVERIFY(protokoll(QStringLiteral("protokolle/mia.txt"), QStringLiteral(u"Mia 4a"),
                           {QStringLiteral("Mx (Maus)")}));
         const QString aus = ordner.filePath(QStringLiteral("aus"));
-        QVERIFY(ablegen(aus + QStringLiteral(u"/Mia 4a Fehlerwörter.mvl"), "alt"));
+        const QString heute = protocol::meineWoerterDatei(QDate::currentDate());
+        QVERIFY(ablegen(aus + QStringLiteral(u"/Mia 4a/") + heute, "alt"));
 
         const Lauf lauf = mvl({QStringLiteral("exercises"), ordner.filePath(QStringLiteral("protokolle")),
-                               aus, QStringLiteral("--max"), QStringLiteral("2")});
+                               aus, QStringLiteral("--length"), QStringLiteral("12")});
         QCOMPARE(lauf.status, 0);
+        const QString zweite = heute.chopped(4) + QStringLiteral(" (2).mvl");
         // By class, then by child.
-        QCOMPARE(lauf.aus, aus + QStringLiteral(u"/Jonas Weiß 2a Fehlerwörter.mvl: 2 words written\n") + aus +
-                               QStringLiteral(u"/Anna_Lena 3b Fehlerwörter.mvl: 1 word written\n"));
-        QVERIFY2(lauf.fehler.contains(QStringLiteral(u"/Mia 4a Fehlerwörter.mvl: exists; not overwritten")),
-                 qPrintable(lauf.fehler));
-        QCOMPARE(inhalt(aus + QStringLiteral(u"/Mia 4a Fehlerwörter.mvl")), QByteArray("alt"));
-        QCOMPARE(QDir(aus).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QCOMPARE(lauf.aus, aus + QStringLiteral(u"/Jonas Weiß 2a/") + heute +
+                               QStringLiteral(u": 12 words of Ähnliche Mitlaute (d/t, g/k, b/p) written\n") +
+                               aus + QStringLiteral(u"/Anna_Lena 3b/") + heute +
+                               QStringLiteral(": 12 words written\n") + aus + QStringLiteral(u"/Mia 4a/") +
+                               zweite + QStringLiteral(": 12 words written\n"));
+        QCOMPARE(lauf.fehler, QString());
+        QCOMPARE(inhalt(aus + QStringLiteral(u"/Mia 4a/") + heute), QByteArray("alt"));
+        QCOMPARE(QDir(aus).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("Anna_Lena 3b"), QStringLiteral(u"Jonas Weiß 2a"),
+                              QStringLiteral("Mia 4a")}));
 
-        const QByteArray jonas = inhalt(aus + QStringLiteral(u"/Jonas Weiß 2a Fehlerwörter.mvl"));
-        QCOMPARE(exercise::aufgabenLesen(jonas).aufgaben,
-                 (QStringList{QStringLiteral("Haus"), QStringLiteral("Hund")}));
-        QCOMPARE(jonas, exercise::wortlisteKodieren("Haus\nHund").datei);
+        const QByteArray jonas = inhalt(aus + QStringLiteral(u"/Jonas Weiß 2a/") + heute);
+        const QStringList woerter = exercise::aufgabenLesen(jonas).aufgaben;
+        QCOMPARE(jonas, exercise::wortlisteKodieren(woerter.join(u'\n').toUtf8()).datei);
+        // Hund missed the d twice; Brot has a d where none belongs and comes as a word without it.
+        QCOMPARE(woerter.mid(0, 2), (QStringList{QStringLiteral("Hund"), QStringLiteral("Brot")}));
+        QStringList gefaltet;
+        for (const QString& w : woerter)
+            gefaltet << w.toCaseFolded();
+        gefaltet.removeDuplicates();
+        QCOMPARE(gefaltet.size(), 12);
+        // The rest from the bank: words of that category for classes 1/2.
+        QStringList bank;
+        for (const protocol::Bankwort& w : protocol::wortschatzFiltern(
+                 protocol::wortschatzLaden(QStringLiteral(MORVILO_WORTSCHATZ)).woerter,
+                 {protocol::fehlerartNachName(u"Ähnliche Mitlaute (d/t, g/k, b/p)")},
+                 protocol::Stufe::Klasse12))
+            bank << w.wort;
+        for (const QString& w : woerter.mid(2))
+            QVERIFY2(bank.contains(w), qPrintable(w));
         QCOMPARE(
-            exercise::aufgabenLesen(inhalt(aus + QStringLiteral(u"/Anna_Lena 3b Fehlerwörter.mvl"))).aufgaben,
-            QStringList{QStringLiteral("Baum")});
+            exercise::aufgabenLesen(inhalt(aus + QStringLiteral("/Anna_Lena 3b/") + heute)).aufgaben.first(),
+            QStringLiteral("Baum"));
     }
 
-    // Whatever is under an exercise's name stays: a link is neither written through nor is its
-    // missing target made.
+    // A link or a file of a child's name is never entered nor written through, nor is a missing
+    // target made.
     void exercisesNeverThroughALink_data() {
-        QTest::addColumn<bool>("insLeere");
-        QTest::newRow("a link to a file outside") << false;
-        QTest::newRow("a link that leads nowhere") << true;
+        QTest::addColumn<int>("art");
+        QTest::newRow("a link to a folder outside") << 0;
+        QTest::newRow("a link that leads nowhere") << 1;
+        QTest::newRow("a file") << 2;
     }
     void exercisesNeverThroughALink() {
-        QFETCH(bool, insLeere);
+        QFETCH(int, art);
         QTemporaryDir ordner;
         QTemporaryDir draussen;
         protokolle::Werte w;
@@ -1040,21 +1064,21 @@ private slots:
         QVERIFY(
             !protokolle::ablegen(ordner.filePath(QStringLiteral("protokolle/mia.txt")), protokolle::utf8(w))
                  .isEmpty());
-        const QString mia = ordner.filePath(QStringLiteral(u"aus/Mia 4a Fehlerwörter.mvl"));
-        const QString aussen = draussen.filePath(QStringLiteral("ziel.mvl"));
-        if (!insLeere)
-            QVERIFY(ablegen(aussen, "draussen"));
-        QVERIFY(QFile::link(aussen, mia));
+        const QString mia = ordner.filePath(QStringLiteral(u"aus/Mia 4a"));
+        if (art == 2)
+            QVERIFY(ablegen(mia, "alt"));
+        else
+            QVERIFY(QFile::link(art == 0 ? draussen.path() : draussen.filePath(QStringLiteral("fort")), mia));
         const Lauf lauf = mvl({QStringLiteral("exercises"), ordner.filePath(QStringLiteral("protokolle")),
                                ordner.filePath(QStringLiteral("aus"))});
         QCOMPARE(lauf.status, 1);
-        QVERIFY2(lauf.fehler.contains(QStringLiteral(u"Fehlerwörter.mvl: exists; not overwritten")),
+        QVERIFY2(lauf.fehler.contains(mia + QStringLiteral(": not a folder of its own")),
                  qPrintable(lauf.fehler));
-        QVERIFY(QFileInfo(mia).isSymLink());
-        QCOMPARE(QDir(draussen.path()).entryList(QDir::Files),
-                 insLeere ? QStringList() : QStringList{QStringLiteral("ziel.mvl")});
-        if (!insLeere)
-            QCOMPARE(inhalt(aussen), QByteArray("draussen"));
+        QCOMPARE(QDir(draussen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        if (art == 2)
+            QCOMPARE(inhalt(mia), QByteArray("alt"));
+        else
+            QVERIFY(QFileInfo(mia).isSymLink());
     }
 
     // Exit status 1 whenever no file is written.
@@ -1160,14 +1184,17 @@ private slots:
         QTest::newRow("words with a file") << QStringList{QStringLiteral("words"), QStringLiteral("a.txt")}
                                            << 2 << QStringLiteral("words takes no file");
         QTest::newRow("exercises help") << QStringList{QStringLiteral("exercises"), QStringLiteral("--help")}
-                                        << 0 << QStringLiteral("--max <N>");
+                                        << 0 << QStringLiteral("--length <N>");
         QTest::newRow("exercises without output folder")
             << QStringList{QStringLiteral("exercises"), QStringLiteral("a.txt")} << 2
             << QStringLiteral("exercises needs at least one folder or protocol file and an output folder");
-        QTest::newRow("exercises with a maximum that is no number")
-            << QStringList{QStringLiteral("exercises"), QStringLiteral("."), QStringLiteral("."),
-                           QStringLiteral("--max"), QStringLiteral("viele")}
-            << 2 << QStringLiteral("--max takes a number from 1 to 1000, not \"viele\"");
+        for (const char* laenge : {"viele", "0", "101", "-3"})
+            QTest::addRow("exercises with the length %s", laenge)
+                << QStringList{QStringLiteral("exercises"), QStringLiteral("."), QStringLiteral("."),
+                               QStringLiteral("--length"), QString::fromLatin1(laenge)}
+                << 2
+                << QStringLiteral("--length takes a number from 1 to 100, not \"%1\"")
+                       .arg(QLatin1String(laenge));
         QTest::newRow("say help") << QStringList{QStringLiteral("say"), QStringLiteral("--help")} << 0
                                   << QStringLiteral("--wav <FILE>");
         QTest::newRow("say without a file") << QStringList{QStringLiteral("say"), QStringLiteral("Haus")} << 2

@@ -43,12 +43,12 @@ Uebungserstellung::Uebungserstellung(Ergebnisdokument& dokument, QTableView* feh
                u"Die gewählten Fehlerwörter, sonst die häufigsten, als neue Liste unter „Übungen“"_s);
     connect(ausFehlerwoerternAktion, &QAction::triggered, this, &Uebungserstellung::uebungAusFehlerwoertern);
     jedesKindAktion = aktion(seite, u"Übungen für &jedes Kind erstellen …"_s,
-                             u"Speichert für jedes Kind der Auswahl eine Übung aus seinen eigenen "
-                             u"Fehlerwörtern in einen Ordner"_s);
+                             u"Speichert für jedes Kind der Auswahl eine Übung zu seiner schwächsten "
+                             u"Fehlerart in seinen eigenen Ordner"_s);
     connect(jedesKindAktion, &QAction::triggered, this, &Uebungserstellung::uebungenFuerJedesKind);
     gruppenAktion = aktion(seite, u"Übung für diese Gr&uppe"_s,
-                           u"Wörter der schwächsten gewählten Fehlerart aus dem Wortschatz und die eigenen "
-                           u"Fehlerwörter der Gruppe als neue Liste unter „Übungen“"_s);
+                           u"Die Wörter der Gruppe zu ihrer Fehlerart, aufgefüllt aus dem Wortschatz, als "
+                           u"neue Liste unter „Übungen“"_s);
     connect(gruppenAktion, &QAction::triggered, this, &Uebungserstellung::uebungFuerGruppe);
 }
 
@@ -57,6 +57,12 @@ void Uebungserstellung::pruefen() {
     ausFehlerwoerternAktion->setEnabled(woerter);
     jedesKindAktion->setEnabled(woerter);
     gruppenAktion->setEnabled(dokument_.gruppe().art >= 0);
+}
+
+std::optional<int> Uebungserstellung::laengeFragen(const QString& titel, const QString& text,
+                                                   const QString& knopf) {
+    return woerterzahlFragen(seite_, {titel, text + u"\nEmpfohlen sind 10 bis 20 Wörter."_s, knopf,
+                                      protocol::hoechsteLaenge, protocol::vorschlagLaenge});
 }
 
 void Uebungserstellung::uebungAusFehlerwoertern() {
@@ -91,13 +97,13 @@ void Uebungserstellung::uebungenFuerJedesKind() {
             seite_, u"Kein Kind der Auswahl hat ein Wort falsch geschrieben, das sich üben lässt."_s, titel);
         return;
     }
-    const std::optional<int> hoechstens = woerterzahlFragen(
-        seite_, {titel,
-                 u"Jedes Kind bekommt eine eigene Übung mit den Wörtern, die es falsch geschrieben hat, "
-                 u"die häufigsten zuerst. Wie viele Wörter soll eine Übung höchstens haben?\n"
-                 u"Empfohlen sind 15 bis 40 Wörter."_s,
-                 u"Weiter"_s, protocol::hoechsteKinduebung, protocol::vorschlagKinduebung});
-    if (!hoechstens)
+    const std::optional<int> laenge = laengeFragen(
+        titel,
+        u"Jedes Kind bekommt eine eigene Übung zu der Fehlerart, in der es die meisten Fehler gemacht hat: "
+        u"zuerst seine eigenen Wörter, dann Wörter aus dem Wortschatz. Wie viele Wörter soll eine Übung "
+        u"haben?"_s,
+        u"Weiter"_s);
+    if (!laenge)
         return;
     const std::optional<QString> ordner = ui::dienste().ordnerWaehlen(
         seite_, u"Ordner für die Übungen wählen"_s, gedaechtnis::startordner(Ort::Uebungen));
@@ -105,42 +111,28 @@ void Uebungserstellung::uebungenFuerJedesKind() {
         return;
     gedaechtnis::merken(Ort::Uebungen, *ordner);
 
-    // Contrast words of the bank come beside each child's own words.
     const protocol::Wortschatz bank = protocol::wortschatzLaden(
         wortschatzordner_.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner_);
-    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *hoechstens, bank.woerter);
+    const QList<protocol::Kinduebung> kinder = protocol::kinduebungen(gewaehlt, *laenge, bank.woerter);
     std::unique_ptr<ui::Fortschrittsanzeige> fortschritt;
     ui::Ablageweg weg;
     weg.dienste = &ui::dienste();
-    weg.ersetzen = [&](qsizetype vorhanden) {
-        const QString frage =
-            (vorhanden == 1
-                 ? u"Eine der Übungen gibt es in diesem Ordner schon. Soll sie ersetzt werden?"_s
-                 : u"%1 der Übungen gibt es in diesem Ordner schon. Sollen sie ersetzt werden?"_s.arg(
-                       vorhanden)) +
-            u"\n\nBei „Nein“ bleiben die vorhandenen Dateien, wie sie sind, und nur die übrigen "
-            u"Übungen werden gespeichert."_s;
-        return ui::dienste().frage(seite_, frage, titel) == ui::Antwort::Ja;
-    };
     weg.weiter = [&](qsizetype fertig, qsizetype alle) {
         if (!fortschritt)
             fortschritt = ui::dienste().fortschritt(seite_, u"Die Übungen werden gespeichert …"_s, titel);
         return fortschritt->weiter(fertig, alle);
     };
-    const ui::Ablagebericht ablage = protocol::kinduebungenAblegen(kinder, *ordner, weg);
+    const QDate heute = QDate::currentDate();
+    const ui::Ablagebericht ablage = protocol::kinduebungenAblegen(kinder, *ordner, heute, weg);
     const qsizetype geschrieben = ablage.geschrieben();
     const qsizetype erledigt = ablage.dateien.size();
-    const bool ueberschreiben = ablage.ersetzt;
     QStringList fehler;
     for (const ui::Ablageergebnis& e : ablage.dateien) {
         const QString datei = ui::pfadAnzeige(e.name);
-        if (e.stand == ui::Abgelegt::KeineDatei)
-            fehler << datei + u": Das ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner "
-                              u"oder Ähnliches; es wurde nicht ersetzt."_s;
-        else if (e.stand == ui::Abgelegt::Fehlgeschlagen && e.schreiben.grund == ui::Schreibfehler::Vergeben)
-            fehler
-                << datei +
-                       u": Die Datei wurde eben erst von jemand anderem angelegt; sie wurde nicht ersetzt."_s;
+        if (e.stand == ui::Abgelegt::KeinOrdner)
+            fehler << ui::pfadAnzeige(e.name.section(u'/', 0, 0)) +
+                          u": Das ist kein gewöhnlicher Ordner, sondern eine Verknüpfung, eine Datei oder "
+                          u"Ähnliches; darin wurde nichts gespeichert."_s;
         else if (e.stand == ui::Abgelegt::Fehlgeschlagen)
             fehler << datei + u": "_s + e.schreiben.fehler;
     }
@@ -150,12 +142,8 @@ void Uebungserstellung::uebungenFuerJedesKind() {
         geschrieben == 0
             ? u"Es wurde keine Übung gespeichert."_s
             : ui::anzahl(geschrieben, u"Übung wurde"_s, u"Übungen wurden"_s) +
-                  u" im Ordner „%1“ gespeichert."_s.arg(ui::pfadAnzeige(QDir(*ordner).dirName()));
-    if (!ueberschreiben && ablage.vorhanden > 0)
-        bericht +=
-            u"\n"_s +
-            ui::anzahl(ablage.vorhanden, u"vorhandene Datei blieb"_s, u"vorhandene Dateien blieben"_s) +
-            u" unverändert."_s;
+                  u" im Ordner „%1“ gespeichert, jede im Ordner des Kindes als „%2“."_s.arg(
+                      ui::pfadAnzeige(QDir(*ordner).dirName()), protocol::meineWoerterDatei(heute));
     if (erledigt < kinder.size())
         bericht += u"\nAbgebrochen: "_s +
                    ui::anzahl(kinder.size() - erledigt, u"Übung wurde"_s, u"Übungen wurden"_s) +
@@ -173,10 +161,18 @@ void Uebungserstellung::uebungFuerGruppe() {
     const protocol::Gruppe g = dokument_.gruppe();
     if (g.art < 0)
         return;
+    const std::optional<int> laenge = laengeFragen(
+        u"Übung für diese Gruppe"_s,
+        u"Die Übung für „%1“ beginnt mit den Wörtern, in denen die Kinder der Gruppe diese "
+        u"Schreibung verfehlt haben, und wird mit Wörtern aus dem Wortschatz aufgefüllt. Wie viele "
+        u"Wörter soll sie haben?"_s.arg(protocol::fehlerartName(g.art)),
+        u"Übung erstellen"_s);
+    if (!laenge)
+        return;
     const protocol::Wortschatz bank = protocol::wortschatzLaden(
         wortschatzordner_.isEmpty() ? ui::datenpfad(u"wortschatz"_s) : wortschatzordner_);
     const QStringList woerter =
-        protocol::gruppenuebung(dokument_.matrix(), g, bank.woerter, *QRandomGenerator::global());
+        protocol::gruppenuebung(dokument_.matrix(), g, bank.woerter, *laenge, *QRandomGenerator::global());
     if (woerter.isEmpty()) {
         ui::dienste().hinweis(seite_,
                               u"Für „%1“ gibt es weder Wörter im Wortschatz noch Fehlerwörter der Gruppe, "

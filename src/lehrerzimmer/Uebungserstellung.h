@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Ergebnisdokument;
 class QAction;
@@ -33,10 +34,11 @@ public:
     void pruefen();
 
     void uebungAusFehlerwoertern();
-    // One exercise file per child of the selection (or of all shown), from its own words.
+    // One exercise file per child of the selection (or of all shown), each in the child's own
+    // folder inside the folder chosen.
     void uebungenFuerJedesKind();
-    // A new list for the group chosen in the matrix: its own words of its category and words
-    // of the bank.
+    // A new list for the group chosen in the matrix: its own words of its category, filled up
+    // from the bank.
     void uebungFuerGruppe();
 
 signals:
@@ -44,6 +46,9 @@ signals:
     void uebungAusWoertern(const QStringList& woerter);
 
 private:
+    // The number of words an exercise is to have; empty when the teacher cancels.
+    std::optional<int> laengeFragen(const QString& titel, const QString& text, const QString& knopf);
+
     Ergebnisdokument& dokument_;
     QTableView* fehlerwoerter_;
     const QString& wortschatzordner_;

@@ -1,6 +1,5 @@
 #include "protocol/Klassenmatrix.h"
 
-#include "exercise/Uebungsdatei.h"
 #include "ui/Anzahl.h"
 
 #include <QHash>
@@ -194,38 +193,6 @@ Stufe stufeFuerKlassen(const QStringList& klassen) {
         (stufe <= 2 ? unten : oben) += 1;
     }
     return oben > unten ? Stufe::Klasse34 : Stufe::Klasse12;
-}
-
-QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const QList<Bankwort>& bank,
-                          QRandomGenerator& zufall) {
-    if (g.art < 0)
-        return {};
-    QHash<QString, qint64> fehler;
-    QStringList klassen;
-    qint64 alle = 0, zuviel = 0;
-    for (const qsizetype k : g.kinder) {
-        const Tabellenzeile& kind = matrix.at(k).kind;
-        klassen << kind.klasse;
-        for (const Laufprotokoll* u : kind.laeufe)
-            for (const Eintrag& e : u->eintraege) {
-                if (e.art != g.art || !e.stelle)
-                    continue;
-                ++alle;
-                zuviel += uebergebrauch(*e.stelle);
-                if (!exercise::aufgabePruefen(e.stelle->wort))
-                    ++fehler[e.stelle->wort];
-            }
-    }
-    QStringList woerter = nachHaeufigkeit(fehler).mid(0, vorschlagKinduebung);
-    const QSet<QString> eigene(woerter.cbegin(), woerter.cend());
-    QList<Bankwort> andere;
-    for (const Bankwort& w : wortschatzFiltern(bank, {g.art}, stufeFuerKlassen(klassen)))
-        if (!eigene.contains(w.wort))
-            andere << w;
-    // A group that mostly puts the spelling where it does not belong needs the words without it.
-    for (const Bankwort& w : auslosenMitKontrast(andere, gruppenBankwoerter, zufall, 2 * zuviel > alle))
-        woerter << w.wort;
-    return woerter;
 }
 
 QList<Verlaufspunkt> verlauf(const Auswahl& laeufe) {

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <optional>
 
-class QRandomGenerator;
-
 // Who needs what: each child's errors of every category per 10 tasks it practised, the groups a
 // teacher picks from them, and each child's progress over its practices.
 namespace protocol {
@@ -71,15 +69,6 @@ QString gruppennamen(const QList<Kindzeile>& matrix, const Gruppe& g);
 // The class level whose words suit most of the classes ("2b" is 1/2, "3a" 3/4); 1/2 when the
 // classes are as many of one as of the other, or name no level.
 Stufe stufeFuerKlassen(const QStringList& klassen);
-
-// How many words of the bank the group's exercise takes beside the group's own.
-inline constexpr int gruppenBankwoerter = 20;
-// The group's exercise: its own misspelled words of its category that can be practised, most
-// errors first (at most vorschlagKinduebung), then up to gruppenBankwoerter other words of the
-// category from the bank at the level of the group's classes, mixed as auslosenMitKontrast() mixes them;
-// when most of the group's errors over-use the spelling, mostly contrast words.
-QStringList gruppenuebung(const QList<Kindzeile>& matrix, const Gruppe& g, const QList<Bankwort>& bank,
-                          QRandomGenerator& zufall);
 
 // One practice of a child's progress.
 struct Verlaufspunkt {

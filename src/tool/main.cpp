@@ -414,7 +414,7 @@ int bericht(const QStringList& orte, bool csv, bool json, const protocol::Zeitra
     return ende;
 }
 
-int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int hoechstens) {
+int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int laenge) {
     if (!ui::istOrdner(zielordner)) {
         fehler() << sicher(zielordner) << ": is not a folder; nothing written" << Qt::endl;
         return Abgelehnt;
@@ -423,32 +423,34 @@ int uebungenSchreiben(const QStringList& orte, const QString& zielordner, int ho
     einlesen(auswertung, orte, fehler());
     for (const protocol::NichtGelesen& n : auswertung.nichtGelesen())
         fehler() << sicher(n.datei) << ": not read: " << protokollGrund(n.ergebnis) << Qt::endl;
-    // Contrast words of the bank come beside each child's own words, when the bank is there.
+    // Each exercise is filled up from the bank, when the bank is there.
     const protocol::Wortschatz bank = protocol::wortschatzLaden(ui::datenpfad(QStringLiteral("wortschatz")));
     const QList<protocol::Kinduebung> kinder =
-        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), hoechstens, bank.woerter);
-    // Asked nothing, the writing replaces nothing: whatever is under a name, a link included,
-    // stays as it is.
-    const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner);
+        protocol::kinduebungen(protocol::alle(auswertung.laeufe()), laenge, bank.woerter);
+    // Every file is new: a name that is taken gets the next free one, and nothing is replaced.
+    const ui::Ablagebericht bericht = protocol::kinduebungenAblegen(kinder, zielordner, QDate::currentDate());
     for (qsizetype i = 0; i < bericht.dateien.size(); ++i) {
         const ui::Ablageergebnis& e = bericht.dateien.at(i);
         switch (e.stand) {
         case ui::Abgelegt::Geschrieben: {
-            const qsizetype woerter = kinder.at(i).woerter.size();
-            aus() << sicher(e.pfad) << ": " << woerter << (woerter == 1 ? " word" : " words") << " written"
-                  << Qt::endl;
+            const protocol::Kinduebung& k = kinder.at(i);
+            const qsizetype woerter = k.woerter.size();
+            aus() << sicher(e.pfad) << ": " << woerter << (woerter == 1 ? " word" : " words");
+            if (k.art >= 0)
+                aus() << " of " << protocol::fehlerartName(k.art);
+            aus() << " written" << Qt::endl;
             break;
         }
         case ui::Abgelegt::Behalten:
         case ui::Abgelegt::KeineDatei:
-            fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
+        case ui::Abgelegt::KeinOrdner:
+            fehler() << sicher(QFileInfo(e.pfad).path())
+                     << ": not a folder of its own (a link, a file, or it cannot be made); nothing written"
+                     << Qt::endl;
             break;
         case ui::Abgelegt::Fehlgeschlagen:
-            if (e.schreiben.grund == ui::Schreibfehler::Vergeben)
-                fehler() << sicher(e.pfad) << ": exists; not overwritten" << Qt::endl;
-            else
-                fehler() << sicher(e.pfad) << ": cannot be written: " << schreibGrund(e.schreiben.grund)
-                         << Qt::endl;
+            fehler() << sicher(e.pfad) << ": cannot be written: " << schreibGrund(e.schreiben.grund)
+                     << Qt::endl;
             break;
         }
     }
@@ -604,8 +606,9 @@ const QString beschreibung =
                    "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
                    "  report FOLDER|FILE... [--csv|--json] [--since YYYY-MM-DD] [--until YYYY-MM-DD]\n"
                    "                             the table, error profile and words of the protocols\n"
-                   "  exercises FOLDER|FILE... OUTDIR [--max N]\n"
-                   "                             one exercise file per child with the words it misspelled\n"
+                   "  exercises FOLDER|FILE... OUTDIR [--length N]\n"
+                   "                             each child's exercise on its weakest category, in a folder\n"
+                   "                             per child\n"
                    "  words [--category NAME]... [--level 1/2|3/4] [--role ROLE] [--json]\n"
                    "                             the word bank by error category and class level\n"
                    "  say WORD... --wav FILE     write the words as the children hear them to a WAV file\n"
@@ -671,12 +674,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption saat(QStringLiteral("seed"),
                                   QStringLiteral("Draw the same words again for the same number S."),
                                   QStringLiteral("S"));
-    const QCommandLineOption hoechstens(
-        QStringLiteral("max"),
-        QStringLiteral("At most N words per child, those with most errors (default %1, at most %2).")
-            .arg(protocol::vorschlagKinduebung)
-            .arg(protocol::hoechsteKinduebung),
-        QStringLiteral("N"), QString::number(protocol::vorschlagKinduebung));
+    const QCommandLineOption laenge(
+        QStringLiteral("length"),
+        QStringLiteral("N words per exercise, 10 to 20 recommended (default %1, 1 to %2).")
+            .arg(protocol::vorschlagLaenge)
+            .arg(protocol::hoechsteLaenge),
+        QStringLiteral("N"), QString::number(protocol::vorschlagLaenge));
     const QCommandLineOption wav(QStringLiteral("wav"), QStringLiteral("The WAV file to write."),
                                  QStringLiteral("FILE"));
     // The commands that read protocols: their description, their name and the protocols.
@@ -719,13 +722,17 @@ int main(int argc, char* argv[]) {
         parser.addOption(bis);
     } else if (befehl == QLatin1String("exercises")) {
         protokollbefehl(
-            QStringLiteral("Reads the protocols as report does and writes one exercise file per child into\n"
-                           "OUTDIR, \"<Name> <Klasse> Fehlerwörter.mvl\": the words the child misspelled,\n"
-                           "most errors first. A file that exists is not overwritten; the others are\n"
-                           "written. Exit status 1 when no file was written."));
+            QStringLiteral("Reads the protocols as report does and writes each child's exercise into a\n"
+                           "folder of its own, \"OUTDIR/<Name> <Klasse>/Meine Wörter DD.MM.mvl\" (the day\n"
+                           "of writing), made when it is not there. The exercise works on the child's\n"
+                           "weakest category: first the words in which it missed the spelling, most\n"
+                           "errors first; where it over-used the spelling, words without it; then filled\n"
+                           "up from the word bank at the child's level. No word comes twice. A file is\n"
+                           "never replaced: a name that is taken gets the next free one, \"… (2).mvl\".\n"
+                           "Exit status 1 when no file was written."));
         parser.addPositionalArgument(QStringLiteral("OUTDIR"),
-                                     QStringLiteral("The folder the exercise files are written to."));
-        parser.addOption(hoechstens);
+                                     QStringLiteral("The folder the children's folders are written to."));
+        parser.addOption(laenge);
     } else if (befehl == QLatin1String("words")) {
         parser.setApplicationDescription(
             QStringLiteral("Lists the word bank shipped with Morvilo: words for classes 1/2 and 3/4, each\n"
@@ -795,14 +802,14 @@ int main(int argc, char* argv[]) {
         meldung = QStringLiteral("say needs at least one word");
     else if (befehl == QLatin1String("say") && parser.value(wav).isEmpty())
         meldung = QStringLiteral("say needs --wav FILE");
-    int woerterzahl = protocol::vorschlagKinduebung;
+    int woerterzahl = protocol::vorschlagLaenge;
     if (befehl == QLatin1String("exercises") && meldung.isEmpty()) {
         bool zahl = false;
-        woerterzahl = parser.value(hoechstens).toInt(&zahl);
-        if (!zahl || woerterzahl < 1 || woerterzahl > protocol::hoechsteKinduebung)
-            meldung = QStringLiteral("--max takes a number from 1 to %1, not \"%2\"")
-                          .arg(protocol::hoechsteKinduebung)
-                          .arg(parser.value(hoechstens));
+        woerterzahl = parser.value(laenge).toInt(&zahl);
+        if (!zahl || woerterzahl < 1 || woerterzahl > protocol::hoechsteLaenge)
+            meldung = QStringLiteral("--length takes a number from 1 to %1, not \"%2\"")
+                          .arg(protocol::hoechsteLaenge)
+                          .arg(parser.value(laenge));
     }
     protocol::Zeitraum zeitraum;
     if (befehl == QLatin1String("report") && meldung.isEmpty()) {

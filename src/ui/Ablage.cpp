@@ -54,4 +54,37 @@ Ablagebericht ablegen(const QString& ordner, const QList<Ablagedatei>& dateien, 
     return bericht;
 }
 
+Ablagebericht ablegenFrei(const QString& ordner, const QList<Ablagedatei>& dateien, const Ablageweg& weg) {
+    const QDir ziel(ordner);
+    Ablagebericht bericht;
+    for (const Ablagedatei& d : dateien) {
+        if (weg.weiter && !weg.weiter(bericht.dateien.size(), dateien.size()))
+            break;
+        Ablageergebnis e{d.name, ziel.filePath(d.name), Abgelegt::Geschrieben, {}};
+        const qsizetype schnitt = d.name.lastIndexOf(u'/');
+        if (schnitt > 0) {
+            const QString unter = d.name.left(schnitt);
+            const QString pfad = ziel.filePath(unter);
+            // Made only where nothing is; a link of the name is not followed out of the folder.
+            if (eintrag(pfad) == Eintrag::Keiner)
+                ziel.mkdir(unter);
+            if (eintrag(pfad) != Eintrag::Anderes || !istOrdner(pfad)) {
+                e.stand = Abgelegt::KeinOrdner;
+                bericht.dateien << e;
+                continue;
+            }
+        }
+        e.schreiben =
+            weg.dienste ? weg.dienste->anlegen(e.pfad, d.inhalt, true) : dateiAnlegenFrei(e.pfad, d.inhalt);
+        if (!e.schreiben) {
+            e.stand = Abgelegt::Fehlgeschlagen;
+        } else if (!e.schreiben.pfad.isEmpty()) {
+            e.pfad = e.schreiben.pfad;
+            e.name = ziel.relativeFilePath(e.pfad);
+        }
+        bericht.dateien << e;
+    }
+    return bericht;
+}
+
 } // namespace ui

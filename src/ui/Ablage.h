@@ -23,6 +23,7 @@ enum class Abgelegt {
     Behalten,       // a plain file had the name and was not to be replaced
     KeineDatei,     // a link, a folder or the like had the name: neither replaced nor written through
     Fehlgeschlagen, // see schreiben; Vergeben when someone created the file meanwhile
+    KeinOrdner,     // the folder of the name is a link, a file or the like, or could not be made
 };
 
 struct Ablageergebnis {
@@ -51,5 +52,12 @@ struct Ablageweg {
 };
 
 Ablagebericht ablegen(const QString& ordner, const QList<Ablagedatei>& dateien, const Ablageweg& weg = {});
+
+// Each file as a new one, never replacing any: a name that is taken gets the first free
+// "… (2)", "… (3)" … (name and pfad of the result say which). A name may lead through one
+// folder inside ordner ("Lisa 3b/Meine Wörter 13.12.mvl"), made when it is not there; a link or
+// anything but a folder of that name is never entered. weg.ersetzen is not asked.
+Ablagebericht ablegenFrei(const QString& ordner, const QList<Ablagedatei>& dateien,
+                          const Ablageweg& weg = {});
 
 } // namespace ui
