@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSet>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace ui {
 
@@ -66,8 +67,9 @@ Ablagebericht ablegenFrei(const QString& ordner, const QList<Ablagedatei>& datei
             const QString unter = d.name.left(schnitt);
             const QString pfad = ziel.filePath(unter);
             // Made only where nothing is; a link of the name is not followed out of the folder.
+            // By its bytes: an old share's folder name may be no UTF-8.
             if (eintrag(pfad) == Eintrag::Keiner)
-                ziel.mkdir(unter);
+                ::mkdir(pfadBytes(pfad).constData(), 0777);
             if (eintrag(pfad) != Eintrag::Anderes || !istOrdner(pfad)) {
                 e.stand = Abgelegt::KeinOrdner;
                 bericht.dateien << e;
