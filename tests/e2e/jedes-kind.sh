@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# One exercise per child from the class folder, on a virtual X server, driven only from outside
-# with real mouse and keyboard events: the teacher's own settings name the protocol folder, the
-# results page opens it with "Klassenordner öffnen", and "Übungen für jedes Kind erstellen…"
-# writes, at most two words each, into a folder typed in the folder dialog. The files are read
-# back with the tool: each child's own words, most errors first.
+# One exercise per child and one for a group, from the class folder, on a virtual X server, driven
+# only from outside with real mouse and keyboard events: the teacher's own settings name the
+# protocol folder and the class exercise folder, the results page opens the protocols with
+# "Klassenordner öffnen", and "Übungen für jedes Kind erstellen…" writes five words each into
+# the exercise folder the folder dialog starts in. The files are found where the help says, each
+# in its child's folder as "Meine Wörter DD.MM.mvl", and read back with the tool: each on the
+# child's weakest category, its own words first. A cell of the class matrix then makes a group,
+# whose exercise of four words comes to the page "Übungen" and is saved there.
 #
 # Usage: jedes-kind.sh PROGRAM MVL_TOOL SCREENSHOT_FOLDER
 # The screenshots of every step stay in SCREENSHOT_FOLDER only when the test fails.
@@ -26,13 +29,16 @@ protokoll() {
 }
 
 klasse="$arbeit/klasse 3b"
-mkdir -p "$klasse/montag" "$arbeit/uebungen"
-protokoll "$klasse/lisa.txt" "Lisa 3b" "Hx (Haus)" "Hx (Haus)" "Bx (Baum)"
-protokoll "$klasse/montag/lisa.txt" "Lisa 3 b" "Mx (Maus)" "Hx (Haus)"
-protokoll "$klasse/montag/tom.txt" "Tom 3b" "Hunt (Hund)" "Zuk (Zucker)"
-# The teacher's own class folder, as "Einstellungen …" writes it.
+uebungen="$arbeit/uebungen 3b"
+mkdir -p "$klasse/montag" "$uebungen"
+# Lisa leaves out doubled consonants (and once doubles one where none belongs); Tom leaves out ck.
+protokoll "$klasse/lisa.txt" "Lisa 3b" "Sone (Sonne)" "Sone (Sonne)" "Brudd (Bruder)" "Spil (Spiel)"
+protokoll "$klasse/montag/lisa.txt" "Lisa 3 b" "Tele (Teller)"
+protokoll "$klasse/montag/tom.txt" "Tom 3b" "Hunt (Hund)" "Zuk (Zucker)" "Zuk (Zucker)"
+# The teacher's own class folders, as "Einstellungen …" writes them.
 mkdir -p "$arbeit/home/.config/Morvilo"
-printf '[General]\nProtokollordner=%s\n' "$klasse" >"$arbeit/home/.config/Morvilo/Klassenordner.conf"
+printf '[General]\nProtokollordner=%s\nUebungsordner=%s\n' "$klasse" "$uebungen" \
+    >"$arbeit/home/.config/Morvilo/Klassenordner.conf"
 
 xvfb_starten
 
@@ -52,16 +58,16 @@ xdotool key Up Return
 anzahl=$(titelfenster '^Übungen für jedes Kind erstellen$')
 bild anzahl
 xdotool key ctrl+a
-xdotool type --delay 20 "2"
+xdotool type --delay 20 "5"
 xdotool key Return
 weg "$anzahl" "the question for the number of words"
 
+# The folder dialog starts in the class exercise folder: Return chooses it.
 ordner=$(titelfenster '^Ordner für die Übungen wählen$')
-xdotool type --delay 20 "$arbeit/uebungen"
-xdotool key Return
 sleep 0.5
 bild ordner
-# The typed folder is entered first; the second Return chooses it.
+xdotool key Return
+sleep 0.5
 if xdotool search --onlyvisible --name '^Ordner für die Übungen wählen$' >/dev/null 2>&1; then
     xdotool key Return
 fi
@@ -72,17 +78,50 @@ bild bericht
 xdotool key Return
 weg "$bericht" "the report"
 
+# Where the help says: a folder per child in the class exercise folder, a file named by the day.
+heute="Meine Wörter $(date +%d.%m).mvl"
+dateien="$(cd "$uebungen" && find . -type f | sort)"
+[ "$dateien" = "./Lisa 3b/$heute"$'\n'"./Tom 3b/$heute" ] ||
+    scheitern "the exercises written are"$'\n'"$dateien"
+# Lisa: the doubled consonants she left out, most errors first, then "Bruder", which she wrote
+# with one too many, then the bank. Tom: ck. Five words each, none twice.
+for kind in "Lisa:Sonne Teller Bruder" "Tom:Zucker"; do
+    name="${kind%%:*}"
+    gelesen="$("$werkzeug" show "$uebungen/$name 3b/$heute" | tail -n +2)"
+    [ "$(echo "$gelesen" | wc -l)" = 5 ] || scheitern "$name's exercise has not five words: $gelesen"
+    [ "$(echo "$gelesen" | sort -u | wc -l)" = 5 ] || scheitern "$name's exercise repeats a word: $gelesen"
+    anfang="$(echo "$gelesen" | head -n "$(echo "${kind#*:}" | wc -w)" | tr '\n' ' ')"
+    [ "$anfang" = "${kind#*:} " ] || scheitern "$name's exercise begins: $anfang"
+done
+
+# A group: a click on Lisa's name in the class matrix chooses her row; the group works on her
+# weakest category, "Doppelte Mitlaute".
+xdotool mousemove --window "$haupt" 38 368 click 1
+sleep 0.5
+bild gruppe
+xdotool key alt+e
+sleep 0.3
+xdotool key Up Return
+laenge=$(titelfenster '^Übung für diese Gruppe$')
+xdotool key ctrl+a
+xdotool type --delay 20 "4"
+xdotool key Return
+weg "$laenge" "the question for the length of the group's exercise"
+sleep 0.5
+bild gruppenuebung
+# The new list on "Übungen", saved there; a click into the editor makes the window active again.
+xdotool mousemove --window "$haupt" 500 300 click 1 sleep 0.2
+xdotool key ctrl+s
+speichern=$(titelfenster 'bung speichern unter$')
+xdotool type --delay 20 "$arbeit/gruppe.mvl"
+xdotool key Return
+weg "$speichern" "the save dialog"
+geschrieben "$arbeit/gruppe.mvl" "the group's exercise was not saved"
+
 beenden
 
-dateien="$(cd "$arbeit/uebungen" && ls)"
-[ "$dateien" = $'Lisa 3b Fehlerwörter.mvl\nTom 3b Fehlerwörter.mvl' ] ||
-    scheitern "the exercises written are"$'\n'"$dateien"
-# Lisa's words of both practices, "Haus" with three errors first, then the first of the rest in
-# German order; at most two each.
-for kind in "Lisa:Haus Baum" "Tom:Hund Zucker"; do
-    name="${kind%%:*}"
-    gelesen="$("$werkzeug" show "$arbeit/uebungen/$name 3b Fehlerwörter.mvl" | tail -n +2 | tr '\n' ' ')"
-    [ "$gelesen" = "${kind#*:} " ] || scheitern "$name's exercise reads: $gelesen"
-done
+gruppe="$("$werkzeug" show "$arbeit/gruppe.mvl" | tail -n +2 | tr '\n' ' ')"
+[ "$(echo "$gruppe" | wc -w)" = 4 ] || scheitern "the group's exercise is not four words: $gruppe"
+[ "${gruppe%% *}" = Sonne ] || scheitern "the group's exercise begins: $gruppe"
 bestanden=1
-echo "PASS: one exercise per child from the class folder"
+echo "PASS: one exercise per child and one for a group, where the help says"
