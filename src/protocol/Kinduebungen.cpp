@@ -56,11 +56,11 @@ QStringList uebungswoerter(const Auswahl& laeufe, qsizetype art, Stufe stufe, co
             uebergebraucht += ueber;
             ++(ueber ? zuviel : verfehlt)[e.stelle->wort];
         }
-    const auto uebbar = [](QHash<QString, qint64>::iterator wort) {
+    const auto nichtUebbar = [](QHash<QString, qint64>::iterator wort) {
         return exercise::aufgabePruefen(wort.key()).has_value();
     };
-    verfehlt.removeIf(uebbar);
-    zuviel.removeIf(uebbar);
+    verfehlt.removeIf(nichtUebbar);
+    zuviel.removeIf(nichtUebbar);
     const QStringList eigene = nachHaeufigkeit(verfehlt);
     const bool mehrKontrast = 2 * uebergebraucht > alle;
     // The words without the spelling a child over-used: its own, then the bank's contrast words.
