@@ -210,6 +210,144 @@ private slots:
         QVERIFY(speicherung.geaendert);
         QCOMPARE(inhalt(pfad), meanwhile);
     }
+    // Lists as teachers copy them from a spreadsheet or a school-office export.
+    void pastedListShapes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("kinder");
+        QTest::addColumn<QStringList>("abgelehnt");
+        QTest::newRow("one name a line, no class")
+            << u"Lisa Berg\n  Finn   Schwarz \n\n"_s << QStringList{u"Lisa Berg;"_s, u"Finn Schwarz;"_s}
+            << QStringList{};
+        QTest::newRow("spreadsheet columns name and class, CR LF")
+            << u"Lisa Berg\t2 B\r\nÖzlem Çelik\tKlasse 2b\r\n"_s
+            << QStringList{u"Lisa Berg;2b"_s, u"Özlem Çelik;2b"_s} << QStringList{};
+        QTest::newRow("header Nachname Vorname Klasse, other columns passed over")
+            << u"Nachname;Vorname;Geburtsdatum;Klasse\nBerg;Lisa;03.05.2017;2b\nSchwarz;Finn;;2b\n"_s
+            << QStringList{u"Lisa Berg;2b"_s, u"Finn Schwarz;2b"_s} << QStringList{};
+        QTest::newRow("header in another order, quoted cells")
+            << u"\"Klasse\"\t\"Vorname\"\t\"Familienname\"\n\"3a\"\t\"Noah\"\t\"Meier\"\n"_s
+            << QStringList{u"Noah Meier;3a"_s} << QStringList{};
+        QTest::newRow("Nachname, Vorname in one cell is turned around")
+            << u"Name;Klasse\n\"Berg, Lisa\";2b\nKoch, Hannah;2b\n"_s
+            << QStringList{u"Lisa Berg;2b"_s, u"Hannah Koch;2b"_s} << QStringList{};
+        QTest::newRow("Nachname, Vorname without header or class")
+            << u"Berg, Lisa\n"_s << QStringList{u"Lisa Berg;"_s} << QStringList{};
+        QTest::newRow("without header: first and last name cells joined in their order, number passed over")
+            << u"1\tLisa\tBerg\t2b\n"_s << QStringList{u"Lisa Berg;2b"_s} << QStringList{};
+        QTest::newRow("a header's class column that holds no class is refused")
+            << u"Name\tKlasse\nLisa\tSonne\nFinn\t2b\n"_s << QStringList{u"Finn;2b"_s}
+            << QStringList{u"2:KeineKlasse"_s};
+        QTest::newRow("control character, length and no name refused with their line")
+            << u"Lisa\x1b[31m\n%1\n12.03.2017\t2b\nFinn\n"_s.arg(QString(hoechsteListenzeile, u'a'))
+            << QStringList{u"Finn;"_s} << QStringList{u"1:Steuerzeichen"_s, u"2:ZuLang"_s, u"3:OhneName"_s};
+    }
+    void pastedListShapes() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, kinder);
+        QFETCH(QStringList, abgelehnt);
+        const Einfuegung einfuegung = listeAusEinfuegung(text);
+        Klassenliste liste;
+        liste.kinder = einfuegung.kinder;
+        liste.abgelehnt = einfuegung.abgelehnt;
+        QCOMPARE(kinderText(liste), kinder);
+        QCOMPARE(abgelehntText(liste), abgelehnt);
+    }
+
+    void typedEntryChecked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("ergebnis"); // "Name;Klasse", or the start of the refusal
+        QTest::newRow("simplified and normalised") << u"  Lisa   Berg "_s << u"2 B"_s << u"Lisa Berg;2b"_s;
+        QTest::newRow("no class") << u"Noah"_s << QString() << u"Noah;"_s;
+        QTest::newRow("tab") << u"Lisa\tBerg"_s << u"2b"_s
+                             << u"Der Name oder die Klasse enthält Steuerzeichen"_s;
+        QTest::newRow("bidi override")
+            << u"Lisa\u202EgreB"_s << u"2b"_s << u"Der Name oder die Klasse enthält Steuerzeichen"_s;
+        QTest::newRow("too long") << QString(hoechsteListenzeile, u'a') << QString()
+                                  << u"Der Name ist mit 500"_s;
+        QTest::newRow("semicolon") << u"Lisa;Berg"_s << u"2b"_s << u"Ein Name darf kein Semikolon"_s;
+        QTest::newRow("empty") << u"   "_s << u"2b"_s << u"Bitte geben Sie einen Namen ein"_s;
+        QTest::newRow("comment sign") << u"#Lisa"_s << u"2b"_s << u"Ein Name darf nicht mit „#“"_s;
+        QTest::newRow("no class") << u"Lisa"_s << u"Sonne"_s << u"„Sonne“ ist keine Klasse"_s;
+    }
+    void typedEntryChecked() {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(QString, ergebnis);
+        const auto kind = listenkindAusEingabe(name, klasse);
+        if (const auto* k = std::get_if<Listenkind>(&kind))
+            QCOMPARE(k->name + u';' + k->klasse, ergebnis);
+        else
+            QVERIFY2(std::get<QString>(kind).startsWith(ergebnis), qPrintable(std::get<QString>(kind)));
+    }
+
+    void commentsKeptWhenWritten() {
+        const QByteArray gelesen =
+            "# Klasse 2b, Schuljahr 2025/26\r\nLisa;2b\n\n  # Neu ab März\nFinn;2b\n"_ba;
+        const QStringList kommentare = klassenlistenKommentare(gelesen);
+        QCOMPARE(kommentare, (QStringList{u"# Klasse 2b, Schuljahr 2025/26"_s, u"  # Neu ab März"_s}));
+        const QList<Listenkind> kinder{{u"Finn"_s, u"2b"_s}, {u"Özlem"_s, u"2b"_s}};
+        QCOMPARE(klassenlisteBytes(kinder, kommentare),
+                 "# Klasse 2b, Schuljahr 2025/26\n  # Neu ab März\nFinn;2b\nÖzlem;2b\n"_ba);
+        QCOMPARE(klassenlisteAusBytes(klassenlisteBytes(kinder, kommentare)).kinder, kinder);
+        // A list without comments gets the line that says how it reads.
+        QVERIFY(
+            klassenlisteBytes(kinder, klassenlistenKommentare("Lisa;2b\n"_ba)).startsWith("# Klassenliste:"));
+    }
+
+    void sortedInGermanOrder() {
+        QList<Listenkind> kinder{{u"Zoe"_s, u"2b"_s},  {u"Ömer"_s, u"2b"_s},  {u"Anna"_s, u"10a"_s},
+                                 {u"anna"_s, u"2a"_s}, {u"Oskar"_s, u"2b"_s}, {u"Ärzu"_s, u"2b"_s}};
+        klassenlisteSortieren(kinder);
+        QStringList namen;
+        for (const Listenkind& k : kinder)
+            namen << k.name + u' ' + k.klasse;
+        QCOMPARE(namen, (QStringList{u"anna 2a"_s, u"Anna 10a"_s, u"Ärzu 2b"_s, u"Ömer 2b"_s, u"Oskar 2b"_s,
+                                     u"Zoe 2b"_s}));
+    }
+
+    // Two teachers edited the same list; joined, neither loses a line.
+    void joinedChangesLoseNoLine_data() {
+        QTest::addColumn<QStringList>("basis");
+        QTest::addColumn<QStringList>("unsere");
+        QTest::addColumn<QStringList>("deren");
+        QTest::addColumn<QStringList>("ergebnis");
+        const QStringList ab{u"Anna"_s, u"Ben"_s};
+        QTest::newRow("both added") << ab << QStringList{u"Anna"_s, u"Ben"_s, u"Cem"_s}
+                                    << QStringList{u"Anna"_s, u"Ben"_s, u"Dora"_s}
+                                    << QStringList{u"Anna"_s, u"Ben"_s, u"Dora"_s, u"Cem"_s};
+        QTest::newRow("we removed, they added")
+            << ab << QStringList{u"Anna"_s} << QStringList{u"Anna"_s, u"Ben"_s, u"Dora"_s}
+            << QStringList{u"Anna"_s, u"Dora"_s};
+        QTest::newRow("we renamed, they removed another")
+            << ab << QStringList{u"Anna Berg"_s, u"Ben"_s} << QStringList{u"Anna"_s}
+            << QStringList{u"Anna Berg"_s};
+        QTest::newRow("they renamed one we kept")
+            << ab << QStringList{u"Anna"_s, u"Ben"_s, u"Cem"_s} << QStringList{u"Anna"_s, u"Benjamin"_s}
+            << QStringList{u"Anna"_s, u"Benjamin"_s, u"Cem"_s};
+        QTest::newRow("both added the same child, once")
+            << ab << QStringList{u"Anna"_s, u"Ben"_s, u"cem"_s} << QStringList{u"Anna"_s, u"Ben"_s, u"Cem"_s}
+            << QStringList{u"Anna"_s, u"Ben"_s, u"Cem"_s};
+        QTest::newRow("no list before: theirs and ours")
+            << QStringList{} << QStringList{u"Anna"_s} << QStringList{u"Ben"_s}
+            << QStringList{u"Ben"_s, u"Anna"_s};
+    }
+    void joinedChangesLoseNoLine() {
+        QFETCH(QStringList, basis);
+        QFETCH(QStringList, unsere);
+        QFETCH(QStringList, deren);
+        QFETCH(QStringList, ergebnis);
+        const auto kinder = [](const QStringList& namen) {
+            QList<Listenkind> liste;
+            for (const QString& n : namen)
+                liste << Listenkind{n, u"2b"_s};
+            return liste;
+        };
+        QStringList namen;
+        for (const Listenkind& k : klassenlistenZusammenfuehren(kinder(basis), kinder(unsere), kinder(deren)))
+            namen << k.name;
+        QCOMPARE(namen, ergebnis);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKlassenliste)

@@ -4,6 +4,8 @@
 #include "lehrerzimmer/Ergebnisdokument.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Gedaechtnis.h"
+#include "lehrerzimmer/KlassenlistenFenster.h"
+#include "lehrerzimmer/Klassenlistendokument.h"
 #include "lehrerzimmer/KlassenordnerDialog.h"
 #include "lehrerzimmer/UebungenSeite.h"
 #include "lehrerzimmer/Uebungsdokument.h"
@@ -97,6 +99,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     aktKlassenordner = aktion(this, QStringLiteral("&Einstellungen …"), {},
                               tasten(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma),
                               QIcon::fromTheme(QStringLiteral("configure")));
+    aktKlassenliste = aktion(this, QStringLiteral("Klassenliste &bearbeiten …"),
+                             QStringLiteral("Die Kinder der Klasse im Protokollordner eintragen"));
     aktHilfe = aktion(this, QStringLiteral("&Hilfe"), {}, tasten(QKeySequence::HelpContents, Qt::Key_F1));
     aktAnhoeren = aktion(this, QStringLiteral("&Anhören"),
                          QStringLiteral("Die Zeile mit dem Cursor so vorsprechen, wie die Kinder sie hören"),
@@ -126,6 +130,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     bearbeiten->addAction(aktKlassenordner);
     QMenu* auswerten = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     auswerten->addActions(ergebnisse->aktionen());
+    auswerten->addSeparator();
+    auswerten->addAction(aktKlassenliste);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->addAction(aktHilfe);
 
@@ -167,6 +173,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktBeenden, &QAction::triggered, this, &QWidget::close);
     connect(aktKlassenordner, &QAction::triggered, this, &Hauptfenster::aktKlassenordner_Triggered);
     connect(aktAnhoeren, &QAction::triggered, this, &Hauptfenster::aktAnhoeren_Triggered);
+    connect(aktKlassenliste, &QAction::triggered, this, &Hauptfenster::aktKlassenliste_Triggered);
     connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
     connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
@@ -278,6 +285,17 @@ void Hauptfenster::aktKlassenordner_Triggered() {
         ergebnisse->klassenordnerPruefen();
 }
 
+// A window already open is shown as the teacher left it.
+void Hauptfenster::aktKlassenliste_Triggered() {
+    if (!klassenliste)
+        klassenliste = new KlassenlistenFenster(this);
+    if (!klassenliste->isVisible())
+        klassenliste->dokument->klassenordnerOeffnen();
+    klassenliste->show();
+    klassenliste->raise();
+    klassenliste->activateWindow();
+}
+
 // The unsaved-changes question comes first, so that the teacher decides before choosing words.
 void Hauptfenster::aktWortschatz_Triggered() {
     if (!dokument->sichernFragen())
@@ -331,7 +349,7 @@ void Hauptfenster::neueListe(const QStringList& aufgaben) {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (dokument->sichernFragen()) {
+    if ((!klassenliste || klassenliste->close()) && dokument->sichernFragen()) {
         fensterMerken();
         ereignis->accept();
     } else {

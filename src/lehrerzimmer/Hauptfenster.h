@@ -14,6 +14,7 @@ class QTabWidget;
 class QToolBar;
 class Ergebnisdokument;
 class ErgebnisseSeite;
+class KlassenlistenFenster;
 class UebungenSeite;
 class Uebungsdokument;
 
@@ -32,6 +33,8 @@ public:
     QTabWidget* seiten;
     UebungenSeite* uebungen;
     ErgebnisseSeite* ergebnisse;
+    // Made when first opened.
+    KlassenlistenFenster* klassenliste = nullptr;
 
     QAction* aktNeu;
     QAction* aktWortschatz;
@@ -45,6 +48,8 @@ public:
     QAction* aktRueckgaengig;
     QAction* aktWiederholen;
     QAction* aktKlassenordner;
+    // Opens the class list of the protocol folder in a window of its own.
+    QAction* aktKlassenliste;
     // Speaks the line with the cursor as the children will hear it.
     QAction* aktAnhoeren;
     QAction* aktHilfe;
@@ -79,6 +84,7 @@ private:
     void aktionenPruefen();
     void aktWortschatz_Triggered();
     void aktKlassenordner_Triggered();
+    void aktKlassenliste_Triggered();
     void aktAnhoeren_Triggered();
     void titelSetzen();
     void statusSetzen();

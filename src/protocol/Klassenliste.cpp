@@ -186,8 +186,9 @@ Listenspeicherung zuordnungenSpeichern(const QString& ordner, const QList<Zuordn
     return listeSpeichern(QDir(ordner).filePath(zuordnungsname), zuordnungenBytes(zuordnungen), gelesen);
 }
 
-QByteArray klassenlisteBytes(const QList<Listenkind>& kinder) {
-    QString text = u"# Klassenliste: ein Kind je Zeile, Name;Klasse\n"_s;
+QByteArray klassenlisteBytes(const QList<Listenkind>& kinder, const QStringList& kommentare) {
+    QString text = kommentare.isEmpty() ? u"# Klassenliste: ein Kind je Zeile, Name;Klasse\n"_s
+                                        : kommentare.join(u'\n') + u'\n';
     for (const Listenkind& kind : kinder)
         text += kind.name + u';' + kind.klasse + u'\n';
     return QStringEncoder(QStringEncoder::Utf8).encode(text);
@@ -228,6 +229,195 @@ Klassenlisten klassenlistenLesen(const QStringList& ordner) {
             }
     }
     return listen;
+}
+
+QStringList klassenlistenKommentare(const QByteArray& bytes) {
+    QStringList kommentare;
+    const QString text = ui::utf8OderWindows1252(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
+    for (QStringView zeile : QStringView(text).split(u'\n')) {
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        // A comment with a control character or of pasted length is not carried into the new file.
+        if (zeile.trimmed().startsWith(u'#') && !mangelAn(zeile))
+            kommentare << zeile.toString();
+    }
+    return kommentare;
+}
+
+std::variant<Listenkind, QString> listenkindAusEingabe(QStringView name, QStringView klasse) {
+    const auto steuer = [](QStringView text) {
+        return std::ranges::any_of(text, [](QChar c) { return ui::steuerzeichen(c.unicode()); });
+    };
+    if (steuer(name) || steuer(klasse))
+        return u"Der Name oder die Klasse enthält Steuerzeichen."_s;
+    if (name.size() + klasse.size() + 1 >= hoechsteListenzeile)
+        return u"Der Name ist mit %1 oder mehr Zeichen zu lang."_s.arg(hoechsteListenzeile);
+    // The semicolon divides name and class in the file.
+    if (name.contains(u';'))
+        return u"Ein Name darf kein Semikolon enthalten."_s;
+    const QString einfach = name.toString().simplified();
+    if (einfach.isEmpty())
+        return u"Bitte geben Sie einen Namen ein."_s;
+    if (einfach.startsWith(u'#'))
+        return u"Ein Name darf nicht mit „#“ beginnen; solche Zeilen sind Anmerkungen."_s;
+    const std::optional<QString> k = klasseAus(klasse);
+    if (!k)
+        return u"„%1“ ist keine Klasse wie „2b“."_s.arg(klasse.trimmed());
+    return Listenkind{einfach, *k};
+}
+
+namespace {
+
+enum class Spalte { Name, Nachname, Vorname, Klasse, Sonstige };
+
+std::optional<Spalte> spaltenkopf(QStringView zelle) {
+    const QString kopf = zelle.trimmed().toString().toLower();
+    if (kopf == u"name"_s || kopf == u"schüler"_s || kopf == u"schülerin"_s || kopf == u"kind"_s ||
+        kopf == u"schülername"_s)
+        return Spalte::Name;
+    if (kopf == u"nachname"_s || kopf == u"familienname"_s || kopf == u"zuname"_s)
+        return Spalte::Nachname;
+    if (kopf == u"vorname"_s || kopf == u"rufname"_s)
+        return Spalte::Vorname;
+    if (kopf == u"klasse"_s || kopf == u"kl."_s || kopf == u"lerngruppe"_s)
+        return Spalte::Klasse;
+    return std::nullopt;
+}
+
+// A cell of a spreadsheet's text: blanks and the quotes a CSV export puts around it gone.
+QString zelleAus(QStringView roh) {
+    QStringView zelle = roh.trimmed();
+    if (zelle.size() >= 2 && zelle.startsWith(u'"') && zelle.endsWith(u'"'))
+        zelle = zelle.sliced(1, zelle.size() - 2);
+    return zelle.toString().replace(u"\"\""_s, u"\""_s).simplified();
+}
+
+// "Berg, Lisa" reads "Lisa Berg".
+QString nameUmdrehen(const QString& name) {
+    const qsizetype komma = name.indexOf(u',');
+    if (komma < 0)
+        return name;
+    return (name.sliced(komma + 1) + u' ' + name.first(komma)).simplified();
+}
+
+} // namespace
+
+Einfuegung listeAusEinfuegung(QStringView text) {
+    Einfuegung einfuegung;
+    std::optional<QList<Spalte>> spalten;
+    bool ersteZeile = true;
+    int nummer = 0;
+    for (QStringView zeile : text.split(u'\n')) {
+        ++nummer;
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        if (zeile.trimmed().isEmpty() || zeile.trimmed().startsWith(u'#'))
+            continue;
+        const QList<QStringView> roh = zeile.split(zeile.contains(u'\t') ? u'\t' : u';');
+        QStringList zellen;
+        for (QStringView z : roh)
+            zellen << zelleAus(z);
+        const bool zuLang = zeile.size() >= hoechsteListenzeile;
+        const bool steuer = std::ranges::any_of(roh, [](QStringView z) {
+            return std::ranges::any_of(z, [](QChar c) { return ui::steuerzeichen(c.unicode()); });
+        });
+        if (zuLang || steuer) {
+            einfuegung.abgelehnt << Listenzeile{nummer,
+                                                zuLang ? Listenmangel::ZuLang : Listenmangel::Steuerzeichen};
+            ersteZeile = false;
+            continue;
+        }
+        if (ersteZeile) {
+            ersteZeile = false;
+            QList<Spalte> koepfe;
+            for (const QString& z : std::as_const(zellen))
+                koepfe << spaltenkopf(z).value_or(Spalte::Sonstige);
+            if (std::ranges::any_of(koepfe, [](Spalte s) { return s != Spalte::Sonstige; })) {
+                spalten = koepfe;
+                continue;
+            }
+        }
+        QString name, vorname, nachname, klasse;
+        bool klasseFalsch = false;
+        // Without a header the class is the last cell that reads as one: a running number may come first.
+        qsizetype klassenstelle = -1;
+        for (qsizetype i = 0; i < zellen.size() && !spalten; ++i)
+            if (!zellen.at(i).isEmpty() && klasseAus(zellen.at(i)))
+                klassenstelle = i;
+        for (qsizetype i = 0; i < zellen.size(); ++i) {
+            const QString& zelle = zellen.at(i);
+            if (zelle.isEmpty())
+                continue;
+            const std::optional<QString> alsKlasse = klasseAus(zelle);
+            Spalte rolle = Spalte::Sonstige;
+            if (spalten)
+                rolle = i < spalten->size() ? spalten->at(i) : Spalte::Sonstige;
+            else if (i == klassenstelle)
+                rolle = Spalte::Klasse;
+            else if (!std::ranges::any_of(zelle, [](QChar c) { return c.isDigit(); }))
+                rolle = Spalte::Name;
+            switch (rolle) {
+            case Spalte::Name:
+                name = (name + u' ' + zelle).trimmed();
+                break;
+            case Spalte::Nachname:
+                nachname = zelle;
+                break;
+            case Spalte::Vorname:
+                vorname = zelle;
+                break;
+            case Spalte::Klasse:
+                klasseFalsch = !alsKlasse;
+                klasse = alsKlasse.value_or(QString());
+                break;
+            case Spalte::Sonstige:
+                break;
+            }
+        }
+        if (!vorname.isEmpty() || !nachname.isEmpty())
+            name = (vorname + u' ' + nachname).simplified();
+        else
+            name = nameUmdrehen(name);
+        if (name.isEmpty())
+            einfuegung.abgelehnt << Listenzeile{nummer, Listenmangel::OhneName};
+        else if (klasseFalsch)
+            einfuegung.abgelehnt << Listenzeile{nummer, Listenmangel::KeineKlasse};
+        else
+            einfuegung.kinder << Listenkind{name, klasse};
+    }
+    return einfuegung;
+}
+
+void klassenlisteSortieren(QList<Listenkind>& kinder) {
+    std::ranges::stable_sort(kinder, [](const Listenkind& a, const Listenkind& b) {
+        const int name = deutschVergleichen(a.name, b.name);
+        return name != 0 ? name < 0 : deutschVor(a.klasse, b.klasse);
+    });
+}
+
+QList<Listenkind> klassenlistenZusammenfuehren(const QList<Listenkind>& basis,
+                                               const QList<Listenkind>& unsere,
+                                               const QList<Listenkind>& deren) {
+    const auto schluessel = [](const Listenkind& k) { return kindschluessel({k.name, k.klasse}); };
+    QSet<QString> vorher, jetzt;
+    for (const Listenkind& k : basis)
+        vorher.insert(schluessel(k));
+    for (const Listenkind& k : unsere)
+        jetzt.insert(schluessel(k));
+    QList<Listenkind> ergebnis;
+    QSet<QString> drin;
+    for (const Listenkind& k : deren)
+        if ((!vorher.contains(schluessel(k)) || jetzt.contains(schluessel(k))) &&
+            !drin.contains(schluessel(k))) {
+            drin.insert(schluessel(k));
+            ergebnis << k;
+        }
+    for (const Listenkind& k : unsere)
+        if (!vorher.contains(schluessel(k)) && !drin.contains(schluessel(k))) {
+            drin.insert(schluessel(k));
+            ergebnis << k;
+        }
+    return ergebnis;
 }
 
 QString listenmangelText(const Listenzeile& zeile) {

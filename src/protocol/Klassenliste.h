@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <variant>
 
 // The class list a teacher keeps in the folder of a class's protocols: one child a line,
 // "Lisa Berg;2b", the name as the child should pick it. It comes from outside (another teacher's
@@ -65,8 +66,37 @@ Klassenliste klassenlisteAusBytes(const QByteArray& bytes);
 // Reads the class list of a folder, at most hoechsteKlassenlistengroesse bytes of a plain file.
 Klassenliste klassenlisteLesen(const QString& ordner);
 
-// The text of a class list as written: a comment saying how it reads, then "Name;Klasse" lines.
-QByteArray klassenlisteBytes(const QList<Listenkind>& kinder);
+// The text of a class list as written: the comment lines given (the file's own, so a teacher's
+// notes survive an edit; none: one saying how it reads), then "Name;Klasse" lines.
+QByteArray klassenlisteBytes(const QList<Listenkind>& kinder, const QStringList& kommentare = {});
+// The comment lines ("# …") of a class list's bytes, in their order, as they stand.
+QStringList klassenlistenKommentare(const QByteArray& bytes);
+
+// One child as the teacher types it into the editor: the name simplified, the class normalised;
+// or, when it cannot be a child, why, in German ("Der Name enthält Steuerzeichen.").
+std::variant<Listenkind, QString> listenkindAusEingabe(QStringView name, QStringView klasse);
+
+// The children of a list pasted from a spreadsheet or a school-office export: one child a line,
+// cells separated by tabs or semicolons. A first line naming its columns ("Nachname", "Vorname",
+// "Name", "Klasse") says which cell is what; other columns (a date of birth) are passed over.
+// Without such a line, the last cell that is a class is the class, a cell with a digit is passed over,
+// and the other cells make the name in their order. A name written "Berg, Lisa" reads
+// "Lisa Berg". Lines refused are numbered within the text pasted.
+struct Einfuegung {
+    QList<Listenkind> kinder;
+    QList<Listenzeile> abgelehnt;
+};
+Einfuegung listeAusEinfuegung(QStringView text);
+
+// German order by name, then by class.
+void klassenlisteSortieren(QList<Listenkind>& kinder);
+
+// Joins a teacher's changes with those another PC saved meanwhile, so that neither loses a line:
+// what is in deren stays unless the teacher removed it from basis (the list as read), and what
+// the teacher added comes after it. A renamed child is one removed and one added.
+QList<Listenkind> klassenlistenZusammenfuehren(const QList<Listenkind>& basis,
+                                               const QList<Listenkind>& unsere,
+                                               const QList<Listenkind>& deren);
 
 // Saves the list into the folder unless the file changed on disk since `gelesen`: then nothing is
 // written and geaendert says so, so that the teacher can be asked. A list that did not exist is
