@@ -3,7 +3,9 @@
 #include "ui/Anzahl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUndoCommand>
 #include <algorithm>
 #include <array>
 
@@ -36,6 +38,136 @@ QString ordnerliste(const QStringList& ordner) {
     return namen.join(u", "_s) + u" und "_s + letzter;
 }
 
+QString zuordnungsschluessel(const protocol::Listenkind& kind) {
+    return protocol::kindschluessel({kind.name, kind.klasse});
+}
+
+// The lines of a file of merged names, each with its line end, the last one also without.
+QList<QByteArray> zeilenVon(const QByteArray& bytes) {
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    while (anfang < bytes.size()) {
+        const qsizetype ende = bytes.indexOf('\n', anfang);
+        const qsizetype bis = ende < 0 ? bytes.size() : ende + 1;
+        zeilen << bytes.sliced(anfang, bis - anfang);
+        anfang = bis;
+    }
+    return zeilen;
+}
+
+// The bytes of a file of merged names without the lines that assign a name of `weg`, and with the
+// lines of `dazu` at the end; every other line, a comment or one refused when read, stays as it is.
+QByteArray zuordnungenErsetzen(const QByteArray& bytes, const QSet<QString>& weg,
+                               const QList<protocol::Zuordnung>& dazu) {
+    QByteArray neu;
+    for (const QByteArray& zeile : zeilenVon(bytes)) {
+        const QList<protocol::Zuordnung> z = protocol::zuordnungenAusBytes(zeile).zuordnungen;
+        if (z.size() == 1 && weg.contains(zuordnungsschluessel(z.constFirst().von)))
+            continue;
+        neu += zeile;
+    }
+    if (!neu.isEmpty() && !neu.endsWith('\n'))
+        neu += bytes.contains("\r\n") ? "\r\n" : "\n";
+    // Only the lines: the first comment of a new file is not written a second time.
+    const QByteArray kopf = protocol::zuordnungenBytes({});
+    neu += protocol::zuordnungenBytes(dazu).sliced(kopf.size());
+    return neu;
+}
+
+// One merge on the undo stack. Each redo and undo reads the file as it is then, so that a line
+// another teacher wrote meanwhile is never lost.
+class Zuordnungsbefehl final : public QUndoCommand {
+public:
+    Zuordnungsbefehl(Ergebnisdokument& dokument, QString ordner, QList<protocol::Zuordnung> neue)
+        : dokument_(dokument), ordner_(std::move(ordner)), neue_(std::move(neue)) {
+        for (const protocol::Zuordnung& z : std::as_const(neue_))
+            namen_.insert(zuordnungsschluessel(z.von));
+        QStringList namen;
+        for (const protocol::Zuordnung& z : std::as_const(neue_))
+            namen << u"„%1“"_s.arg(z.von.klasse.isEmpty() ? z.von.name : z.von.name + u' ' + z.von.klasse);
+        setText(u"(%1 zu „%2“)"_s.arg(namen.join(u", "_s), neue_.constFirst().zu.name));
+    }
+
+    QString fehler;
+
+    void redo() override {
+        const protocol::Zuordnungen jetzt = protocol::zuordnungenLesen(ordner_);
+        if (!lesbar(jetzt))
+            return;
+        vorher_ = jetzt.stand;
+        ersetzt_.clear();
+        for (const protocol::Zuordnung& z : jetzt.zuordnungen)
+            if (namen_.contains(zuordnungsschluessel(z.von)))
+                ersetzt_ << z;
+        const QByteArray bytes = jetzt.stand.vorhanden ? zuordnungenErsetzen(jetzt.stand.bytes, namen_, neue_)
+                                                       : protocol::zuordnungenBytes(neue_);
+        if (!schreiben(jetzt.stand, bytes))
+            return;
+        nachher_ = bytes;
+        dokument_.zuordnungenUebernehmen(ersetzt_, neue_);
+    }
+
+    void undo() override {
+        const protocol::Zuordnungen jetzt = protocol::zuordnungenLesen(ordner_);
+        if (!lesbar(jetzt))
+            return;
+        const QString pfad = QDir(ordner_).filePath(protocol::zuordnungsname);
+        if (jetzt.stand.vorhanden && jetzt.stand.bytes == nachher_) {
+            // Nobody wrote since: the file as it was, or none as there was none.
+            if (!vorher_.vorhanden) {
+                if (!QFile::remove(pfad))
+                    melden(u"Die Namenszuordnung konnte nicht entfernt werden."_s);
+            } else if (const ui::Schreibergebnis e = ui::dateiSchreiben(pfad, vorher_.bytes); !e) {
+                melden(e.fehler);
+                return;
+            }
+        } else if (jetzt.stand.vorhanden &&
+                   !schreiben(jetzt.stand, zuordnungenErsetzen(jetzt.stand.bytes, namen_, ersetzt_))) {
+            return;
+        }
+        dokument_.zuordnungenUebernehmen(neue_, ersetzt_);
+    }
+
+private:
+    bool lesbar(const protocol::Zuordnungen& jetzt) {
+        if (!jetzt.dateifehler || *jetzt.dateifehler == ui::Dateifehler::Fehlt)
+            return true;
+        melden(u"Die Namenszuordnung im Ordner „%1“ konnte nicht gelesen werden: %2"_s.arg(
+            QDir::toNativeSeparators(ordner_), ui::dateifehlerText(*jetzt.dateifehler)));
+        return false;
+    }
+    // Written only while the file is still as it was just read; a new one is created exclusively.
+    bool schreiben(const protocol::Listenstand& gelesen, const QByteArray& bytes) {
+        const QString pfad = QDir(ordner_).filePath(protocol::zuordnungsname);
+        ui::Schreibergebnis e;
+        if (!gelesen.vorhanden) {
+            e = ui::dateiAnlegen(pfad, bytes);
+        } else {
+            const ui::Dateiinhalt nochmal = ui::dateiLesen(pfad, protocol::hoechsteKlassenlistengroesse);
+            e = nochmal.gelesen() && nochmal.bytes == gelesen.bytes
+                    ? ui::dateiSchreiben(pfad, bytes)
+                    : ui::Schreibergebnis(u"Die Datei wurde eben an anderer Stelle geändert."_s,
+                                          ui::Schreibfehler::Vergeben);
+        }
+        if (!e)
+            melden(e.fehler);
+        return static_cast<bool>(e);
+    }
+    void melden(const QString& text) {
+        fehler = u"Die Namenszuordnung konnte nicht gespeichert werden. "_s + text;
+        setObsolete(true);
+        emit dokument_.schreibfehler(fehler);
+    }
+
+    Ergebnisdokument& dokument_;
+    QString ordner_;
+    QList<protocol::Zuordnung> neue_;
+    QSet<QString> namen_;                // the names assigned, by key
+    QList<protocol::Zuordnung> ersetzt_; // what the file assigned them to before
+    protocol::Listenstand vorher_;
+    QByteArray nachher_;
+};
+
 } // namespace
 
 QString Ergebnisdokument::nichtErreichbar(const QStringList& ordner, const QString& einer) {
@@ -57,8 +189,9 @@ bool Ergebnisdokument::passt(const protocol::Tabellenzeile& zeile, const QString
 }
 
 QString Ergebnisdokument::zeilenschluessel(const protocol::Tabellenzeile& zeile) const {
+    // A child without a practice, as neither a file nor a child's key reads.
     if (zeile.laeufe.isEmpty())
-        return {};
+        return u'\x01' + protocol::kindschluessel({zeile.name, zeile.klasse});
     return jeKind_ ? zeile.laeufe.constFirst()->schluessel : zeile.laeufe.constFirst()->datei;
 }
 
@@ -94,11 +227,64 @@ protocol::Gruppe Ergebnisdokument::gruppe() const {
     return protocol::gruppe(matrix_, zellen_);
 }
 
+protocol::Auswahl Ergebnisdokument::gezeigteLaeufe() const {
+    protocol::Auswahl laeufe = protocol::imZeitraum(protocol::alle(stand_->laeufe()), zeitraum_);
+    if (!klasse_.isEmpty())
+        laeufe.removeIf([this](const protocol::Laufprotokoll* u) { return u->klasse != klasse_; });
+    return laeufe;
+}
+
 void Ergebnisdokument::zeilenBilden() {
-    const protocol::Auswahl alle = protocol::alle(stand_->laeufe());
-    zeilen_ = jeKind_ ? protocol::jeKind(alle) : protocol::jeLauf(alle);
+    const protocol::Auswahl gezeigt = gezeigteLaeufe();
+    zeilen_ = jeKind_ ? protocol::jeKind(gezeigt) : protocol::jeLauf(gezeigt);
+    for (const protocol::Listenkind& k : protocol::nochNichtGeuebt(stand_->klassenliste(), gezeigt))
+        if (klasse_.isEmpty() || k.klasse == klasse_)
+            zeilen_ << protocol::Tabellenzeile{k.name, k.klasse, {}, {}, {}, {}};
     ++zeilennummer_;
     auswahlBilden();
+}
+
+QStringList Ergebnisdokument::klassen() const {
+    QStringList klassen;
+    for (const protocol::Laufprotokoll& u : stand_->laeufe())
+        if (!u.klasse.isEmpty() && !klassen.contains(u.klasse))
+            klassen << u.klasse;
+    for (const protocol::Listenkind& k : stand_->klassenliste())
+        if (!k.klasse.isEmpty() && !klassen.contains(k.klasse))
+            klassen << k.klasse;
+    protocol::deutschSortieren(klassen);
+    return klassen;
+}
+
+QStringList Ergebnisdokument::gezeigteKlassen() const {
+    QStringList klassen;
+    for (const protocol::Tabellenzeile& z : zeilen_)
+        if (sichtbar(z) && !z.klasse.isEmpty() && !klassen.contains(z.klasse))
+            klassen << z.klasse;
+    protocol::deutschSortieren(klassen);
+    return klassen;
+}
+
+QString Ergebnisdokument::ueberschrift() const {
+    return protocol::ueberschrift(gezeigteKlassen(), zeitraum_);
+}
+
+void Ergebnisdokument::zeitraumSetzen(const protocol::Zeitraum& zeitraum) {
+    if (zeitraum.von == zeitraum_.von && zeitraum.bis == zeitraum_.bis)
+        return;
+    zeitraum_ = zeitraum;
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
+}
+
+void Ergebnisdokument::klasseWaehlen(const QString& klasse) {
+    if (klasse == klasse_)
+        return;
+    klasse_ = klasse;
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
 }
 
 void Ergebnisdokument::auswahlBilden() {
@@ -108,6 +294,10 @@ void Ergebnisdokument::auswahlBilden() {
             gewaehlte << z.laeufe;
     auswahl_ = gewaehlte.isEmpty() ? sichtbareLaeufe() : gewaehlte;
     matrix_ = protocol::klassenmatrix(auswahl_);
+    // The children who have not practised stand in the matrix as in the table.
+    for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
+        if (z.laeufe.isEmpty() && sichtbar(z) && (gewaehlte.isEmpty() || gewaehlt(z)))
+            matrix_ << protocol::Kindzeile{z, {}};
     zellen_.clear();
     ++auswahlnummer_;
 }
@@ -163,6 +353,9 @@ void Ergebnisdokument::leeren() {
     ordner_.clear();
     suche_.clear();
     gewaehlt_.clear();
+    klasse_.clear();
+    // What the merges wrote stays; undoing them needs the practices they were of.
+    rueckgaengig_.clear();
     zeilenBilden();
     emit geaendert();
 }
@@ -203,6 +396,8 @@ void Ergebnisdokument::fertig(const protocol::Leseergebnis& ergebnis) {
     // unchosen, as a new table.
     if (art != Lesart::Neu)
         gewaehlt_.clear();
+    if (!klasse_.isEmpty() && !klassen().contains(klasse_))
+        klasse_.clear();
     zeilenBilden();
     emit geaendert();
     emit gelesen(ergebnis, art);
@@ -242,4 +437,76 @@ QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Le
         text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
                               : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
     return text.join(u' ');
+}
+
+QString Ergebnisdokument::zuordnungsordner(const QString& schluessel) const {
+    for (const protocol::Laufprotokoll& u : stand_->laeufe()) {
+        if (u.schluessel != schluessel)
+            continue;
+        for (auto o = ordner_.crbegin(); o != ordner_.crend(); ++o) {
+            const QString innen = QDir(*o).relativeFilePath(u.datei);
+            if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen))
+                return *o;
+        }
+    }
+    return {};
+}
+
+QList<protocol::Listenkind> Ergebnisdokument::geschriebeneKoepfe(const protocol::Auswahl& laeufe) {
+    QList<protocol::Listenkind> koepfe;
+    QSet<QString> gesehen;
+    for (const protocol::Laufprotokoll* u : laeufe) {
+        const protocol::Kopf kopf = protocol::kopfTeilen(u->protokoll.kind);
+        if (!gesehen.contains(protocol::kindschluessel(kopf))) {
+            gesehen.insert(protocol::kindschluessel(kopf));
+            koepfe << protocol::Listenkind{kopf.name.simplified(), kopf.klasse};
+        }
+    }
+    return koepfe;
+}
+
+bool Ergebnisdokument::kennt(const QList<protocol::Zuordnung>& zuordnungen) const {
+    return std::ranges::all_of(
+        zuordnungen, [this](const protocol::Zuordnung& z) { return stand_->zuordnungen().contains(z); });
+}
+
+bool Ergebnisdokument::zuordnen(const QString& ordner, const QList<protocol::Listenkind>& von,
+                                const protocol::Listenkind& zu, QString* fehler) {
+    QList<protocol::Zuordnung> neue;
+    for (const protocol::Listenkind& name : von)
+        if (zuordnungsschluessel(name) != zuordnungsschluessel(zu))
+            neue << protocol::Zuordnung{name, zu};
+    if (neue.isEmpty())
+        return true;
+    auto* befehl = new Zuordnungsbefehl(*this, ordner, std::move(neue));
+    // A command that could not write makes itself obsolete, and the stack deletes it at once.
+    QString text;
+    const QMetaObject::Connection c =
+        connect(this, &Ergebnisdokument::schreibfehler, this, [&text](const QString& f) { text = f; });
+    rueckgaengig_.push(befehl);
+    disconnect(c);
+    if (fehler)
+        *fehler = text;
+    return text.isEmpty();
+}
+
+void Ergebnisdokument::zuordnungenUebernehmen(const QList<protocol::Zuordnung>& alt,
+                                              const QList<protocol::Zuordnung>& neu) {
+    QSet<QString> namen;
+    for (const protocol::Zuordnung& z : alt)
+        namen.insert(zuordnungsschluessel(z.von));
+    for (const protocol::Zuordnung& z : neu)
+        namen.insert(zuordnungsschluessel(z.von));
+    QList<protocol::Zuordnung> zuordnungen;
+    for (const protocol::Zuordnung& z : stand_->zuordnungen())
+        if (!namen.contains(zuordnungsschluessel(z.von)))
+            zuordnungen << z;
+    zuordnungen << neu;
+    auto neuerStand = std::make_shared<protocol::Klassenauswertung>(*stand_);
+    neuerStand->klasseSetzen(stand_->klassenliste(), zuordnungen);
+    stand_ = std::move(neuerStand);
+    // The rows of the merged children are named anew.
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
 }
