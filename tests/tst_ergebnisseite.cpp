@@ -781,11 +781,12 @@ private slots:
         QFile datei(ziel + u".csv"_s);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = datei.readAll().split('\n');
-        QCOMPARE(zeilen.size(), 5); // header, three rows, nothing after the last CR LF
-        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
-        QVERIFY(zeilen.at(1).startsWith("Lisa;3b;"));
-        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz;3b;"));
-        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
+        QCOMPARE(zeilen.size(), 6); // the class, header, three rows, nothing after the last CR LF
+        QCOMPARE(zeilen.at(0), "\xEF\xBB\xBFKlasse 3b\r");
+        QVERIFY(zeilen.at(1).startsWith("Name;Klasse;Datum;"));
+        QVERIFY(zeilen.at(2).startsWith("Lisa;3b;"));
+        QVERIFY(zeilen.at(3).startsWith("Tom \xC5\x81ukasz;3b;"));
+        QVERIFY(zeilen.at(3).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -1427,7 +1428,9 @@ private slots:
         const QString pdf = ordner_->filePath(u"ergebnisse.pdf"_s);
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ergebnisse.pdf"_s});
         seite_->alsPdfSpeichern();
-        QVERIFY(pdfText(pdf).contains(u"noch nicht geübt"_s));
+        const QString text = pdfText(pdf);
+        // The date column wraps the words when it is narrow.
+        QVERIFY2(text.contains(u"Mia Sommer"_s) && text.contains(u"noch nicht"_s), qPrintable(text));
     }
 
     // The period limits everything shown, and the heading, the profile, the paper and the CSV

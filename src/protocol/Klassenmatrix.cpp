@@ -78,7 +78,8 @@ QString matrixtext(const Kindzeile& z, int spalte) {
     case MatrixKlasse:
         return z.kind.klasse;
     case MatrixAufgaben:
-        return z.kind.laeufe.isEmpty() ? u"noch nicht geübt"_s : QString::number(z.kind.zahlen.aufgaben);
+        return z.kind.laeufe.isEmpty() && !z.kind.datum.isValid() ? u"noch nicht geübt"_s
+                                                                  : QString::number(z.kind.zahlen.aufgaben);
     }
     const qsizetype art = artDerSpalte(spalte);
     if (art < 0)
