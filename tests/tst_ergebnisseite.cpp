@@ -1400,6 +1400,12 @@ private slots:
         QCOMPARE(tabelle_->model()->index(0, protocol::Name).data().toString(), u"Mia Sommer"_s);
         QCOMPARE(tabelle_->model()->index(0, protocol::Fehler).data().toString(), QString());
         QCOMPARE(tabelle_->model()->index(0, protocol::Datum).data().toString(), u"noch nicht geübt"_s);
+        // Chosen alone, her row brings no practice, not the whole class's, and nothing to merge.
+        tabelle_->selectRow(0);
+        QVERIFY(seite_->auswahl().isEmpty());
+        QCOMPARE(matrix()->rowCount(), 1);
+        QVERIFY(!aktion(*seite_, u"Namen zuordnen…"_s)->isEnabled());
+        tabelle_->clearSelection();
 
         // In the matrix too, below the counts of the others.
         const QStringList kinder = [&] {

@@ -1,6 +1,7 @@
 #include "lehrerzimmer/Ergebnisdokument.h"
 
 #include "ui/Anzahl.h"
+#include "ui/Hintergrund.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,98 +75,122 @@ QByteArray zuordnungenErsetzen(const QByteArray& bytes, const QSet<QString>& weg
     return neu;
 }
 
+// What a merge or its undo did to the file, found on a thread of its own.
+struct Dateiarbeit {
+    QString fehler;                     // empty: done
+    protocol::Listenstand vorher;       // the file before
+    QList<protocol::Zuordnung> ersetzt; // what the file assigned the names to before
+    QByteArray nachher;                 // the file after
+};
+
+// Written only while the file is still as it was just read; a new one is created exclusively.
+QString schreiben(const QString& pfad, const protocol::Listenstand& gelesen, const QByteArray& bytes) {
+    if (!gelesen.vorhanden)
+        return ui::dateiAnlegen(pfad, bytes).fehler;
+    const ui::Dateiinhalt nochmal = ui::dateiLesen(pfad, protocol::hoechsteKlassenlistengroesse);
+    if (!nochmal.gelesen() || nochmal.bytes != gelesen.bytes)
+        return u"Die Datei wurde eben an anderer Stelle geändert."_s;
+    return ui::dateiSchreiben(pfad, bytes).fehler;
+}
+
+// The merged names of ordner as they are now; Fehlt is no error.
+std::optional<protocol::Zuordnungen> jetzt(const QString& ordner, Dateiarbeit& arbeit) {
+    protocol::Zuordnungen z = protocol::zuordnungenLesen(ordner);
+    if (z.dateifehler && *z.dateifehler != ui::Dateifehler::Fehlt) {
+        arbeit.fehler = u"Die Datei im Ordner „%1“ konnte nicht gelesen werden: %2"_s.arg(
+            QDir::toNativeSeparators(ordner), ui::dateifehlerText(*z.dateifehler));
+        return std::nullopt;
+    }
+    return z;
+}
+
+// Assigns the names to the children of neue, beside every other line of the file.
+Dateiarbeit zuordnungSchreiben(const QString& ordner, const QSet<QString>& namen,
+                               const QList<protocol::Zuordnung>& neue) {
+    Dateiarbeit arbeit;
+    const std::optional<protocol::Zuordnungen> z = jetzt(ordner, arbeit);
+    if (!z)
+        return arbeit;
+    arbeit.vorher = z->stand;
+    for (const protocol::Zuordnung& alt : z->zuordnungen)
+        if (namen.contains(zuordnungsschluessel(alt.von)))
+            arbeit.ersetzt << alt;
+    arbeit.nachher = z->stand.vorhanden ? zuordnungenErsetzen(z->stand.bytes, namen, neue)
+                                        : protocol::zuordnungenBytes(neue);
+    arbeit.fehler = schreiben(QDir(ordner).filePath(protocol::zuordnungsname), z->stand, arbeit.nachher);
+    return arbeit;
+}
+
+// Takes a merge back: the file as it was when nobody wrote it since (none when there was none),
+// else only the merge's lines, the names' earlier lines written again.
+Dateiarbeit zuordnungZuruecknehmen(const QString& ordner, const QSet<QString>& namen,
+                                   const Dateiarbeit& getan) {
+    Dateiarbeit arbeit;
+    const std::optional<protocol::Zuordnungen> z = jetzt(ordner, arbeit);
+    if (!z || !z->stand.vorhanden)
+        return arbeit;
+    const QString pfad = QDir(ordner).filePath(protocol::zuordnungsname);
+    if (z->stand.bytes != getan.nachher)
+        arbeit.fehler = schreiben(pfad, z->stand, zuordnungenErsetzen(z->stand.bytes, namen, getan.ersetzt));
+    else if (getan.vorher.vorhanden)
+        arbeit.fehler = schreiben(pfad, z->stand, getan.vorher.bytes);
+    else if (!QFile::remove(pfad))
+        arbeit.fehler = u"Die Datei konnte nicht entfernt werden."_s;
+    return arbeit;
+}
+
 // One merge on the undo stack. Each redo and undo reads the file as it is then, so that a line
-// another teacher wrote meanwhile is never lost.
+// another teacher wrote meanwhile is never lost, and does so away from the window's thread.
 class Zuordnungsbefehl final : public QUndoCommand {
 public:
     Zuordnungsbefehl(Ergebnisdokument& dokument, QString ordner, QList<protocol::Zuordnung> neue)
         : dokument_(dokument), ordner_(std::move(ordner)), neue_(std::move(neue)) {
-        for (const protocol::Zuordnung& z : std::as_const(neue_))
-            namen_.insert(zuordnungsschluessel(z.von));
         QStringList namen;
-        for (const protocol::Zuordnung& z : std::as_const(neue_))
+        for (const protocol::Zuordnung& z : std::as_const(neue_)) {
+            namen_.insert(zuordnungsschluessel(z.von));
             namen << u"„%1“"_s.arg(z.von.klasse.isEmpty() ? z.von.name : z.von.name + u' ' + z.von.klasse);
+        }
         setText(u"(%1 zu „%2“)"_s.arg(namen.join(u", "_s), neue_.constFirst().zu.name));
     }
 
-    QString fehler;
-
     void redo() override {
-        const protocol::Zuordnungen jetzt = protocol::zuordnungenLesen(ordner_);
-        if (!lesbar(jetzt))
+        const std::optional<Dateiarbeit> arbeit =
+            ausfuehren([ordner = ordner_, namen = namen_, neue = neue_] {
+                return zuordnungSchreiben(ordner, namen, neue);
+            });
+        if (!arbeit)
             return;
-        vorher_ = jetzt.stand;
-        ersetzt_.clear();
-        for (const protocol::Zuordnung& z : jetzt.zuordnungen)
-            if (namen_.contains(zuordnungsschluessel(z.von)))
-                ersetzt_ << z;
-        const QByteArray bytes = jetzt.stand.vorhanden ? zuordnungenErsetzen(jetzt.stand.bytes, namen_, neue_)
-                                                       : protocol::zuordnungenBytes(neue_);
-        if (!schreiben(jetzt.stand, bytes))
-            return;
-        nachher_ = bytes;
-        dokument_.zuordnungenUebernehmen(ersetzt_, neue_);
+        getan_ = *arbeit;
+        dokument_.zuordnungenUebernehmen(getan_.ersetzt, neue_);
     }
 
     void undo() override {
-        const protocol::Zuordnungen jetzt = protocol::zuordnungenLesen(ordner_);
-        if (!lesbar(jetzt))
-            return;
-        const QString pfad = QDir(ordner_).filePath(protocol::zuordnungsname);
-        if (jetzt.stand.vorhanden && jetzt.stand.bytes == nachher_) {
-            // Nobody wrote since: the file as it was, or none as there was none.
-            if (!vorher_.vorhanden) {
-                if (!QFile::remove(pfad))
-                    melden(u"Die Namenszuordnung konnte nicht entfernt werden."_s);
-            } else if (const ui::Schreibergebnis e = ui::dateiSchreiben(pfad, vorher_.bytes); !e) {
-                melden(e.fehler);
-                return;
-            }
-        } else if (jetzt.stand.vorhanden &&
-                   !schreiben(jetzt.stand, zuordnungenErsetzen(jetzt.stand.bytes, namen_, ersetzt_))) {
-            return;
-        }
-        dokument_.zuordnungenUebernehmen(neue_, ersetzt_);
+        if (ausfuehren([ordner = ordner_, namen = namen_, getan = getan_] {
+                return zuordnungZuruecknehmen(ordner, namen, getan);
+            }))
+            dokument_.zuordnungenUebernehmen(neue_, getan_.ersetzt);
     }
 
 private:
-    bool lesbar(const protocol::Zuordnungen& jetzt) {
-        if (!jetzt.dateifehler || *jetzt.dateifehler == ui::Dateifehler::Fehlt)
-            return true;
-        melden(u"Die Namenszuordnung im Ordner „%1“ konnte nicht gelesen werden: %2"_s.arg(
-            QDir::toNativeSeparators(ordner_), ui::dateifehlerText(*jetzt.dateifehler)));
-        return false;
-    }
-    // Written only while the file is still as it was just read; a new one is created exclusively.
-    bool schreiben(const protocol::Listenstand& gelesen, const QByteArray& bytes) {
-        const QString pfad = QDir(ordner_).filePath(protocol::zuordnungsname);
-        ui::Schreibergebnis e;
-        if (!gelesen.vorhanden) {
-            e = ui::dateiAnlegen(pfad, bytes);
-        } else {
-            const ui::Dateiinhalt nochmal = ui::dateiLesen(pfad, protocol::hoechsteKlassenlistengroesse);
-            e = nochmal.gelesen() && nochmal.bytes == gelesen.bytes
-                    ? ui::dateiSchreiben(pfad, bytes)
-                    : ui::Schreibergebnis(u"Die Datei wurde eben an anderer Stelle geändert."_s,
-                                          ui::Schreibfehler::Vergeben);
-        }
-        if (!e)
-            melden(e.fehler);
-        return static_cast<bool>(e);
-    }
-    void melden(const QString& text) {
-        fehler = u"Die Namenszuordnung konnte nicht gespeichert werden. "_s + text;
+    // Empty, and said, when the file could not be written or the teacher stopped waiting; the
+    // command then goes from the stack.
+    std::optional<Dateiarbeit> ausfuehren(const std::function<Dateiarbeit()>& arbeit) {
+        // Shared: a thread left behind on a share that hangs may still write it.
+        auto ergebnis = std::make_shared<Dateiarbeit>();
+        const bool fertig = dokument_.imHintergrund([ergebnis, arbeit] { *ergebnis = arbeit(); });
+        const QString fehler = fertig ? ergebnis->fehler : ui::antwortetNichtLehrer;
+        if (fehler.isEmpty())
+            return *ergebnis;
         setObsolete(true);
-        emit dokument_.schreibfehler(fehler);
+        emit dokument_.schreibfehler(u"Die Namenszuordnung konnte nicht gespeichert werden. "_s + fehler);
+        return std::nullopt;
     }
 
     Ergebnisdokument& dokument_;
     QString ordner_;
     QList<protocol::Zuordnung> neue_;
-    QSet<QString> namen_;                // the names assigned, by key
-    QList<protocol::Zuordnung> ersetzt_; // what the file assigned them to before
-    protocol::Listenstand vorher_;
-    QByteArray nachher_;
+    QSet<QString> namen_; // the names assigned, by key
+    Dateiarbeit getan_;
 };
 
 } // namespace
@@ -292,11 +317,12 @@ void Ergebnisdokument::auswahlBilden() {
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
         if (sichtbar(z) && gewaehlt(z))
             gewaehlte << z.laeufe;
-    auswahl_ = gewaehlte.isEmpty() ? sichtbareLaeufe() : gewaehlte;
+    // Only children who have not practised chosen: no practice, rather than all.
+    auswahl_ = hatAuswahl() ? gewaehlte : sichtbareLaeufe();
     matrix_ = protocol::klassenmatrix(auswahl_);
     // The children who have not practised stand in the matrix as in the table.
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
-        if (z.laeufe.isEmpty() && sichtbar(z) && (gewaehlte.isEmpty() || gewaehlt(z)))
+        if (z.laeufe.isEmpty() && sichtbar(z) && (!hatAuswahl() || gewaehlt(z)))
             matrix_ << protocol::Kindzeile{z, {}};
     zellen_.clear();
     ++auswahlnummer_;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -110,6 +111,12 @@ public:
     // Whether the document has read every assignment of these.
     bool kennt(const QList<protocol::Zuordnung>& zuordnungen) const;
     QUndoStack& rueckgaengig() { return rueckgaengig_; }
+    // How a merge's file access runs: on a thread of its own while the page waits (the page sets
+    // it); false when the teacher stopped waiting. Without a page, right here.
+    std::function<bool(std::function<void()>)> imHintergrund = [](const std::function<void()>& arbeit) {
+        arbeit();
+        return true;
+    };
     // Takes the assignments alt away from the document and neu in; the practices are sorted anew.
     void zuordnungenUebernehmen(const QList<protocol::Zuordnung>& alt, const QList<protocol::Zuordnung>& neu);
 

@@ -11,6 +11,7 @@
 #include "lehrerzimmer/VerlaufDiagramm.h"
 #include "ui/Anzahl.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 #include "ui/Klassenordner.h"
 #include "ui/qt/Pdf.h"
 
@@ -116,6 +117,10 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     connect(zuordnenAktion_, &QAction::triggered, this, &ErgebnisseSeite::namenZuordnen);
     zuordnungZurueckAktion_ = dokument_.rueckgaengig().createUndoAction(this, u"Zuordnung rückgängig"_s);
     zuordnungWiederAktion_ = dokument_.rueckgaengig().createRedoAction(this, u"Zuordnung wiederholen"_s);
+    // A merge's file may lie on a share that hangs: the window stays alive meanwhile.
+    dokument_.imHintergrund = [this](std::function<void()> arbeit) {
+        return ui::imHintergrund(this, std::move(arbeit), ui::wartetextLehrer, u"Namen zuordnen"_s);
+    };
     connect(&dokument_, &Ergebnisdokument::schreibfehler, this,
             [this](const QString& text) { ui::dienste().hinweis(this, text, u"Namen zuordnen"_s); });
     klassenordnerAktion_ = aktion(this, u"&Klassenordner öffnen"_s,
@@ -338,7 +343,13 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     klassenordnerPruefen();
 }
 
-ErgebnisseSeite::~ErgebnisseSeite() = default;
+ErgebnisseSeite::~ErgebnisseSeite() {
+    // The document may outlive the page.
+    dokument_.imHintergrund = [](const std::function<void()>& arbeit) {
+        arbeit();
+        return true;
+    };
+}
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
     return {ordnerAktion_,
@@ -740,8 +751,13 @@ void ErgebnisseSeite::namenZuordnen() {
     const Zuordnungsziel& ziel = ziele.at(liste->currentRow());
 
     // Another teacher may have merged names since the folder was read: that stays, and is said.
-    const protocol::Zuordnungen aufPlatte = protocol::zuordnungenLesen(ordner);
-    if (!dokument_.kennt(aufPlatte.zuordnungen) &&
+    const std::optional<protocol::Zuordnungen> aufPlatte = ui::imHintergrund<protocol::Zuordnungen>(
+        this, [ordner] { return protocol::zuordnungenLesen(ordner); }, ui::wartetextLehrer, titel);
+    if (!aufPlatte) {
+        ui::dienste().hinweis(this, ui::antwortetNichtLehrer, titel);
+        return;
+    }
+    if (!dokument_.kennt(aufPlatte->zuordnungen) &&
         ui::dienste().frage(
             this,
             u"Die Namenszuordnung im Ordner „%1“ wurde an einem anderen Rechner geändert, seit "
