@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(texte,
                  (QStringList{u"&Ordner öffnen …"_s, u"&Klassenordner öffnen"_s, u"Dateien &hinzufügen …"_s,
                               u"&Aktualisieren"_s, u"Liste &leeren"_s, u"&Ganze Klasse zeigen"_s,
-                              u"Namen &zuordnen …"_s, u"Zuordnung rückgängig"_s, u"Zuordnung wiederholen"_s,
+                              u"Namen &zuordnen …"_s, u"Zuordnung &rückgängig"_s, u"Zuordnung &wiederholen"_s,
                               u"Übung aus &Fehlerwörtern erstellen"_s,
                               u"Übungen für &jedes Kind erstellen …"_s, u"Übung für diese Gr&uppe"_s}));
     }

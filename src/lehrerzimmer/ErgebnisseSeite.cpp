@@ -115,8 +115,8 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
                u"Ordnet die Übungen des gewählten Kindes einem Kind der Klassenliste oder einem "
                u"anderen Namen zu, etwa „Finn S.“ zu „Finn Schwarz“"_s);
     connect(zuordnenAktion_, &QAction::triggered, this, &ErgebnisseSeite::namenZuordnen);
-    zuordnungZurueckAktion_ = dokument_.rueckgaengig().createUndoAction(this, u"Zuordnung rückgängig"_s);
-    zuordnungWiederAktion_ = dokument_.rueckgaengig().createRedoAction(this, u"Zuordnung wiederholen"_s);
+    zuordnungZurueckAktion_ = dokument_.rueckgaengig().createUndoAction(this, u"Zuordnung &rückgängig"_s);
+    zuordnungWiederAktion_ = dokument_.rueckgaengig().createRedoAction(this, u"Zuordnung &wiederholen"_s);
     // A merge's file may lie on a share that hangs: the window stays alive meanwhile.
     dokument_.imHintergrund = [this](std::function<void()> arbeit) {
         return ui::imHintergrund(this, std::move(arbeit), ui::wartetextLehrer, u"Namen zuordnen"_s);
