@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +43,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -122,6 +126,22 @@ Protokolleinlesen::Leser gebremst(const std::shared_ptr<Bremse>& bremse) {
     };
 }
 
+// A protocol of `kind` saved on `tag` into `ordner`; `n` makes each protocol a different one.
+bool ablegenAm(const QString& ordner, const QString& datei, const QString& kind, const QDate& tag, int n,
+               int fehler = 0) {
+    protokolle::Werte w;
+    w.kind = kind;
+    w.zusatzanzeigen = static_cast<qint16>(n);
+    w.fehler = fehler;
+    w.mitFehler = fehler > 0 ? 1 : 0;
+    w.fehlerfrei = w.aufgaben - w.mitFehler;
+    if (fehler > 0)
+        w.eintraege = QStringList(fehler, u"Hunt (Hund)"_s);
+    return !protokolle::ablegen(QDir(ordner).filePath(datei), protokolle::windows1252(w),
+                                QDateTime(tag, QTime(10, 0)))
+                .isEmpty();
+}
+
 } // namespace
 
 class TestErgebnisseite : public QObject {
@@ -188,6 +208,7 @@ private slots:
         QCOMPARE(texte,
                  (QStringList{u"&Ordner öffnen …"_s, u"&Klassenordner öffnen"_s, u"Dateien &hinzufügen …"_s,
                               u"&Aktualisieren"_s, u"Liste &leeren"_s, u"&Ganze Klasse zeigen"_s,
+                              u"Namen &zuordnen …"_s, u"Zuordnung &rückgängig"_s, u"Zuordnung &wiederholen"_s,
                               u"Übung aus &Fehlerwörtern erstellen"_s,
                               u"Übungen für &jedes Kind erstellen …"_s, u"Übung für diese Gr&uppe"_s}));
     }
@@ -772,11 +793,12 @@ private slots:
         QFile datei(ziel + u".csv"_s);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = datei.readAll().split('\n');
-        QCOMPARE(zeilen.size(), 5); // header, three rows, nothing after the last CR LF
-        QVERIFY(zeilen.at(0).startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
-        QVERIFY(zeilen.at(1).startsWith("Lisa;3b;"));
-        QVERIFY(zeilen.at(2).startsWith("Tom \xC5\x81ukasz;3b;"));
-        QVERIFY(zeilen.at(2).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
+        QCOMPARE(zeilen.size(), 6); // the class, header, three rows, nothing after the last CR LF
+        QCOMPARE(zeilen.at(0), "\xEF\xBB\xBFKlasse 3b\r");
+        QVERIFY(zeilen.at(1).startsWith("Name;Klasse;Datum;"));
+        QVERIFY(zeilen.at(2).startsWith("Lisa;3b;"));
+        QVERIFY(zeilen.at(3).startsWith("Tom \xC5\x81ukasz;3b;"));
+        QVERIFY(zeilen.at(3).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -1326,6 +1348,386 @@ private slots:
         QVERIFY(m.zahlbreite >= metrik.horizontalAdvance(QString::number(anzahl)));
         const qreal zahlEnde = m.namensbreite + m.abstand + m.balkenbreite + m.abstand + m.zahlbreite;
         QVERIFY(zahlEnde + metrik.averageCharWidth() <= m.woerterX());
+    }
+
+    // Opens each folder in turn, as a teacher opens a second class's folder after the first.
+    bool oeffnen(const QStringList& ordner) {
+        seite_->leeren();
+        for (const QString& o : ordner) {
+            dienste_->ordnerwahlen.push_back(o);
+            seite_->ordnerOeffnen();
+            if (!gelesen(*seite_))
+                return false;
+        }
+        return true;
+    }
+    QString profiltitel() const { return seite_->findChild<QGroupBox*>(u"Profilrahmen"_s)->title(); }
+    QString ueberschrift() const { return seite_->findChild<QLabel*>(u"Ueberschrift"_s)->text(); }
+    // The rows as "Name|Klasse|Datum", sorted by class and child.
+    QStringList zeilen() const {
+        tabelle_->sortByColumn(protocol::Name, Qt::AscendingOrder);
+        QStringList texte;
+        const QAbstractItemModel* m = tabelle_->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            texte << QStringList{m->index(r, protocol::Name).data().toString(),
+                                 m->index(r, protocol::Klasse).data().toString(),
+                                 m->index(r, protocol::Datum).data().toString().left(10)}
+                         .join(u'|');
+        return texte;
+    }
+
+    // A child of the class list without a practice in what is shown stands in the table and the
+    // matrix as "noch nicht geübt", per practice and per child, sorted, searched, on paper and in
+    // the CSV; a period can make a child who practised before one who has not yet.
+    void childrenNotPractised_data() {
+        QTest::addColumn<bool>("jeKind");
+        QTest::addColumn<int>("zeitraum");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("per practice, all")
+            << false << int(protocol::Zeitraumart::Alle)
+            << QStringList{u"Lisa Berg|2b|01.12.2026"_s, u"Lisa Berg|2b|08.12.2026"_s,
+                           u"Mia Sommer|2b|noch nicht"_s, u"Tom|2b|09.12.2026"_s};
+        QTest::newRow("per child, all") << true << int(protocol::Zeitraumart::Alle)
+                                        << QStringList{u"Lisa Berg (2 Übungen)|2b|08.12.2026"_s,
+                                                       u"Mia Sommer|2b|noch nicht"_s, u"Tom|2b|09.12.2026"_s};
+        QTest::newRow("per child, this week: Lisa's practice of last week not counted")
+            << true << int(protocol::Zeitraumart::DieseWoche)
+            << QStringList{u"Lisa Berg|2b|08.12.2026"_s, u"Mia Sommer|2b|noch nicht"_s,
+                           u"Tom|2b|09.12.2026"_s};
+    }
+    void childrenNotPractised() {
+        QFETCH(bool, jeKind);
+        QFETCH(int, zeitraum);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir klasse;
+        QVERIFY(!protokolle::ablegen(klasse.filePath(protocol::klassenlistenname),
+                                     "Lisa Berg;2b\nMia Sommer;2b\n"_ba)
+                     .isEmpty());
+        QVERIFY(ablegenAm(klasse.path(), u"a.txt"_s, u"Lisa Berg 2b"_s, QDate(2026, 12, 1), 1, 2));
+        QVERIFY(ablegenAm(klasse.path(), u"b.txt"_s, u"lisa berg 2b"_s, QDate(2026, 12, 8), 2));
+        QVERIFY(ablegenAm(klasse.path(), u"c.txt"_s, u"Tom 2b"_s, QDate(2026, 12, 9), 3, 1));
+        seite_->heute = [] { return QDate(2026, 12, 10); };
+        QVERIFY(oeffnen({klasse.path()}));
+        seite_->findChild<QCheckBox*>()->setChecked(jeKind);
+        auto* wahl = seite_->findChild<QComboBox*>(u"Zeitraum"_s);
+        wahl->setCurrentIndex(wahl->findData(zeitraum));
+        QCOMPARE(zeilen(), erwartet);
+
+        // Sorted by date, the child without one comes first, and has no numbers.
+        tabelle_->sortByColumn(protocol::Datum, Qt::AscendingOrder);
+        QCOMPARE(tabelle_->model()->index(0, protocol::Name).data().toString(), u"Mia Sommer"_s);
+        QCOMPARE(tabelle_->model()->index(0, protocol::Fehler).data().toString(), QString());
+        QCOMPARE(tabelle_->model()->index(0, protocol::Datum).data().toString(), u"noch nicht geübt"_s);
+        // Chosen alone, her row brings no practice, not the whole class's, and nothing to merge.
+        tabelle_->selectRow(0);
+        QVERIFY(seite_->auswahl().isEmpty());
+        QCOMPARE(matrix()->rowCount(), 1);
+        QVERIFY(!aktion(*seite_, u"Namen zuordnen…"_s)->isEnabled());
+        tabelle_->clearSelection();
+
+        // In the matrix too, below the counts of the others.
+        const QStringList kinder = [&] {
+            QStringList k;
+            for (int r = 0; r < matrix()->rowCount(); ++r)
+                k << matrix()->headerData(r, Qt::Vertical).toString() + u'|' +
+                         matrix()->index(r, protocol::MatrixAufgaben).data().toString();
+            return k;
+        }();
+        QVERIFY2(kinder.contains(u"Mia Sommer|noch nicht geübt"_s), qPrintable(kinder.join(u", "_s)));
+        // Choosing her row in the matrix makes no group.
+        const int mia = static_cast<int>(kinder.indexOf(u"Mia Sommer|noch nicht geübt"_s));
+        matrixTabelle()->selectionModel()->select(matrix()->index(mia, artspalte(aehnlich)),
+                                                  QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(seite_->dokument().gruppe().art, qsizetype(-1));
+
+        // Searched by what the row says.
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->setText(u"noch nicht"_s);
+        QCOMPARE(zeilen(), QStringList{u"Mia Sommer|2b|noch nicht"_s});
+        seite_->findChild<QLineEdit*>(u"Filter"_s)->clear();
+
+        const QString csv = ordner_->filePath(u"ergebnisse.csv"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{csv, u"ergebnisse.csv"_s});
+        seite_->tabelleExportieren();
+        QVERIFY(dateiinhalt(csv).contains(u"Mia Sommer;2b;noch nicht geübt;;;;;;;;\r\n"_s.toUtf8()));
+        const QString pdf = ordner_->filePath(u"ergebnisse.pdf"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"ergebnisse.pdf"_s});
+        seite_->alsPdfSpeichern();
+        const QString text = pdfText(pdf);
+        // The date column wraps the words when it is narrow.
+        QVERIFY2(text.contains(u"Mia Sommer"_s) && text.contains(u"noch nicht"_s), qPrintable(text));
+    }
+
+    // The period limits everything shown, and the heading, the profile, the paper and the CSV
+    // name it with the class.
+    void period_data() {
+        QTest::addColumn<int>("zeitraum");
+        QTest::addColumn<QDate>("seit");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("all") << int(protocol::Zeitraumart::Alle) << QDate()
+                             << QStringList{u"Ben 2b"_s, u"Lisa 2b"_s, u"Tom 2b"_s} << u"Klasse 2b"_s;
+        QTest::newRow("this week") << int(protocol::Zeitraumart::DieseWoche) << QDate()
+                                   << QStringList{u"Lisa 2b"_s} << u"Klasse 2b, 07.12.2026 bis 13.12.2026"_s;
+        QTest::newRow("the last four weeks")
+            << int(protocol::Zeitraumart::VierWochen) << QDate() << QStringList{u"Lisa 2b"_s, u"Tom 2b"_s}
+            << u"Klasse 2b, 13.11.2026 bis 10.12.2026"_s;
+        QTest::newRow("since a day, both days included")
+            << int(protocol::Zeitraumart::Seit) << QDate(2026, 11, 20)
+            << QStringList{u"Lisa 2b"_s, u"Tom 2b"_s} << u"Klasse 2b, 20.11.2026 bis 10.12.2026"_s;
+    }
+    void period() {
+        QFETCH(int, zeitraum);
+        QFETCH(QDate, seit);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, titel);
+        QTemporaryDir klasse;
+        QVERIFY(ablegenAm(klasse.path(), u"ben.txt"_s, u"Ben 2b"_s, QDate(2026, 10, 1), 1, 1));
+        QVERIFY(ablegenAm(klasse.path(), u"tom.txt"_s, u"Tom 2b"_s, QDate(2026, 11, 20), 2, 1));
+        QVERIFY(ablegenAm(klasse.path(), u"lisa.txt"_s, u"Lisa 2b"_s, QDate(2026, 12, 10), 3, 1));
+        seite_->heute = [] { return QDate(2026, 12, 10); };
+        QVERIFY(oeffnen({klasse.path()}));
+        auto* wahl = seite_->findChild<QComboBox*>(u"Zeitraum"_s);
+        auto* tag = seite_->findChild<QDateEdit*>(u"Seit"_s);
+        if (seit.isValid())
+            tag->setDate(seit);
+        wahl->setCurrentIndex(wahl->findData(zeitraum));
+        QCOMPARE(!tag->isHidden(), zeitraum == int(protocol::Zeitraumart::Seit));
+        QStringList gezeigt;
+        for (const protocol::Laufprotokoll* u : seite_->auswahl())
+            gezeigt << u->protokoll.kind.trimmed();
+        gezeigt.sort();
+        QCOMPARE(gezeigt, namen);
+        QCOMPARE(matrix()->rowCount(), namen.size());
+        QCOMPARE(ueberschrift(), titel);
+        QCOMPARE(profiltitel(), zeitraum == int(protocol::Zeitraumart::Alle) ? u"Fehlerprofil: ganze Klasse"_s
+                                                                             : u"Fehlerprofil: "_s + titel);
+        QCOMPARE(diagramm_->balken().at(protocol::fehlerartNachName(aehnlich)).anzahl, qint64(namen.size()));
+
+        const QString csv = ordner_->filePath(u"zeitraum.csv"_s);
+        dienste_->dateiwahlen.push_back(ui::Dateiwahl{csv, u"zeitraum.csv"_s});
+        seite_->tabelleExportieren();
+        QVERIFY(dateiinhalt(csv).startsWith("\xEF\xBB\xBF" + titel.toUtf8() + "\r\nName;Klasse;"));
+        if (zeitraum != int(protocol::Zeitraumart::Alle)) {
+            const QString pdf = ordner_->filePath(u"zeitraum.pdf"_s);
+            dienste_->dateiwahlen.push_back(ui::Dateiwahl{pdf, u"zeitraum.pdf"_s});
+            seite_->alsPdfSpeichern();
+            const QString text = pdfText(pdf);
+            QVERIFY2(text.contains(titel), qPrintable(text));
+        }
+    }
+
+    // A second class's folder: both are shown with their classes in every heading, and the class
+    // filter shows one.
+    void twoClasses() {
+        QTemporaryDir zweiB, dreiA;
+        QVERIFY(!protokolle::ablegen(dreiA.filePath(protocol::klassenlistenname), "Ida;3a\nOle;3a\n"_ba)
+                     .isEmpty());
+        QVERIFY(ablegenAm(zweiB.path(), u"lisa.txt"_s, u"Lisa 2b"_s, QDate(2026, 12, 8), 1, 1));
+        QVERIFY(ablegenAm(dreiA.path(), u"ida.txt"_s, u"Ida 3a"_s, QDate(2026, 12, 9), 2, 1));
+        QVERIFY(oeffnen({zweiB.path()}));
+        QCOMPARE(ueberschrift(), u"Klasse 2b"_s);
+        auto* filter = seite_->findChild<QComboBox*>(u"Klassenfilter"_s);
+        QVERIFY(!filter->isEnabled());
+        dienste_->ordnerwahlen.push_back(dreiA.path());
+        seite_->ordnerOeffnen();
+        QVERIFY(gelesen(*seite_));
+
+        QCOMPARE(zeilen(),
+                 (QStringList{u"Ida|3a|09.12.2026"_s, u"Lisa|2b|08.12.2026"_s, u"Ole|3a|noch nicht"_s}));
+        QCOMPARE(ueberschrift(), u"Klassen 2b und 3a"_s);
+        QCOMPARE(profiltitel(), u"Fehlerprofil: Klassen 2b und 3a"_s);
+        QVERIFY(
+            matrixTabelle()->parentWidget()->property("title").toString().endsWith(u", Klassen 2b und 3a"_s));
+        QVERIFY(filter->isEnabled());
+        QStringList angeboten;
+        for (int i = 0; i < filter->count(); ++i)
+            angeboten << filter->itemText(i);
+        QCOMPARE(angeboten, (QStringList{u"alle Klassen"_s, u"2b"_s, u"3a"_s}));
+
+        filter->setCurrentIndex(2);
+        QCOMPARE(zeilen(), (QStringList{u"Ida|3a|09.12.2026"_s, u"Ole|3a|noch nicht"_s}));
+        QCOMPARE(ueberschrift(), u"Klasse 3a"_s);
+        QCOMPARE(profiltitel(), u"Fehlerprofil: ganze Klasse"_s);
+        QCOMPARE(matrix()->rowCount(), 2);
+
+        // A group of children of both classes says so, and which level its words are for.
+        filter->setCurrentIndex(0);
+        matrixTabelle()->selectColumn(artspalte(aehnlich));
+        const QString gruppe = seite_->findChild<QLabel*>(u"Gruppe"_s)->text();
+        QVERIFY2(gruppe.contains(u"aus Klassen 2b und 3a"_s) && gruppe.contains(u"Wörter für Klasse"_s),
+                 qPrintable(gruppe));
+    }
+
+    // A teacher merges a practice's name into a child of the class list or into another child:
+    // the merged names are kept beside the protocols, every line already there stays, the tooltip
+    // names what was merged, and undo brings back the file byte for byte and the rows as they were.
+    void mergeNames_data() {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QByteArray>("vorher"); // the merged names before; empty: no file
+        QTest::addColumn<QString>("tag");       // of the practice chosen
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QStringList>("danach"); // per child
+        QTest::addColumn<QByteArray>("datei");   // the merged names after
+        QTest::addColumn<QString>("tipp");
+        QTest::newRow("a short name without class to a child of the list")
+            << "Finn Schwarz;2b\n"_ba << QByteArray() << u"07.12.2026"_s
+            << u"Finn Schwarz, 2b (Klassenliste)"_s
+            << QStringList{u"Finn Schwarz (2 Übungen)|2b"_s, u"Hanna|2b"_s, u"Hannah Koch|2b"_s}
+            << protocol::zuordnungenBytes({}) + "Finn S.;;Finn Schwarz;2b\n"_ba
+            << u"Zusammengeführt aus: Finn S., Finn Schwarz 2b"_s;
+        QTest::newRow("a typo to another child, a comment and a refused line kept")
+            << QByteArray() << "# von Frau Berg\r\nquatsch\r\nOtto;;Otto Meier;2b"_ba << u"09.12.2026"_s
+            << u"Hannah Koch, 2b"_s
+            << QStringList{u"Finn S.|"_s, u"Finn Schwarz|2b"_s, u"Hannah Koch (2 Übungen)|2b"_s}
+            << "# von Frau Berg\r\nquatsch\r\nOtto;;Otto Meier;2b\r\nHanna;2b;Hannah Koch;2b\n"_ba
+            << u"Zusammengeführt aus: Hanna 2b, Hannah Koch 2b"_s;
+        QTest::newRow("a name merged before is merged anew")
+            << QByteArray() << "Hanna;2b;Finn Schwarz;2b\n"_ba << u"09.12.2026"_s << u"Hannah Koch, 2b"_s
+            << QStringList{u"Finn S.|"_s, u"Finn Schwarz|2b"_s, u"Hannah Koch (2 Übungen)|2b"_s}
+            << "Hanna;2b;Hannah Koch;2b\n"_ba << u"Zusammengeführt aus: Hanna 2b, Hannah Koch 2b"_s;
+    }
+    void mergeNames() {
+        QFETCH(QByteArray, liste);
+        QFETCH(QByteArray, vorher);
+        QFETCH(QString, tag);
+        QFETCH(QString, ziel);
+        QFETCH(QStringList, danach);
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, tipp);
+        QTemporaryDir klasse;
+        const QString pfad = klasse.filePath(protocol::zuordnungsname);
+        if (!liste.isEmpty())
+            QVERIFY(!protokolle::ablegen(klasse.filePath(protocol::klassenlistenname), liste).isEmpty());
+        if (!vorher.isEmpty())
+            QVERIFY(!protokolle::ablegen(pfad, vorher).isEmpty());
+        QVERIFY(ablegenAm(klasse.path(), u"1.txt"_s, u"Finn S."_s, QDate(2026, 12, 7), 1));
+        QVERIFY(ablegenAm(klasse.path(), u"2.txt"_s, u"Finn Schwarz 2b"_s, QDate(2026, 12, 8), 2));
+        QVERIFY(ablegenAm(klasse.path(), u"3.txt"_s, u"Hanna 2b"_s, QDate(2026, 12, 9), 3));
+        QVERIFY(ablegenAm(klasse.path(), u"4.txt"_s, u"Hannah Koch 2b"_s, QDate(2026, 12, 10), 4));
+        QVERIFY(oeffnen({klasse.path()}));
+        auto* jeKind = seite_->findChild<QCheckBox*>();
+        const auto kinder = [&] {
+            jeKind->setChecked(true);
+            QStringList z;
+            for (const QString& t : zeilen())
+                z << t.section(u'|', 0, 1);
+            jeKind->setChecked(false);
+            return z;
+        };
+        const QStringList zuvor = kinder();
+        QString gewaehlt;
+        for (int r = 0; r < tabelle_->model()->rowCount(); ++r)
+            if (tabelle_->model()->index(r, protocol::Datum).data().toString().startsWith(tag)) {
+                tabelle_->selectRow(r);
+                gewaehlt = tabelle_->model()->index(r, protocol::Name).data().toString();
+            }
+        QAction* zuordnen = aktion(*seite_, u"Namen zuordnen…"_s);
+        QVERIFY(zuordnen->isEnabled());
+        QStringList angeboten;
+        dienste_->beiModal = [&](QDialog& fenster) {
+            auto* ziele = fenster.findChild<QListWidget*>(u"Ziele"_s);
+            for (int i = 0; i < ziele->count(); ++i)
+                angeboten << ziele->item(i)->text();
+            const QList<QListWidgetItem*> treffer = ziele->findItems(ziel, Qt::MatchExactly);
+            if (!treffer.isEmpty())
+                ziele->setCurrentItem(treffer.constFirst());
+            fenster.accept();
+        };
+        zuordnen->trigger();
+        QCOMPARE(dienste_->modal, QStringList{u"Zuordnung"_s});
+        QVERIFY2(angeboten.contains(ziel), qPrintable(angeboten.join(u'/')));
+        // The child chosen is no choice of its own.
+        QVERIFY2(
+            std::ranges::none_of(angeboten, [&](const QString& a) { return a.startsWith(gewaehlt + u','); }),
+            qPrintable(angeboten.join(u'/')));
+        QCOMPARE(dienste_->fragen.size(), 0);
+        QCOMPARE(dateiinhalt(pfad), datei);
+        QCOMPARE(kinder(), danach);
+        jeKind->setChecked(true);
+        const QString zusammen = danach.filter(u"Übungen"_s).constFirst().section(u'|', 0, 0);
+        for (int r = 0; r < tabelle_->model()->rowCount(); ++r)
+            if (tabelle_->model()->index(r, protocol::Name).data().toString() == zusammen)
+                QCOMPARE(tabelle_->model()->index(r, protocol::Name).data(Qt::ToolTipRole).toString(), tipp);
+        jeKind->setChecked(false);
+
+        // Read again, the folder says the same.
+        seite_->aktualisieren();
+        QVERIFY(gelesen(*seite_));
+        QCOMPARE(kinder(), danach);
+
+        // Undone: the file as it was, byte for byte, or none; and done again.
+        seite_->dokument().rueckgaengig().undo();
+        QCOMPARE(QFileInfo::exists(pfad), !vorher.isEmpty());
+        QCOMPARE(dateiinhalt(pfad), vorher);
+        QCOMPARE(kinder(), zuvor);
+        seite_->dokument().rueckgaengig().redo();
+        QCOMPARE(dateiinhalt(pfad), datei);
+        QCOMPARE(kinder(), danach);
+        QVERIFY(dienste_->hinweise.isEmpty());
+    }
+
+    // Another teacher merged a name since the folder was read: the page asks, and whatever it is
+    // told, no line is lost; an undo after that takes back only the line it wrote.
+    void mergeWhenFileChangedOnDisk_data() {
+        QTest::addColumn<bool>("trotzdem");
+        QTest::newRow("merged anyway") << true;
+        QTest::newRow("not merged") << false;
+    }
+    void mergeWhenFileChangedOnDisk() {
+        QFETCH(bool, trotzdem);
+        QTemporaryDir klasse;
+        const QString datei = klasse.filePath(protocol::zuordnungsname);
+        QVERIFY(ablegenAm(klasse.path(), u"1.txt"_s, u"Hanna 2b"_s, QDate(2026, 12, 9), 1));
+        QVERIFY(ablegenAm(klasse.path(), u"2.txt"_s, u"Hannah Koch 2b"_s, QDate(2026, 12, 10), 2));
+        QVERIFY(oeffnen({klasse.path()}));
+        const QByteArray anderer = "Otto;;Otto Meier;2b\n"_ba;
+        QVERIFY(!protokolle::ablegen(datei, anderer).isEmpty());
+        tabelle_->sortByColumn(protocol::Name, Qt::AscendingOrder);
+        tabelle_->selectRow(0); // Hanna
+        dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
+        dienste_->antworten.push_back(trotzdem ? ui::Antwort::Ja : ui::Antwort::Nein);
+        aktion(*seite_, u"Namen zuordnen…"_s)->trigger();
+        QCOMPARE(dienste_->fragen.size(), 1);
+        QVERIFY(dienste_->fragen.constFirst().text.contains(u"an einem anderen Rechner geändert"_s));
+        const QByteArray hanna = "Hanna;2b;Hannah Koch;2b\n"_ba;
+        QCOMPARE(dateiinhalt(datei), trotzdem ? anderer + hanna : anderer);
+        if (!trotzdem)
+            return;
+        // A third line after the merge: the undo keeps it and Otto's.
+        const QByteArray dritter = "Ida;;Ida Jahn;2b\n"_ba;
+        QVERIFY(!protokolle::ablegen(datei, anderer + hanna + dritter).isEmpty());
+        seite_->dokument().rueckgaengig().undo();
+        QCOMPARE(dateiinhalt(datei), anderer + dritter);
+        QCOMPARE(seite_->sichtbareZeilen().size(), 2);
+    }
+
+    // Merging needs the folder of the protocols: from single files it says why it cannot, and a
+    // file that cannot be written leaves nothing to undo.
+    void mergeRefused() {
+        QTemporaryDir klasse;
+        QVERIFY(ablegenAm(klasse.path(), u"1.txt"_s, u"Hanna 2b"_s, QDate(2026, 12, 9), 1));
+        QVERIFY(ablegenAm(klasse.path(), u"2.txt"_s, u"Hannah Koch 2b"_s, QDate(2026, 12, 10), 2));
+        seite_->leeren();
+        seite_->einlesen({klasse.filePath(u"1.txt"_s), klasse.filePath(u"2.txt"_s)});
+        QVERIFY(gelesen(*seite_));
+        tabelle_->selectRow(0);
+        aktion(*seite_, u"Namen zuordnen…"_s)->trigger();
+        QVERIFY(dienste_->modal.isEmpty());
+        QCOMPARE(dienste_->hinweise.size(), 1);
+        QVERIFY(dienste_->hinweise.constFirst().contains(u"Ordner der Klasse"_s));
+
+        // A folder in the place of the file.
+        QVERIFY(QDir(klasse.path()).mkdir(protocol::zuordnungsname));
+        QVERIFY(oeffnen({klasse.path()}));
+        tabelle_->selectRow(0);
+        dienste_->beiModal = [](QDialog& fenster) { fenster.accept(); };
+        aktion(*seite_, u"Namen zuordnen…"_s)->trigger();
+        QCOMPARE(dienste_->hinweise.size(), 2);
+        QVERIFY2(dienste_->hinweise.constLast().startsWith(
+                     u"Die Namenszuordnung konnte nicht gespeichert werden."_s),
+                 qPrintable(dienste_->hinweise.constLast()));
+        QVERIFY(!seite_->dokument().rueckgaengig().canUndo());
+        QCOMPARE(seite_->sichtbareZeilen().size(), 2);
     }
 
     void printCancelled() {

@@ -7,6 +7,7 @@
 #include "protocol/Kinder.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Protokollleser.h"
+#include "protocol/Zeitraumwahl.h"
 #include "ui/Dateien.h"
 
 #include <QBuffer>
@@ -708,6 +709,50 @@ private slots:
              protocol::nochNichtGeuebt(gelesen.auswertung.klassenliste(), alle))
             ohne << k.name + u' ' + k.klasse;
         QCOMPARE(ohne, nochNicht);
+    }
+
+    // The periods a teacher picks on a day, and the heading that names them with the classes.
+    void periodHeadings_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QDate>("seit");
+        QTest::addColumn<QStringList>("klassen");
+        QTest::addColumn<QString>("ueberschrift");
+        const QDate sonntag(2026, 12, 13);
+        QTest::newRow("all, one class") << int(protocol::Zeitraumart::Alle) << sonntag << QDate()
+                                        << QStringList{u"2b"_s, u"2b"_s} << u"Klasse 2b"_s;
+        QTest::newRow("this week on its Sunday, Monday to Sunday")
+            << int(protocol::Zeitraumart::DieseWoche) << sonntag << QDate() << QStringList{u"2b"_s}
+            << u"Klasse 2b, 07.12.2026 bis 13.12.2026"_s;
+        QTest::newRow("this week on its Monday")
+            << int(protocol::Zeitraumart::DieseWoche) << QDate(2026, 12, 7) << QDate() << QStringList{u"2b"_s}
+            << u"Klasse 2b, 07.12.2026 bis 13.12.2026"_s;
+        QTest::newRow("four weeks over the turn of the year: 28 days")
+            << int(protocol::Zeitraumart::VierWochen) << QDate(2027, 1, 10) << QDate()
+            << QStringList{u"3a"_s, u"2b"_s} << u"Klassen 2b und 3a, 14.12.2026 bis 10.01.2027"_s;
+        QTest::newRow("since a day, three classes in German order")
+            << int(protocol::Zeitraumart::Seit) << sonntag << QDate(2026, 12, 1)
+            << QStringList{u"10a"_s, u"2b"_s, u"3a"_s}
+            << u"Klassen 2b, 3a und 10a, 01.12.2026 bis 13.12.2026"_s;
+        QTest::newRow("no class named") << int(protocol::Zeitraumart::DieseWoche) << sonntag << QDate()
+                                        << QStringList{QString()} << u"07.12.2026 bis 13.12.2026"_s;
+        QTest::newRow("nothing at all")
+            << int(protocol::Zeitraumart::Alle) << sonntag << QDate() << QStringList{} << QString();
+    }
+    void periodHeadings() {
+        QFETCH(int, art);
+        QFETCH(QDate, heute);
+        QFETCH(QDate, seit);
+        QFETCH(QStringList, klassen);
+        QFETCH(QString, ueberschrift);
+        const protocol::Zeitraum z =
+            protocol::zeitraumFuer(static_cast<protocol::Zeitraumart>(art), heute, seit);
+        QCOMPARE(protocol::ueberschrift(klassen, z), ueberschrift);
+        // Both days belong to the period.
+        if (z.von.isValid()) {
+            QVERIFY(z.enthaelt(z.von) && z.enthaelt(z.bis));
+            QVERIFY(!z.enthaelt(z.von.addDays(-1)) && !z.enthaelt(z.bis.addDays(1)));
+        }
     }
 
     // What the JSON report tells of the class list: each child, those without practice with

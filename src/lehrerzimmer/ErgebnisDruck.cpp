@@ -503,7 +503,10 @@ int ergebnisse(QPagedPaintDevice& geraet, const Ergebnisdokument& dokument,
     const protocol::Auswahl& a = dokument.auswahl();
     if (!dokument.einKindGewaehlt()) {
         const protocol::Auswahl alle = dokument.sichtbareLaeufe();
-        return klassenuebersicht(geraet, protocol::klassenUndZeitraum(alle), zeilen, protocol::profil(alle),
+        // A period chosen is named as chosen, not by the days practised in it.
+        const QString titel = protocol::offen(dokument.zeitraum()) ? protocol::klassenUndZeitraum(alle)
+                                                                   : dokument.ueberschrift();
+        return klassenuebersicht(geraet, titel, zeilen, protocol::profil(alle),
                                  protocol::fehlerwoerter(alle));
     }
     const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);

@@ -2,6 +2,10 @@
 
 #include "lehrerzimmer/Ergebnisdokument.h"
 
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
 void ErgebnisModell::setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind,
                             std::shared_ptr<const void> halt) {
     beginResetModel();
@@ -10,6 +14,21 @@ void ErgebnisModell::setzen(QList<protocol::Tabellenzeile> zeilen, bool jeKind,
     // The old practices go only after the old rows.
     std::swap(halt_, halt);
     endResetModel();
+}
+
+QString ErgebnisModell::namenstipp(const protocol::Tabellenzeile& z) const {
+    if (z.laeufe.isEmpty())
+        return u"Steht in der Klassenliste und hat im Gezeigten noch nicht geübt."_s;
+    // The names the child saved under, when one is not the name shown: what was merged.
+    const QStringList namen = protocol::geschriebeneNamen(z.laeufe);
+    const QString gezeigt = protocol::kindschluessel({z.name, z.klasse});
+    const bool zusammengefuehrt = std::ranges::any_of(namen, [&](const QString& kopf) {
+        return protocol::kindschluessel(protocol::kopfTeilen(kopf)) != gezeigt;
+    });
+    if (jeKind_)
+        return zusammengefuehrt ? u"Zusammengeführt aus: "_s + namen.join(u", "_s) : QString();
+    const QString datei = z.laeufe.constFirst()->datei;
+    return zusammengefuehrt ? datei + u"\nGespeichert als „%1“"_s.arg(namen.value(0)) : datei;
 }
 
 int ErgebnisModell::rowCount(const QModelIndex& parent) const {
@@ -35,7 +54,7 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (spalte == protocol::Notizen && !z.notizen.isEmpty())
             return z.notizen.join(u'\n');
-        return spalte == protocol::Name && !jeKind_ ? z.laeufe.constFirst()->datei : QVariant();
+        return spalte == protocol::Name ? namenstipp(z) : QVariant();
     }
     return {};
 }

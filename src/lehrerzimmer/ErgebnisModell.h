@@ -26,6 +26,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // The file of a practice; the names a child's practices were saved under when they were
+    // merged; that a child of the class list has not practised.
+    QString namenstipp(const protocol::Tabellenzeile& z) const;
+
     QList<protocol::Tabellenzeile> zeilen_;
     bool jeKind_ = false;
     std::shared_ptr<const void> halt_;

@@ -1,9 +1,12 @@
 #include "lehrerzimmer/Ergebnisdokument.h"
 
 #include "ui/Anzahl.h"
+#include "ui/Hintergrund.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUndoCommand>
 #include <algorithm>
 #include <array>
 
@@ -36,6 +39,160 @@ QString ordnerliste(const QStringList& ordner) {
     return namen.join(u", "_s) + u" und "_s + letzter;
 }
 
+QString zuordnungsschluessel(const protocol::Listenkind& kind) {
+    return protocol::kindschluessel({kind.name, kind.klasse});
+}
+
+// The lines of a file of merged names, each with its line end, the last one also without.
+QList<QByteArray> zeilenVon(const QByteArray& bytes) {
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    while (anfang < bytes.size()) {
+        const qsizetype ende = bytes.indexOf('\n', anfang);
+        const qsizetype bis = ende < 0 ? bytes.size() : ende + 1;
+        zeilen << bytes.sliced(anfang, bis - anfang);
+        anfang = bis;
+    }
+    return zeilen;
+}
+
+// The bytes of a file of merged names without the lines that assign a name of `weg`, and with the
+// lines of `dazu` at the end; every other line, a comment or one refused when read, stays as it is.
+QByteArray zuordnungenErsetzen(const QByteArray& bytes, const QSet<QString>& weg,
+                               const QList<protocol::Zuordnung>& dazu) {
+    QByteArray neu;
+    for (const QByteArray& zeile : zeilenVon(bytes)) {
+        const QList<protocol::Zuordnung> z = protocol::zuordnungenAusBytes(zeile).zuordnungen;
+        if (z.size() == 1 && weg.contains(zuordnungsschluessel(z.constFirst().von)))
+            continue;
+        neu += zeile;
+    }
+    if (!neu.isEmpty() && !neu.endsWith('\n'))
+        neu += bytes.contains("\r\n") ? "\r\n" : "\n";
+    // Only the lines: the first comment of a new file is not written a second time.
+    const QByteArray kopf = protocol::zuordnungenBytes({});
+    neu += protocol::zuordnungenBytes(dazu).sliced(kopf.size());
+    return neu;
+}
+
+// What a merge or its undo did to the file, found on a thread of its own.
+struct Dateiarbeit {
+    QString fehler;                     // empty: done
+    protocol::Listenstand vorher;       // the file before
+    QList<protocol::Zuordnung> ersetzt; // what the file assigned the names to before
+    QByteArray nachher;                 // the file after
+};
+
+// Written only while the file is still as it was just read; a new one is created exclusively.
+QString schreiben(const QString& pfad, const protocol::Listenstand& gelesen, const QByteArray& bytes) {
+    if (!gelesen.vorhanden)
+        return ui::dateiAnlegen(pfad, bytes).fehler;
+    const ui::Dateiinhalt nochmal = ui::dateiLesen(pfad, protocol::hoechsteKlassenlistengroesse);
+    if (!nochmal.gelesen() || nochmal.bytes != gelesen.bytes)
+        return u"Die Datei wurde eben an anderer Stelle geändert."_s;
+    return ui::dateiSchreiben(pfad, bytes).fehler;
+}
+
+// The merged names of ordner as they are now; Fehlt is no error.
+std::optional<protocol::Zuordnungen> jetzt(const QString& ordner, Dateiarbeit& arbeit) {
+    protocol::Zuordnungen z = protocol::zuordnungenLesen(ordner);
+    if (z.dateifehler && *z.dateifehler != ui::Dateifehler::Fehlt) {
+        arbeit.fehler = u"Die Datei im Ordner „%1“ konnte nicht gelesen werden: %2"_s.arg(
+            QDir::toNativeSeparators(ordner), ui::dateifehlerText(*z.dateifehler));
+        return std::nullopt;
+    }
+    return z;
+}
+
+// Assigns the names to the children of neue, beside every other line of the file.
+Dateiarbeit zuordnungSchreiben(const QString& ordner, const QSet<QString>& namen,
+                               const QList<protocol::Zuordnung>& neue) {
+    Dateiarbeit arbeit;
+    const std::optional<protocol::Zuordnungen> z = jetzt(ordner, arbeit);
+    if (!z)
+        return arbeit;
+    arbeit.vorher = z->stand;
+    for (const protocol::Zuordnung& alt : z->zuordnungen)
+        if (namen.contains(zuordnungsschluessel(alt.von)))
+            arbeit.ersetzt << alt;
+    arbeit.nachher = z->stand.vorhanden ? zuordnungenErsetzen(z->stand.bytes, namen, neue)
+                                        : protocol::zuordnungenBytes(neue);
+    arbeit.fehler = schreiben(QDir(ordner).filePath(protocol::zuordnungsname), z->stand, arbeit.nachher);
+    return arbeit;
+}
+
+// Takes a merge back: the file as it was when nobody wrote it since (none when there was none),
+// else only the merge's lines, the names' earlier lines written again.
+Dateiarbeit zuordnungZuruecknehmen(const QString& ordner, const QSet<QString>& namen,
+                                   const Dateiarbeit& getan) {
+    Dateiarbeit arbeit;
+    const std::optional<protocol::Zuordnungen> z = jetzt(ordner, arbeit);
+    if (!z || !z->stand.vorhanden)
+        return arbeit;
+    const QString pfad = QDir(ordner).filePath(protocol::zuordnungsname);
+    if (z->stand.bytes != getan.nachher)
+        arbeit.fehler = schreiben(pfad, z->stand, zuordnungenErsetzen(z->stand.bytes, namen, getan.ersetzt));
+    else if (getan.vorher.vorhanden)
+        arbeit.fehler = schreiben(pfad, z->stand, getan.vorher.bytes);
+    else if (!QFile::remove(pfad))
+        arbeit.fehler = u"Die Datei konnte nicht entfernt werden."_s;
+    return arbeit;
+}
+
+// One merge on the undo stack. Each redo and undo reads the file as it is then, so that a line
+// another teacher wrote meanwhile is never lost, and does so away from the window's thread.
+class Zuordnungsbefehl final : public QUndoCommand {
+public:
+    Zuordnungsbefehl(Ergebnisdokument& dokument, QString ordner, QList<protocol::Zuordnung> neue)
+        : dokument_(dokument), ordner_(std::move(ordner)), neue_(std::move(neue)) {
+        QStringList namen;
+        for (const protocol::Zuordnung& z : std::as_const(neue_)) {
+            namen_.insert(zuordnungsschluessel(z.von));
+            namen << u"„%1“"_s.arg(z.von.klasse.isEmpty() ? z.von.name : z.von.name + u' ' + z.von.klasse);
+        }
+        setText(u"(%1 zu „%2“)"_s.arg(namen.join(u", "_s), neue_.constFirst().zu.name));
+    }
+
+    void redo() override {
+        const std::optional<Dateiarbeit> arbeit =
+            ausfuehren([ordner = ordner_, namen = namen_, neue = neue_] {
+                return zuordnungSchreiben(ordner, namen, neue);
+            });
+        if (!arbeit)
+            return;
+        getan_ = *arbeit;
+        dokument_.zuordnungenUebernehmen(getan_.ersetzt, neue_);
+    }
+
+    void undo() override {
+        if (ausfuehren([ordner = ordner_, namen = namen_, getan = getan_] {
+                return zuordnungZuruecknehmen(ordner, namen, getan);
+            }))
+            dokument_.zuordnungenUebernehmen(neue_, getan_.ersetzt);
+    }
+
+private:
+    // Empty, and said, when the file could not be written or the teacher stopped waiting; the
+    // command then goes from the stack.
+    std::optional<Dateiarbeit> ausfuehren(const std::function<Dateiarbeit()>& arbeit) {
+        // Shared: a thread left behind on a share that hangs may still write it.
+        auto ergebnis = std::make_shared<Dateiarbeit>();
+        const bool fertig = dokument_.imHintergrund([ergebnis, arbeit] { *ergebnis = arbeit(); });
+        const QString fehler = fertig ? ergebnis->fehler : ui::antwortetNichtLehrer;
+        if (fehler.isEmpty())
+            return *ergebnis;
+        setObsolete(true);
+        emit dokument_.schreibfehler(u"Die Namenszuordnung konnte nicht gespeichert werden. "_s + fehler);
+        return std::nullopt;
+    }
+
+    Ergebnisdokument& dokument_;
+    QString ordner_;
+    QList<protocol::Zuordnung> neue_;
+    QSet<QString> namen_; // the names assigned, by key
+    Dateiarbeit getan_;
+};
+
 } // namespace
 
 QString Ergebnisdokument::nichtErreichbar(const QStringList& ordner, const QString& einer) {
@@ -57,8 +214,9 @@ bool Ergebnisdokument::passt(const protocol::Tabellenzeile& zeile, const QString
 }
 
 QString Ergebnisdokument::zeilenschluessel(const protocol::Tabellenzeile& zeile) const {
+    // A child without a practice, as neither a file nor a child's key reads.
     if (zeile.laeufe.isEmpty())
-        return {};
+        return u'\x01' + protocol::kindschluessel({zeile.name, zeile.klasse});
     return jeKind_ ? zeile.laeufe.constFirst()->schluessel : zeile.laeufe.constFirst()->datei;
 }
 
@@ -94,11 +252,64 @@ protocol::Gruppe Ergebnisdokument::gruppe() const {
     return protocol::gruppe(matrix_, zellen_);
 }
 
+protocol::Auswahl Ergebnisdokument::gezeigteLaeufe() const {
+    protocol::Auswahl laeufe = protocol::imZeitraum(protocol::alle(stand_->laeufe()), zeitraum_);
+    if (!klasse_.isEmpty())
+        laeufe.removeIf([this](const protocol::Laufprotokoll* u) { return u->klasse != klasse_; });
+    return laeufe;
+}
+
 void Ergebnisdokument::zeilenBilden() {
-    const protocol::Auswahl alle = protocol::alle(stand_->laeufe());
-    zeilen_ = jeKind_ ? protocol::jeKind(alle) : protocol::jeLauf(alle);
+    const protocol::Auswahl gezeigt = gezeigteLaeufe();
+    zeilen_ = jeKind_ ? protocol::jeKind(gezeigt) : protocol::jeLauf(gezeigt);
+    for (const protocol::Listenkind& k : protocol::nochNichtGeuebt(stand_->klassenliste(), gezeigt))
+        if (klasse_.isEmpty() || k.klasse == klasse_)
+            zeilen_ << protocol::Tabellenzeile{k.name, k.klasse, {}, {}, {}, {}};
     ++zeilennummer_;
     auswahlBilden();
+}
+
+QStringList Ergebnisdokument::klassen() const {
+    QStringList klassen;
+    for (const protocol::Laufprotokoll& u : stand_->laeufe())
+        if (!u.klasse.isEmpty() && !klassen.contains(u.klasse))
+            klassen << u.klasse;
+    for (const protocol::Listenkind& k : stand_->klassenliste())
+        if (!k.klasse.isEmpty() && !klassen.contains(k.klasse))
+            klassen << k.klasse;
+    protocol::deutschSortieren(klassen);
+    return klassen;
+}
+
+QStringList Ergebnisdokument::gezeigteKlassen() const {
+    QStringList klassen;
+    for (const protocol::Tabellenzeile& z : zeilen_)
+        if (sichtbar(z) && !z.klasse.isEmpty() && !klassen.contains(z.klasse))
+            klassen << z.klasse;
+    protocol::deutschSortieren(klassen);
+    return klassen;
+}
+
+QString Ergebnisdokument::ueberschrift() const {
+    return protocol::ueberschrift(gezeigteKlassen(), zeitraum_);
+}
+
+void Ergebnisdokument::zeitraumSetzen(const protocol::Zeitraum& zeitraum) {
+    if (zeitraum.von == zeitraum_.von && zeitraum.bis == zeitraum_.bis)
+        return;
+    zeitraum_ = zeitraum;
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
+}
+
+void Ergebnisdokument::klasseWaehlen(const QString& klasse) {
+    if (klasse == klasse_)
+        return;
+    klasse_ = klasse;
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
 }
 
 void Ergebnisdokument::auswahlBilden() {
@@ -106,8 +317,13 @@ void Ergebnisdokument::auswahlBilden() {
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
         if (sichtbar(z) && gewaehlt(z))
             gewaehlte << z.laeufe;
-    auswahl_ = gewaehlte.isEmpty() ? sichtbareLaeufe() : gewaehlte;
+    // Only children who have not practised chosen: no practice, rather than all.
+    auswahl_ = hatAuswahl() ? gewaehlte : sichtbareLaeufe();
     matrix_ = protocol::klassenmatrix(auswahl_);
+    // The children who have not practised stand in the matrix as in the table.
+    for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
+        if (z.laeufe.isEmpty() && sichtbar(z) && (!hatAuswahl() || gewaehlt(z)))
+            matrix_ << protocol::Kindzeile{z, {}};
     zellen_.clear();
     ++auswahlnummer_;
 }
@@ -163,6 +379,9 @@ void Ergebnisdokument::leeren() {
     ordner_.clear();
     suche_.clear();
     gewaehlt_.clear();
+    klasse_.clear();
+    // What the merges wrote stays; undoing them needs the practices they were of.
+    rueckgaengig_.clear();
     zeilenBilden();
     emit geaendert();
 }
@@ -203,6 +422,8 @@ void Ergebnisdokument::fertig(const protocol::Leseergebnis& ergebnis) {
     // unchosen, as a new table.
     if (art != Lesart::Neu)
         gewaehlt_.clear();
+    if (!klasse_.isEmpty() && !klassen().contains(klasse_))
+        klasse_.clear();
     zeilenBilden();
     emit geaendert();
     emit gelesen(ergebnis, art);
@@ -242,4 +463,76 @@ QString Ergebnisdokument::lesebericht(const protocol::Leseergebnis& ergebnis, Le
         text << (doppelt == 1 ? u"1 Datei war schon gelesen."_s
                               : u"%1 Dateien waren schon gelesen."_s.arg(doppelt));
     return text.join(u' ');
+}
+
+QString Ergebnisdokument::zuordnungsordner(const QString& schluessel) const {
+    for (const protocol::Laufprotokoll& u : stand_->laeufe()) {
+        if (u.schluessel != schluessel)
+            continue;
+        for (auto o = ordner_.crbegin(); o != ordner_.crend(); ++o) {
+            const QString innen = QDir(*o).relativeFilePath(u.datei);
+            if (!innen.startsWith(u".."_s) && !QDir::isAbsolutePath(innen))
+                return *o;
+        }
+    }
+    return {};
+}
+
+QList<protocol::Listenkind> Ergebnisdokument::geschriebeneKoepfe(const protocol::Auswahl& laeufe) {
+    QList<protocol::Listenkind> koepfe;
+    QSet<QString> gesehen;
+    for (const protocol::Laufprotokoll* u : laeufe) {
+        const protocol::Kopf kopf = protocol::kopfTeilen(u->protokoll.kind);
+        if (!gesehen.contains(protocol::kindschluessel(kopf))) {
+            gesehen.insert(protocol::kindschluessel(kopf));
+            koepfe << protocol::Listenkind{kopf.name.simplified(), kopf.klasse};
+        }
+    }
+    return koepfe;
+}
+
+bool Ergebnisdokument::kennt(const QList<protocol::Zuordnung>& zuordnungen) const {
+    return std::ranges::all_of(
+        zuordnungen, [this](const protocol::Zuordnung& z) { return stand_->zuordnungen().contains(z); });
+}
+
+bool Ergebnisdokument::zuordnen(const QString& ordner, const QList<protocol::Listenkind>& von,
+                                const protocol::Listenkind& zu, QString* fehler) {
+    QList<protocol::Zuordnung> neue;
+    for (const protocol::Listenkind& name : von)
+        if (zuordnungsschluessel(name) != zuordnungsschluessel(zu))
+            neue << protocol::Zuordnung{name, zu};
+    if (neue.isEmpty())
+        return true;
+    auto* befehl = new Zuordnungsbefehl(*this, ordner, std::move(neue));
+    // A command that could not write makes itself obsolete, and the stack deletes it at once.
+    QString text;
+    const QMetaObject::Connection c =
+        connect(this, &Ergebnisdokument::schreibfehler, this, [&text](const QString& f) { text = f; });
+    rueckgaengig_.push(befehl);
+    disconnect(c);
+    if (fehler)
+        *fehler = text;
+    return text.isEmpty();
+}
+
+void Ergebnisdokument::zuordnungenUebernehmen(const QList<protocol::Zuordnung>& alt,
+                                              const QList<protocol::Zuordnung>& neu) {
+    QSet<QString> namen;
+    for (const protocol::Zuordnung& z : alt)
+        namen.insert(zuordnungsschluessel(z.von));
+    for (const protocol::Zuordnung& z : neu)
+        namen.insert(zuordnungsschluessel(z.von));
+    QList<protocol::Zuordnung> zuordnungen;
+    for (const protocol::Zuordnung& z : stand_->zuordnungen())
+        if (!namen.contains(zuordnungsschluessel(z.von)))
+            zuordnungen << z;
+    zuordnungen << neu;
+    auto neuerStand = std::make_shared<protocol::Klassenauswertung>(*stand_);
+    neuerStand->klasseSetzen(stand_->klassenliste(), zuordnungen);
+    stand_ = std::move(neuerStand);
+    // The rows of the merged children are named anew.
+    gewaehlt_.clear();
+    zeilenBilden();
+    emit geaendert();
 }

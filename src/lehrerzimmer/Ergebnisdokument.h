@@ -3,9 +3,12 @@
 #include "lehrerzimmer/Protokolleinlesen.h"
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Klassenmatrix.h"
+#include "protocol/Zeitraumwahl.h"
 
 #include <QObject>
 #include <QSet>
+#include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -40,8 +43,23 @@ public:
     static QString nichtErreichbar(const QStringList& ordner,
                                    const QString& einer = QStringLiteral("Ordner"));
 
-    // The rows of the table before the search, one per practice or one per child; they point
-    // into stand().
+    // The period and the class shown (empty: all classes): the table, the matrix, the profile,
+    // the paper and the CSV show only their practices.
+    const protocol::Zeitraum& zeitraum() const { return zeitraum_; }
+    void zeitraumSetzen(const protocol::Zeitraum& zeitraum);
+    const QString& klasse() const { return klasse_; }
+    void klasseWaehlen(const QString& klasse);
+    // The classes of the practices read and of the class lists, in German order.
+    QStringList klassen() const;
+    // The classes of the rows shown, in German order.
+    QStringList gezeigteKlassen() const;
+    // The classes of the rows shown, and the period when one is chosen: "Klasse 2b, 07.12.2026 bis
+    // 13.12.2026", "Klassen 2b und 3a".
+    QString ueberschrift() const;
+
+    // The rows of the table before the search, one per practice or one per child, and one for each
+    // child of the class list without a practice ("noch nicht geübt", no practice behind it); they
+    // point into stand().
     const QList<protocol::Tabellenzeile>& zeilen() const { return zeilen_; }
     // Counts up whenever zeilen() is made anew.
     int zeilennummer() const { return zeilennummer_; }
@@ -79,6 +97,29 @@ public:
     // Nothing read, nothing searched or chosen; refused while reading.
     void leeren();
 
+    // Merging names: the practices of a child, under every name and class they were saved with,
+    // belong to `zu` from now on. The assignment is written to the merged names of `ordner` (a
+    // folder read), beside the lines already there, and taken back by undo, which restores the
+    // file as it was unless someone changed it since; then only these lines are taken back.
+    // False, with the reason in fehler, when the file could not be written.
+    bool zuordnen(const QString& ordner, const QList<protocol::Listenkind>& von,
+                  const protocol::Listenkind& zu, QString* fehler = nullptr);
+    // The opened folder the practices of the child `schluessel` lie in; empty when none does.
+    QString zuordnungsordner(const QString& schluessel) const;
+    // The names and classes the practices were saved under, each once.
+    static QList<protocol::Listenkind> geschriebeneKoepfe(const protocol::Auswahl& laeufe);
+    // Whether the document has read every assignment of these.
+    bool kennt(const QList<protocol::Zuordnung>& zuordnungen) const;
+    QUndoStack& rueckgaengig() { return rueckgaengig_; }
+    // How a merge's file access runs: on a thread of its own while the page waits (the page sets
+    // it); false when the teacher stopped waiting. Without a page, right here.
+    std::function<bool(std::function<void()>)> imHintergrund = [](const std::function<void()>& arbeit) {
+        arbeit();
+        return true;
+    };
+    // Takes the assignments alt away from the document and neu in; the practices are sorted anew.
+    void zuordnungenUebernehmen(const QList<protocol::Zuordnung>& alt, const QList<protocol::Zuordnung>& neu);
+
     // A reading on a thread of its own; refused (false) while one runs. The thread gets a copy
     // of what was read before, and its result takes the place of the stand when it is done.
     bool lesen(protocol::Leseauftrag auftrag, Lesart art, const Protokolleinlesen::Leser& leser);
@@ -89,10 +130,13 @@ public:
 signals:
     void geaendert();
     void fortschritt(qsizetype fertig, qsizetype alle);
+    // An undo or redo of a merge could not write its file.
+    void schreibfehler(const QString& text);
     // After geaendert(), when a reading has come back.
     void gelesen(const protocol::Leseergebnis& ergebnis, Ergebnisdokument::Lesart art);
 
 private:
+    protocol::Auswahl gezeigteLaeufe() const;
     void zeilenBilden();
     void auswahlBilden();
     void fertig(const protocol::Leseergebnis& ergebnis);
@@ -110,4 +154,7 @@ private:
     QList<protocol::Matrixzelle> zellen_;
     Protokolleinlesen* lesen_ = nullptr;
     Lesart lesart_ = Lesart::Hinzu;
+    protocol::Zeitraum zeitraum_;
+    QString klasse_;
+    QUndoStack rueckgaengig_;
 };

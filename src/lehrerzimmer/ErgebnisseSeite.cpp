@@ -11,11 +11,17 @@
 #include "lehrerzimmer/VerlaufDiagramm.h"
 #include "ui/Anzahl.h"
 #include "ui/Fensterdienste.h"
+#include "ui/Hintergrund.h"
 #include "ui/Klassenordner.h"
 #include "ui/qt/Pdf.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,13 +30,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using gedaechtnis::Ort;
@@ -39,6 +48,45 @@ namespace {
 
 QString laeufe(qsizetype n) {
     return ui::anzahl(n, u"Übung"_s, u"Übungen"_s);
+}
+
+QString matrixueberschrift() {
+    return u"Wer braucht was: Fehler je %1 Aufgaben"_s.arg(protocol::matrixAufgaben);
+}
+
+// A child a row can be merged into.
+struct Zuordnungsziel {
+    protocol::Listenkind kind;
+    QString text;
+};
+
+// "Lisa Berg, 2b"
+QString kindText(const protocol::Listenkind& kind) {
+    return kind.klasse.isEmpty() ? kind.name : u"%1, %2"_s.arg(kind.name, kind.klasse);
+}
+
+// The children of the class list first, then the other children read, each in German order and
+// each once, without the child `ohne`.
+QList<Zuordnungsziel> zuordnungsziele(const protocol::Klassenauswertung& auswertung, const QString& ohne) {
+    QSet<QString> gesehen{ohne};
+    const auto sortiert = [](QList<Zuordnungsziel> ziele) {
+        std::ranges::sort(ziele, [](const Zuordnungsziel& a, const Zuordnungsziel& b) {
+            return protocol::deutschVor(a.text, b.text);
+        });
+        return ziele;
+    };
+    QList<Zuordnungsziel> liste, gelesen;
+    for (const protocol::Listenkind& k : auswertung.klassenliste())
+        if (!gesehen.contains(protocol::kindschluessel({k.name, k.klasse}))) {
+            gesehen.insert(protocol::kindschluessel({k.name, k.klasse}));
+            liste << Zuordnungsziel{k, kindText(k) + u" (Klassenliste)"_s};
+        }
+    for (const protocol::Tabellenzeile& z : protocol::jeKind(protocol::alle(auswertung.laeufe())))
+        if (!gesehen.contains(z.laeufe.constFirst()->schluessel)) {
+            gesehen.insert(z.laeufe.constFirst()->schluessel);
+            gelesen << Zuordnungsziel{{z.name, z.klasse}, kindText({z.name, z.klasse})};
+        }
+    return sortiert(liste) + sortiert(gelesen);
 }
 
 } // namespace
@@ -62,6 +110,19 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     connect(dateienAktion_, &QAction::triggered, this, &ErgebnisseSeite::dateienHinzufuegen);
     connect(leerenAktion_, &QAction::triggered, this, &ErgebnisseSeite::leeren);
     connect(klasseAktion_, &QAction::triggered, this, &ErgebnisseSeite::ganzeKlasse);
+    zuordnenAktion_ =
+        aktion(this, u"Namen &zuordnen …"_s,
+               u"Ordnet die Übungen des gewählten Kindes einem Kind der Klassenliste oder einem "
+               u"anderen Namen zu, etwa „Finn S.“ zu „Finn Schwarz“"_s);
+    connect(zuordnenAktion_, &QAction::triggered, this, &ErgebnisseSeite::namenZuordnen);
+    zuordnungZurueckAktion_ = dokument_.rueckgaengig().createUndoAction(this, u"Zuordnung &rückgängig"_s);
+    zuordnungWiederAktion_ = dokument_.rueckgaengig().createRedoAction(this, u"Zuordnung &wiederholen"_s);
+    // A merge's file may lie on a share that hangs: the window stays alive meanwhile.
+    dokument_.imHintergrund = [this](std::function<void()> arbeit) {
+        return ui::imHintergrund(this, std::move(arbeit), ui::wartetextLehrer, u"Namen zuordnen"_s);
+    };
+    connect(&dokument_, &Ergebnisdokument::schreibfehler, this,
+            [this](const QString& text) { ui::dienste().hinweis(this, text, u"Namen zuordnen"_s); });
     klassenordnerAktion_ = aktion(this, u"&Klassenordner öffnen"_s,
                                   u"Liest die Protokolle im Protokollordner der Klasse (Einstellungen)"_s);
     aktualisierenAktion_ = aktion(this, u"&Aktualisieren"_s,
@@ -120,6 +181,40 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     oben->addWidget(suche_, 1);
     oben->addWidget(jeKind_);
 
+    // The period and the class: everything on the page, on paper and in the CSV follows them.
+    zeitraumWahl_ = new QComboBox(this);
+    zeitraumWahl_->setObjectName(u"Zeitraum"_s);
+    zeitraumWahl_->addItem(u"alle"_s, static_cast<int>(protocol::Zeitraumart::Alle));
+    zeitraumWahl_->addItem(u"diese Woche"_s, static_cast<int>(protocol::Zeitraumart::DieseWoche));
+    zeitraumWahl_->addItem(u"letzte vier Wochen"_s, static_cast<int>(protocol::Zeitraumart::VierWochen));
+    zeitraumWahl_->addItem(u"seit …"_s, static_cast<int>(protocol::Zeitraumart::Seit));
+    seit_ = new QDateEdit(this);
+    seit_->setObjectName(u"Seit"_s);
+    seit_->setCalendarPopup(true);
+    seit_->setDisplayFormat(u"dd.MM.yyyy"_s);
+    seit_->setDate(heute().addDays(-27));
+    seit_->hide();
+    connect(zeitraumWahl_, &QComboBox::currentIndexChanged, this, &ErgebnisseSeite::zeitraumGewaehlt);
+    connect(seit_, &QDateEdit::dateChanged, this, &ErgebnisseSeite::zeitraumGewaehlt);
+    klassenWahl_ = new QComboBox(this);
+    klassenWahl_->setObjectName(u"Klassenfilter"_s);
+    connect(klassenWahl_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!abgleich_)
+            dokument_.klasseWaehlen(klassenWahl_->currentData().toString());
+    });
+    ueberschrift_ = new QLabel(this);
+    ueberschrift_->setObjectName(u"Ueberschrift"_s);
+    QFont gross = ueberschrift_->font();
+    gross.setBold(true);
+    ueberschrift_->setFont(gross);
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(ueberschrift_, 1);
+    wahl->addWidget(new QLabel(u"Zeitraum:"_s, this));
+    wahl->addWidget(zeitraumWahl_);
+    wahl->addWidget(seit_);
+    wahl->addWidget(new QLabel(u"Klasse:"_s, this));
+    wahl->addWidget(klassenWahl_);
+
     tabelle_ = new QTableView(this);
     tabelle_->setObjectName(u"Uebungen"_s);
     tabelle_->setModel(filter_);
@@ -131,6 +226,8 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     tabelle_->verticalHeader()->hide();
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle_->horizontalHeader()->setStretchLastSection(true);
+    tabelle_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tabelle_->addActions({zuordnenAktion_, zuordnungZurueckAktion_, zuordnungWiederAktion_});
     connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ErgebnisseSeite::zeilenGewaehlt);
 
@@ -193,8 +290,7 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     auto* gruppenZeile = new QHBoxLayout;
     gruppenZeile->addWidget(gruppenText_, 1);
     gruppenZeile->addWidget(gruppenKnopf, 0, Qt::AlignTop);
-    auto* matrixRahmen =
-        new QGroupBox(u"Wer braucht was: Fehler je %1 Aufgaben"_s.arg(protocol::matrixAufgaben), this);
+    auto* matrixRahmen = matrixRahmen_ = new QGroupBox(matrixueberschrift(), this);
     auto* matrixLayout = new QVBoxLayout(matrixRahmen);
     matrixLayout->addWidget(matrixTabelle_, 1);
     matrixLayout->addLayout(gruppenZeile);
@@ -233,6 +329,7 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
+    layout->addLayout(wahl);
     layout->addWidget(mitte, 1);
     layout->addWidget(stand_);
 
@@ -246,7 +343,13 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     klassenordnerPruefen();
 }
 
-ErgebnisseSeite::~ErgebnisseSeite() = default;
+ErgebnisseSeite::~ErgebnisseSeite() {
+    // The document may outlive the page.
+    dokument_.imHintergrund = [](const std::function<void()>& arbeit) {
+        arbeit();
+        return true;
+    };
+}
 
 QList<QAction*> ErgebnisseSeite::aktionen() const {
     return {ordnerAktion_,
@@ -255,6 +358,9 @@ QList<QAction*> ErgebnisseSeite::aktionen() const {
             aktualisierenAktion_,
             leerenAktion_,
             klasseAktion_,
+            zuordnenAktion_,
+            zuordnungZurueckAktion_,
+            zuordnungWiederAktion_,
             erstellung_->ausFehlerwoerternAktion,
             erstellung_->jedesKindAktion,
             erstellung_->gruppenAktion};
@@ -403,16 +509,34 @@ void ErgebnisseSeite::zeigen() {
     if (auswahlnummer_ != dokument_.auswahlnummer())
         auswahlZeigen();
 
+    klassenZeigen();
+    const QStringList klassen = dokument_.gezeigteKlassen();
+    const bool mehrereKlassen = klassen.size() > 1;
+    ueberschrift_->setText(dokument_.ueberschrift());
     // The heading says whose profile it is: a click on a row or a key in the search changes it.
     const qsizetype n = dokument_.auswahl().size();
     if (dokument_.hatAuswahl())
         profilRahmen_->setTitle(u"Fehlerprofil: Auswahl (%1)"_s.arg(laeufe(n)));
     else if (!dokument_.suche().isEmpty())
         profilRahmen_->setTitle(u"Fehlerprofil: Suche „%1“ (%2)"_s.arg(dokument_.suche(), laeufe(n)));
+    else if (mehrereKlassen || !protocol::offen(dokument_.zeitraum()))
+        profilRahmen_->setTitle(u"Fehlerprofil: "_s + dokument_.ueberschrift());
     else
         profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
+    matrixRahmen_->setTitle(mehrereKlassen ? matrixueberschrift() + u", "_s + protocol::klassenText(klassen)
+                                           : matrixueberschrift());
     const protocol::Gruppe g = dokument_.gruppe();
-    if (g.art >= 0)
+    QStringList gruppenklassen;
+    for (const qsizetype zeile : g.kinder)
+        gruppenklassen << dokument_.matrix().at(zeile).kind.klasse;
+    gruppenklassen.removeDuplicates();
+    if (g.art >= 0 && gruppenklassen.size() > 1)
+        // Children of several classes: the exercise takes the words of the level most of them are at.
+        gruppenText_->setText(u"Gruppe „%1“ aus %2: %3. Die Übung nimmt Wörter für Klasse %4."_s.arg(
+            protocol::fehlerartName(g.art), protocol::klassenText(gruppenklassen),
+            protocol::gruppennamen(dokument_.matrix(), g),
+            protocol::stufenName(protocol::stufeFuerKlassen(gruppenklassen))));
+    else if (g.art >= 0)
         gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
                                                        protocol::gruppennamen(dokument_.matrix(), g)));
     else if (std::ranges::any_of(dokument_.gruppenzellen(),
@@ -501,6 +625,7 @@ void ErgebnisseSeite::aktionenPruefen() {
     dateienAktion_->setEnabled(frei);
     klassenordnerAktion_->setEnabled(frei && klassenordnerGesetzt_);
     klasseAktion_->setEnabled(dokument_.hatAuswahl() || !dokument_.suche().isEmpty());
+    zuordnenAktion_->setEnabled(frei && dokument_.einKindGewaehlt());
     erstellung_->pruefen();
     aktualisierenAktion_->setEnabled(frei && !dokument_.ordner().isEmpty());
 }
@@ -517,7 +642,14 @@ void ErgebnisseSeite::tabelleExportieren() {
                  {u"CSV-Tabellen|*.csv"_s, u"Tabelle exportieren"_s, Ort::Tabellen, u"Ergebnisse.csv"_s,
                   u"csv"_s, [](const QString&) { return u"Die Tabelle konnte nicht gespeichert werden."_s; },
                   u"Tabelle exportieren"_s},
-                 [this] { return std::optional(protocol::tabelleCsv(sichtbareZeilen())); });
+                 [this] {
+                     // The first line says which classes and which period the table is of.
+                     QByteArray csv = protocol::tabelleCsv(sichtbareZeilen());
+                     const QString titel = dokument_.ueberschrift();
+                     if (!titel.isEmpty())
+                         csv.insert(3, (protocol::csvFeld(titel) + u"\r\n"_s).toUtf8());
+                     return std::optional(csv);
+                 });
 }
 
 void ErgebnisseSeite::drucken() {
@@ -537,10 +669,103 @@ void ErgebnisseSeite::alsPdfSpeichern() {
          [](const QString&) { return u"Das PDF-Dokument konnte nicht gespeichert werden."_s; },
          u"Als PDF speichern"_s},
         [this] {
+            const QString titel = dokument_.ueberschrift();
             return ui::pdfDokument(
-                u"Morvilo Ergebnisse"_s, QMarginsF(15, 15, 15, 15), [this](QPagedPaintDevice& geraet) {
+                titel.isEmpty() ? u"Morvilo Ergebnisse"_s : u"Morvilo Ergebnisse, "_s + titel,
+                QMarginsF(15, 15, 15, 15), [this](QPagedPaintDevice& geraet) {
                     return ergebnisdruck::ergebnisse(geraet, dokument_, sichtbareZeilen()) > 0;
                 });
         },
         u"Das PDF-Dokument konnte nicht erzeugt werden."_s);
+}
+
+void ErgebnisseSeite::zeitraumGewaehlt() {
+    const auto art = static_cast<protocol::Zeitraumart>(zeitraumWahl_->currentData().toInt());
+    seit_->setVisible(art == protocol::Zeitraumart::Seit);
+    dokument_.zeitraumSetzen(protocol::zeitraumFuer(art, heute(), seit_->date()));
+}
+
+void ErgebnisseSeite::klassenZeigen() {
+    // The filter offers the classes read; with one class there is nothing to choose.
+    const QStringList klassen = dokument_.klassen();
+    QStringList angeboten;
+    for (int i = 1; i < klassenWahl_->count(); ++i)
+        angeboten << klassenWahl_->itemData(i).toString();
+    if (angeboten != klassen || klassenWahl_->count() == 0) {
+        klassenWahl_->clear();
+        klassenWahl_->addItem(u"alle Klassen"_s, QString());
+        for (const QString& k : klassen)
+            klassenWahl_->addItem(k, k);
+    }
+    klassenWahl_->setCurrentIndex(std::max(0, klassenWahl_->findData(dokument_.klasse())));
+    klassenWahl_->setEnabled(klassen.size() > 1 || !dokument_.klasse().isEmpty());
+}
+
+void ErgebnisseSeite::namenZuordnen() {
+    const QString titel = u"Namen zuordnen"_s;
+    if (liest() || !dokument_.einKindGewaehlt())
+        return;
+    const protocol::Laufprotokoll& lauf = *dokument_.auswahl().constFirst();
+    const QString ordner = dokument_.zuordnungsordner(lauf.schluessel);
+    if (ordner.isEmpty()) {
+        ui::dienste().hinweis(this,
+                              u"Eine Zuordnung wird im Ordner der Protokolle gespeichert, damit alle Rechner "
+                              u"sie kennen. Bitte öffnen Sie den Ordner der Klasse mit „Ordner öffnen“ oder "
+                              u"„Klassenordner öffnen“."_s,
+                              titel);
+        return;
+    }
+    const QString wer = kindText({lauf.name, lauf.klasse});
+    const QList<Zuordnungsziel> ziele = zuordnungsziele(dokument_.auswertung(), lauf.schluessel);
+    if (ziele.isEmpty()) {
+        ui::dienste().hinweis(this, u"Es gibt kein anderes Kind, dem „%1“ zugeordnet werden kann."_s.arg(wer),
+                              titel);
+        return;
+    }
+
+    QDialog dialog(this);
+    dialog.setObjectName(u"Zuordnung"_s);
+    dialog.setWindowTitle(titel);
+    auto* liste = new QListWidget(&dialog);
+    liste->setObjectName(u"Ziele"_s);
+    for (const Zuordnungsziel& z : ziele)
+        liste->addItem(z.text);
+    liste->setCurrentRow(0);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(u"Zuordnen"_s);
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frage =
+        new QLabel(u"Wem gehören die Übungen von „%1“?\nDie Zuordnung gilt für alle Protokolle, "
+                   u"die unter diesem Namen gespeichert sind, auch auf den anderen Rechnern."_s.arg(wer),
+                   &dialog);
+    frage->setWordWrap(true);
+    layout->addWidget(frage);
+    layout->addWidget(liste, 1);
+    layout->addWidget(knoepfe);
+    ui::dienste().modalZeigen(dialog);
+    if (dialog.result() != QDialog::Accepted || liste->currentRow() < 0)
+        return;
+    const Zuordnungsziel& ziel = ziele.at(liste->currentRow());
+
+    // Another teacher may have merged names since the folder was read: that stays, and is said.
+    const std::optional<protocol::Zuordnungen> aufPlatte = ui::imHintergrund<protocol::Zuordnungen>(
+        this, [ordner] { return protocol::zuordnungenLesen(ordner); }, ui::wartetextLehrer, titel);
+    if (!aufPlatte) {
+        ui::dienste().hinweis(this, ui::antwortetNichtLehrer, titel);
+        return;
+    }
+    if (!dokument_.kennt(aufPlatte->zuordnungen) &&
+        ui::dienste().frage(
+            this,
+            u"Die Namenszuordnung im Ordner „%1“ wurde an einem anderen Rechner geändert, seit "
+            u"die Protokolle gelesen wurden. Ihre Zuordnung wird dazugeschrieben; die "
+            u"Änderungen des anderen Rechners bleiben erhalten und gelten hier nach "
+            u"„Aktualisieren“.\n\nTrotzdem zuordnen?"_s.arg(QDir(ordner).dirName()),
+            titel) != ui::Antwort::Ja)
+        return;
+    // The names of the rows chosen: a child's row merges every name it was saved under.
+    dokument_.zuordnen(ordner, Ergebnisdokument::geschriebeneKoepfe(dokument_.auswahl()), ziel.kind);
 }

@@ -5,7 +5,9 @@
 #include "protocol/Klassenauswertung.h"
 #include "protocol/Klassenmatrix.h"
 
+#include <QDate>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -21,6 +23,8 @@ class Uebungserstellung;
 class VerlaufDiagramm;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,6 +72,9 @@ public:
     // Whether there is a row to print, save as PDF or export.
     bool druckbar() const;
 
+    // The day the periods "diese Woche", "letzte vier Wochen" and "seit …" end with.
+    std::function<QDate()> heute = [] { return QDate::currentDate(); };
+
     // Where "Übung für diese Gruppe" reads the word bank: the shipped one unless set.
     QString wortschatzordner;
 
@@ -85,6 +92,9 @@ public:
     void dateienHinzufuegen();
     void leeren();
     void ganzeKlasse();
+    // Asks which child of the class list, or which other child read, the chosen child's practices
+    // belong to, and keeps the answer in the folder's merged names.
+    void namenZuordnen();
     // The main window's Exportieren, Drucken and Als PDF speichern on this page.
     void tabelleExportieren();
     void drucken();
@@ -110,6 +120,8 @@ private:
     void zeilenGewaehlt();
     void zellenGewaehlt();
     void aktionenPruefen();
+    void zeitraumGewaehlt();
+    void klassenZeigen();
 
     Ergebnisdokument& dokument_;
     int zeilennummer_ = -1;  // of the rows shown
@@ -143,4 +155,12 @@ private:
     Uebungserstellung* erstellung_; // Übung aus Fehlerwörtern, für jedes Kind, für diese Gruppe
     QAction* klassenordnerAktion_;
     QAction* aktualisierenAktion_;
+    QAction* zuordnenAktion_;
+    QAction* zuordnungZurueckAktion_;
+    QAction* zuordnungWiederAktion_;
+    QComboBox* zeitraumWahl_;
+    QDateEdit* seit_;
+    QComboBox* klassenWahl_;
+    QLabel* ueberschrift_;
+    QGroupBox* matrixRahmen_;
 };

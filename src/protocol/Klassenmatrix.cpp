@@ -77,7 +77,8 @@ QString matrixtext(const Kindzeile& z, int spalte) {
     case MatrixKlasse:
         return z.kind.klasse;
     case MatrixAufgaben:
-        return QString::number(z.kind.zahlen.aufgaben);
+        return z.kind.laeufe.isEmpty() && !z.kind.datum.isValid() ? u"noch nicht geübt"_s
+                                                                  : QString::number(z.kind.zahlen.aufgaben);
     }
     const qsizetype art = artDerSpalte(spalte);
     if (art < 0)

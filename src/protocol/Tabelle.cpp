@@ -86,6 +86,9 @@ QString spaltentitel(int spalte) {
 
 QString zelle(const Tabellenzeile& z, int spalte) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    // A child of the class list without a practice in what is shown: no numbers to tell.
+    if (z.laeufe.isEmpty() && !z.datum.isValid() && spalte != Name && spalte != Klasse)
+        return spalte == Datum ? u"noch nicht geübt"_s : QString();
     switch (spalte) {
     case Name:
         return z.laeufe.size() > 1 ? u"%1 (%2 Übungen)"_s.arg(z.name).arg(z.laeufe.size()) : z.name;

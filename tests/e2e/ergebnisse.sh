@@ -62,8 +62,10 @@ weg "$speichern" "the save dialog"
 geschrieben "$arbeit/klasse.csv" "no table was exported"
 bild exportiert
 
-# Name and class apart, one child in one class, its practices in date order.
-gelesen="$(tail -n +2 "$arbeit/klasse.csv" | cut -d';' -f1-3 | tr -d '\r')"
+# The class first, then name and class apart, one child in one class, its practices in date order.
+titel="$(head -n 1 "$arbeit/klasse.csv" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//')"
+[ "$titel" = "Klasse 2b" ] || scheitern "the exported table is headed"$'\n'"$titel"
+gelesen="$(tail -n +3 "$arbeit/klasse.csv" | cut -d';' -f1-3 | tr -d '\r')"
 erwartet=$'Noah;2b;24.02.2025 09:00\nNoah;2b;26.02.2025 11:30\nNoah;2b;03.03.2025 10:00'
 [ "$gelesen" = "$erwartet" ] || scheitern "the exported table reads"$'\n'"$gelesen"
 
