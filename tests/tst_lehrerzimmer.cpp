@@ -57,6 +57,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -1078,6 +1079,38 @@ private slots:
         dienste->sichernAntworten = {Sichern::Verwerfen};
         fenster->aktNeu->trigger();
         QCOMPARE(fenster->seiten->currentWidget(), fenster->uebungen);
+        QCOMPARE(editor().toPlainText(), QString());
+    }
+
+    // On "Ergebnisse" Ctrl+Z and Ctrl+Shift+Z act on what was done there (a merge of names), and
+    // leave the word list alone.
+    void undoFollowsThePage() {
+        struct Schritt : QUndoCommand {
+            int* stand;
+            explicit Schritt(int* s) : stand(s) {}
+            void redo() override { ++*stand; }
+            void undo() override { --*stand; }
+        };
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        tippen(u"Haus"_s);
+        fenster->seiten->setCurrentWidget(fenster->ergebnisse);
+        int stand = 0;
+        fenster->ergebnisdokument->rueckgaengig().push(new Schritt(&stand));
+        QCOMPARE(stand, 1);
+        QVERIFY(fenster->aktRueckgaengig->isEnabled());
+        QVERIFY(!fenster->aktWiederholen->isEnabled());
+        QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(stand, 0);
+        QCOMPARE(editor().toPlainText(), u"Haus"_s);
+        QVERIFY(!fenster->aktRueckgaengig->isEnabled());
+        QVERIFY(fenster->aktWiederholen->isEnabled());
+        QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(stand, 1);
+
+        fenster->seiten->setCurrentWidget(fenster->uebungen);
+        QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(stand, 1);
         QCOMPARE(editor().toPlainText(), QString());
     }
 

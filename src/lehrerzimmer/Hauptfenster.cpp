@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QUndoStack>
 #include <algorithm>
 
 // The status bar as text; QT_LOGGING_RULES="morvilo.status.debug=true" shows it, which is how the
@@ -174,8 +175,22 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(aktKlassenordner, &QAction::triggered, this, &Hauptfenster::aktKlassenordner_Triggered);
     connect(aktAnhoeren, &QAction::triggered, this, &Hauptfenster::aktAnhoeren_Triggered);
     connect(aktKlassenliste, &QAction::triggered, this, &Hauptfenster::aktKlassenliste_Triggered);
-    connect(aktRueckgaengig, &QAction::triggered, uebungen->editor, &QPlainTextEdit::undo);
-    connect(aktWiederholen, &QAction::triggered, uebungen->editor, &QPlainTextEdit::redo);
+    // Ctrl+Z takes back what was done on the page shown: a word on "Übungen", a merge of names on
+    // "Ergebnisse".
+    connect(aktRueckgaengig, &QAction::triggered, this, [this] {
+        if (seiten->currentWidget() == ergebnisse)
+            ergebnisdokument->rueckgaengig().undo();
+        else
+            uebungen->editor->undo();
+    });
+    connect(aktWiederholen, &QAction::triggered, this, [this] {
+        if (seiten->currentWidget() == ergebnisse)
+            ergebnisdokument->rueckgaengig().redo();
+        else
+            uebungen->editor->redo();
+    });
+    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canUndoChanged, this, &Hauptfenster::aktionenPruefen);
+    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canRedoChanged, this, &Hauptfenster::aktionenPruefen);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
     connect(dokument->text(), &QTextDocument::redoAvailable, this, &Hauptfenster::aktionenPruefen);
     connect(ergebnisdokument, &Ergebnisdokument::geaendert, this, &Hauptfenster::aktionenPruefen);
@@ -232,7 +247,7 @@ void Hauptfenster::aktExportieren_Triggered() {
 }
 
 // The word list's actions act on the page "Übungen" only: on "Ergebnisse" the list is out of
-// sight, and Ctrl+Z there must not take back a word the teacher cannot see. Neu and Öffnen show
+// sight, and Ctrl+Z there takes back a merge of names, never a word the teacher cannot see. Neu and Öffnen show
 // the list they bring. Exportieren, Als PDF speichern and Drucken act on the page shown, when it
 // has something to give.
 void Hauptfenster::aktionenPruefen() {
@@ -250,8 +265,9 @@ void Hauptfenster::aktionenPruefen() {
     aktPdf->setStatusTip(liste ? QStringLiteral("Speichert das Wortlistenblatt als PDF, auch ohne Drucker")
                                : QStringLiteral("Speichert als PDF ") + seitenart);
     aktDrucken->setStatusTip(liste ? QString() : QStringLiteral("Druckt ") + seitenart);
-    aktRueckgaengig->setEnabled(liste && dokument->text()->isUndoAvailable());
-    aktWiederholen->setEnabled(liste && dokument->text()->isRedoAvailable());
+    const QUndoStack& zuordnungen = ergebnisdokument->rueckgaengig();
+    aktRueckgaengig->setEnabled(liste ? dokument->text()->isUndoAvailable() : zuordnungen.canUndo());
+    aktWiederholen->setEnabled(liste ? dokument->text()->isRedoAvailable() : zuordnungen.canRedo());
     aktAnhoeren->setEnabled(liste);
     tbUebungen->setVisible(liste);
     tbErgebnisse->setVisible(!liste);
