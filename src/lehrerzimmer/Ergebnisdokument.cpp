@@ -91,7 +91,15 @@ bool Ergebnisdokument::einKindGewaehlt() const {
 }
 
 protocol::Gruppe Ergebnisdokument::gruppe() const {
-    return protocol::gruppe(matrix_, zellen_);
+    return protocol::gruppe(matrix_, zellen_, gruppengroesse_);
+}
+
+void Ergebnisdokument::gruppengroesseSetzen(int groesse) {
+    groesse = std::clamp(groesse, 1, protocol::groessteGruppe);
+    if (groesse == gruppengroesse_)
+        return;
+    gruppengroesse_ = groesse;
+    emit geaendert();
 }
 
 void Ergebnisdokument::zeilenBilden() {
@@ -108,6 +116,9 @@ void Ergebnisdokument::auswahlBilden() {
             gewaehlte << z.laeufe;
     auswahl_ = gewaehlte.isEmpty() ? sichtbareLaeufe() : gewaehlte;
     matrix_ = protocol::klassenmatrix(auswahl_);
+    // Chosen children are compared with the class shown, not with each other.
+    if (!gewaehlte.isEmpty())
+        protocol::stufenSetzen(matrix_, protocol::klassenraten(sichtbareLaeufe()));
     zellen_.clear();
     ++auswahlnummer_;
 }

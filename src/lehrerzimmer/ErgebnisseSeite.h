@@ -21,6 +21,8 @@ class Uebungserstellung;
 class VerlaufDiagramm;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -107,6 +109,8 @@ private:
     void zeigen();
     void zeilenZeigen();
     void auswahlZeigen();
+    // The child's progress in all errors or in the category chosen above the chart.
+    void verlaufZeigen();
     void zeilenGewaehlt();
     void zellenGewaehlt();
     void aktionenPruefen();
@@ -129,6 +133,8 @@ private:
     QTableView* matrixTabelle_;
     int matrixSortspalte_ = protocol::MatrixKlasse; // a category's first click sorts it downward
     QLabel* gruppenText_;
+    QSpinBox* gruppengroesse_;
+    QComboBox* verlaufArt_;
     QGroupBox* verlaufRahmen_;
     VerlaufDiagramm* verlauf_;
     QStandardItemModel* woerter_;
