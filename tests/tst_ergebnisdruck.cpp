@@ -97,7 +97,8 @@ private slots:
         QVERIFY(text.contains(u"Wer braucht was"_s));
         QVERIFY2(text.contains(QRegularExpression(u"Lea Zimmerman \\(3b\\) +40( +0){11} +7,5"_s)),
                  qPrintable(text));
-        QVERIFY(text.contains(QRegularExpression(u"Ben Yilmaz \\(3b\\) +20 +0,5( +0){10}\n"_s)));
+        QVERIFY2(text.contains(QRegularExpression(u"Ben Yilmaz \\(3b\\) +20 +0,5( +0){11}\n"_s)),
+                 qPrintable(text));
         QVERIFY(text.contains(u"<0,1"_s));
         QVERIFY(!text.contains(u"0,0"_s));
         for (const QString& zeile : protocol::stufenlegende())

@@ -851,7 +851,7 @@ private slots:
         QCOMPARE(spalte(m, artspalte(u"Umlaute"_s)), (QStringList{u"0,2"_s, u"0"_s}));
         QCOMPARE(spalte(m, artspalte(aehnlich)), (QStringList{u"0"_s, u"2,5"_s}));
         // A short heading, the full name in its tooltip.
-        QCOMPARE(m->headerData(artspalte(aehnlich), Qt::Horizontal).toString(), u"d/t g/k b/p"_s);
+        QCOMPARE(m->headerData(artspalte(aehnlich), Qt::Horizontal).toString(), u"d/t g/k\nb/p"_s);
         QVERIFY(m->headerData(artspalte(aehnlich), Qt::Horizontal, Qt::ToolTipRole)
                     .toString()
                     .startsWith(aehnlich));
@@ -888,6 +888,7 @@ private slots:
         seite_->resize(1280, 720);
         seite_->show();
         QVERIFY(QTest::qWaitForWindowExposed(seite_.get()));
+        QCOMPARE(seite_->width(), 1280);
         QCOMPARE(matrixTabelle()->horizontalScrollBar()->maximum(), 0);
         for (const QSplitter* teilung : seite_->findChildren<QSplitter*>())
             QVERIFY2(!teilung->childrenCollapsible(), qPrintable(teilung->objectName()));
@@ -1227,8 +1228,8 @@ private slots:
                  QDir::toNativeSeparators(ordner_->filePath(u"woche 3/einkauf.txt"_s)));
     }
 
-    // 22 children with 15 words each: the words stand in columns across the page, no word
-    // list is cut off, and the title names the class and the days.
+    // 22 children with 15 words each: the matrix and the words stand in columns across the page,
+    // no word list is cut off, and the title names the class and the days.
     void classOverviewFitsThePaper() {
         QTemporaryDir klasse;
         QStringList dateien;
@@ -1258,14 +1259,14 @@ private slots:
         seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         const QStringList seiten = text.split(u'\f', Qt::SkipEmptyParts);
-        QVERIFY2(seiten.size() <= 4, qPrintable(QString::number(seiten.size())));
+        QVERIFY2(seiten.size() <= 5, qPrintable(QString::number(seiten.size())));
         QVERIFY(seiten.at(0).startsWith(u"Klasse 2b, 24.02.–17.03.2025"_s));
         QVERIFY(!text.contains(u'…'));
         // Every word twice: beside its bar and in the columns.
         QCOMPARE(text.count(letztes), 2);
-        // Page 2 holds several columns of words side by side.
-        QVERIFY2(seiten.at(1).contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
-                 qPrintable(seiten.at(1)));
+        // A page holds several columns of words side by side.
+        QVERIFY2(text.contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
+                 qPrintable(text));
     }
 
     // The child sheet is one page: when its words do not all fit, it says how many more there are.

@@ -424,16 +424,21 @@ void matrixDrucken(Seiten& seiten, const QList<protocol::Kindzeile>& matrix) {
     QList<int> gezeigt{protocol::MatrixKind, protocol::MatrixAufgaben};
     for (int s = erste; s < spalten; ++s)
         gezeigt << s;
+    // The short headings on their two lines, each wrapped further where the column is narrower.
+    const auto kopfzeilen = [&](int s) {
+        QStringList teile;
+        for (const QString& teil : protocol::matrixkurztitel(s, true).split(u'\n'))
+            teile << umbrechen(m, teil, breite(s) - abstand);
+        return teile;
+    };
     qreal kopf = m.height();
     for (const int s : std::as_const(gezeigt))
-        kopf = std::max(
-            kopf, static_cast<qreal>(umbrechen(m, protocol::matrixkurztitel(s), breite(s) - abstand).size()) *
-                      m.lineSpacing());
+        kopf = std::max(kopf, static_cast<qreal>(kopfzeilen(s).size()) * m.lineSpacing());
     const qreal zeile = m.height() * 1.3;
     const auto kopfZeichnen = [&] {
         seiten.platz(kopf + zeile * 2);
         for (const int s : std::as_const(gezeigt)) {
-            const QStringList teile = umbrechen(m, protocol::matrixkurztitel(s), breite(s) - abstand);
+            const QStringList teile = kopfzeilen(s);
             qreal y = seiten.y() + kopf - static_cast<qreal>(teile.size()) * m.lineSpacing();
             for (const QString& teil : teile) {
                 p.drawText(QRectF(links(s), y, breite(s) - abstand / 2, m.height()),

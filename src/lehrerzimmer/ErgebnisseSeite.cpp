@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -172,7 +173,13 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     matrixTabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
     matrixTabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     matrixTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The categories share the width, so that all are in view; a sort indicator would make a
+    // column sized to its content wider than its heading needs.
+    matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (const int s : {protocol::MatrixKlasse, protocol::MatrixAufgaben})
+        matrixTabelle_->horizontalHeader()->setSectionResizeMode(s, QHeaderView::ResizeToContents);
+    matrixTabelle_->horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance(u"10,0"_s) * 3 /
+                                                              2);
     matrixTabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The names stand in the row headers; the class column sorts by class, then name.
     matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
@@ -208,9 +215,9 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     gruppenZeile->addWidget(gruppenText_, 1);
     gruppenZeile->addWidget(gruppengroesse_, 0, Qt::AlignTop);
     gruppenZeile->addWidget(gruppenKnopf, 0, Qt::AlignTop);
-    // The legend of the steps, each beside a cell's colour.
-    auto* legende = new QHBoxLayout;
-    legende->setSpacing(4);
+    // The legend of the steps, each beside a cell's colour, two a line, wrapping where narrow.
+    auto* legende = new QGridLayout;
+    legende->setHorizontalSpacing(fontMetrics().averageCharWidth());
     const QStringList stufen = protocol::stufenlegende();
     for (int stufe = 0; stufe < stufen.size(); ++stufe) {
         auto* feld = new QLabel(this);
@@ -222,11 +229,12 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
         feld->setPalette(farben);
         auto* text = new QLabel(stufen.at(stufe), this);
         text->setObjectName(u"Legende%1"_s.arg(stufe));
-        legende->addWidget(feld);
-        legende->addWidget(text);
-        legende->addSpacing(fontMetrics().averageCharWidth() * 2);
+        text->setWordWrap(true);
+        legende->addWidget(feld, stufe / 2, (stufe % 2) * 2);
+        legende->addWidget(text, stufe / 2, (stufe % 2) * 2 + 1);
     }
-    legende->addStretch(1);
+    legende->setColumnStretch(1, 1);
+    legende->setColumnStretch(3, 1);
     auto* matrixRahmen =
         new QGroupBox(u"Wer braucht was: Fehler je %1 Aufgaben"_s.arg(protocol::matrixAufgaben), this);
     matrixRahmen->setObjectName(u"Matrixrahmen"_s);
@@ -271,7 +279,8 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     mitte->setObjectName(u"teilungErgebnisse"_s);
     mitte->addWidget(links);
     mitte->addWidget(rechts);
-    mitte->setStretchFactor(0, 3);
+    // The matrix wants the width: every category in view at 1280 pixels.
+    mitte->setStretchFactor(0, 5);
     mitte->setStretchFactor(1, 2);
     // No pane can be dragged to nothing: each keeps what it needs to be seen.
     for (QSplitter* teilung : {rechts, links, mitte})

@@ -78,7 +78,7 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
 QVariant MatrixModell::headerData(int section, Qt::Orientation orientation, int role) const {
     // Short headings keep every category in view; the full name is the tooltip's.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return protocol::matrixkurztitel(section);
+        return protocol::matrixkurztitel(section, true);
     // The child's name stays in sight when the teacher scrolls to the categories on the right.
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < zeilen_.size())
         return zeilen_.at(section).kind.name;

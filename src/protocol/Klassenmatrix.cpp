@@ -143,23 +143,27 @@ QString matrixtitel(int spalte) {
     return artDerSpalte(spalte) >= 0 ? fehlerartName(artDerSpalte(spalte)) : QString();
 }
 
-QString matrixkurztitel(int spalte) {
-    // By the full name, so that a category added later keeps its full heading.
+QString matrixkurztitel(int spalte, bool zweizeilig) {
+    // By the full name, so that a category added later keeps its full heading. A line ending in
+    // a hyphen joins the next without it.
     static const QHash<QString, QString> kurz{
-        {u"Groß- und Kleinschreibung"_s, u"Groß/klein"_s},
+        {u"Groß- und Kleinschreibung"_s, u"Groß/\nklein"_s},
+        {u"Umlaute"_s, u"Um-\nlaute"_s},
+        {u"Doppelte Mitlaute"_s, u"Dop-\npelt"_s},
+        {u"Dehnungs-h"_s, u"Deh-\nnungs-h"_s},
         {u"s, ss und ß"_s, u"s/ss/ß"_s},
-        {u"Doppelte Mitlaute"_s, u"Doppelt"_s},
         {u"ck und tz"_s, u"ck/tz"_s},
-        {u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s, u"d/t g/k b/p"_s},
+        {u"Ähnliche Mitlaute (d/t, g/k, b/p)"_s, u"d/t g/k\nb/p"_s},
         {u"f, v und w"_s, u"f/v/w"_s},
-        {u"Satzzeichen"_s, u"Satzz."_s},
-        {u"Sonstige"_s, u"Sonst."_s},
-        {QString::fromUtf16(nichtAuswertbar), u"n. ausw."_s},
+        {u"Satzzeichen"_s, u"Satz-\nzeichen"_s},
+        {u"Sonstige"_s, u"Sons-\ntige"_s},
+        {QString::fromUtf16(nichtAuswertbar), u"nicht\nausw."_s},
     };
-    const QString titel = matrixtitel(spalte);
-    if (spalte == MatrixAufgaben)
-        return u"Aufg."_s;
-    return artDerSpalte(spalte) >= 0 ? kurz.value(titel, titel) : titel;
+    const QString titel = spalte == MatrixAufgaben ? u"Auf-\ngaben"_s : matrixtitel(spalte);
+    QString text = spalte == MatrixAufgaben || artDerSpalte(spalte) >= 0 ? kurz.value(titel, titel) : titel;
+    if (!zweizeilig)
+        text.replace(u"-\n"_s, QString()).replace(u'\n', u' ');
+    return text;
 }
 
 QString jeZehnText(qint64 fehler, qint64 aufgaben) {

@@ -68,8 +68,9 @@ int matrixspaltenzahl();
 // The category of a column; -1 for the child, class and task columns.
 qsizetype artDerSpalte(int spalte);
 QString matrixtitel(int spalte);
-// The short heading that lets every column fit: "Doppelt" for "Doppelte Mitlaute".
-QString matrixkurztitel(int spalte);
+// The short heading that lets every column fit: "Doppelt" for "Doppelte Mitlaute"; on two lines
+// for the screen's narrow columns ("Dop-\npelt").
+QString matrixkurztitel(int spalte, bool zweizeilig = false);
 // Errors per 10 tasks with one decimal, "<0,1" for errors that would round to "0,0".
 QString jeZehnText(qint64 fehler, qint64 aufgaben);
 // "1,5" errors per 10 tasks, "0" for none, "<0,1" for a few, "–" for a child without a task.
