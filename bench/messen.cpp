@@ -12,6 +12,7 @@
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "flow/Fluss.h"
+#include "lehrerzimmer/ErgebnisDruck.h"
 #include "lehrerzimmer/ErgebnisModell.h"
 #include "lehrerzimmer/ErgebnisseSeite.h"
 #include "lehrerzimmer/Hauptfenster.h"
@@ -34,6 +35,7 @@
 #include "state/Variablen.h"
 #include "ui/Sprecher.h"
 #include "ui/Stimme.h"
+#include "ui/qt/Pdf.h"
 #include "ui/qt/QtFensterdienste.h"
 #include "ui/qt/QtSprecher.h"
 
@@ -666,11 +668,62 @@ int sortierenAllein() {
     return 0;
 }
 
+// The class matrix of a school year as the results page makes it, its rows made of the practices
+// and sorted by a category, against a bare QSortFilterProxyModel sorting the same practices by
+// name; and the class overview carrying that matrix as PDF, against reading the protocols' bytes.
+void schulmatrix(const QStringList& dateien, const protocol::Klassenauswertung& schule,
+                 std::vector<Zeile>& zeilen) {
+    const protocol::Auswahl alle = protocol::alle(schule.laeufe());
+    QStandardItemModel texte(static_cast<int>(alle.size()), 1);
+    for (int r = 0; r < texte.rowCount(); ++r)
+        texte.setItem(r, 0, new QStandardItem(alle.at(r)->name));
+    QSortFilterProxyModel nackt;
+    nackt.setSourceModel(&texte);
+    const double boden = medianUs(
+        7, [&] { nackt.sort(-1); }, [&] { nackt.sort(0, Qt::AscendingOrder); });
+    const int spalte =
+        protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(QStringLiteral("Sonstige")));
+    MatrixModell modell;
+    MatrixSortierung sortierung;
+    sortierung.setSourceModel(&modell);
+    const double matrix = medianUs(
+        7, [&] { sortierung.sort(-1); },
+        [&] {
+            modell.setzen(protocol::klassenmatrix(alle), nullptr);
+            sortierung.sort(spalte, Qt::DescendingOrder);
+        });
+    if (modell.rowCount() != schulkinder)
+        qFatal("%d rows in the matrix of %d children", modell.rowCount(), schulkinder);
+    zeilen.push_back({"class matrix: 30 000 practices, 600 children", matrix / 1000, boden / 1000, "ms",
+                      "<=3x", matrix <= 3 * boden});
+
+    volatile qsizetype senke = 0;
+    const double bytes = medianUs(
+        5, [] {}, [&] { senke = protokollbytes(dateien); });
+    const double pdf = medianUs(
+        5, [] {},
+        [&] {
+            const std::optional<QByteArray> d = ui::pdfDokument(
+                QStringLiteral("Bench"), QMarginsF(15, 15, 15, 15), [&](QPagedPaintDevice& g) {
+                    return ergebnisdruck::klassenuebersicht(g, QStringLiteral("Schule"), {},
+                                                            protocol::profil(alle), {},
+                                                            protocol::klassenmatrix(alle)) > 0;
+                });
+            if (!d)
+                qFatal("the class overview could not be made");
+            senke = d->size();
+        });
+    zeilen.push_back({"  its PDF, against reading the protocols", pdf / 1000, bytes / 1000, "ms", "<=5x",
+                      pdf <= 5 * bytes});
+}
+
 // The rows of a whole school's year.
 void schule(const QString& ordner, std::vector<Zeile>& zeilen) {
     const QStringList dateien = schuljahrProtokolle(ordner);
     schuljahrLesen(dateien, zeilen);
-    jedesKindUebung(protokolleLesen(dateien), zeilen);
+    const protocol::Klassenauswertung gelesen = protokolleLesen(dateien);
+    jedesKindUebung(gelesen, zeilen);
+    schulmatrix(dateien, gelesen, zeilen);
 }
 
 int schuleAllein(const QString& ordner) {

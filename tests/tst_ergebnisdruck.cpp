@@ -1,5 +1,6 @@
 #include "Pdftext.h"
 #include "lehrerzimmer/ErgebnisDruck.h"
+#include "protocol/Fehlerarten.h"
 #include "ui/qt/Pdf.h"
 
 #include <QApplication>
@@ -29,11 +30,12 @@ class TestErgebnisdruck : public QObject {
         return z;
     }
 
-    static QString klassenuebersicht(const QList<protocol::Tabellenzeile>& zeilen) {
+    static QString klassenuebersicht(const QList<protocol::Tabellenzeile>& zeilen,
+                                     const QList<protocol::Kindzeile>& matrix = {}) {
         QTemporaryDir ordner;
         const std::optional<QByteArray> pdf =
             ui::pdfDokument(u"Test"_s, QMarginsF(15, 15, 15, 15), [&](QPagedPaintDevice& geraet) {
-                return ergebnisdruck::klassenuebersicht(geraet, u"Klasse 3b"_s, zeilen, {}, {}) > 0;
+                return ergebnisdruck::klassenuebersicht(geraet, u"Klasse 3b"_s, zeilen, {}, {}, matrix) > 0;
             });
         if (!pdf)
             return {};
@@ -71,6 +73,39 @@ private slots:
         for (int s = 0; s < protocol::Notizen; ++s)
             for (const QString& wort : protocol::spaltentitel(s).split(u' '))
                 QVERIFY2(text.contains(wort), qPrintable(wort + u" cut in:\n"_s + text));
+    }
+
+    // The class overview carries the matrix: each child on one line with all its categories'
+    // rates, the same texts as on screen, then the legend of the steps and the short headings.
+    void overviewCarriesMatrix() {
+        const qsizetype arten = static_cast<qsizetype>(protocol::fehlerarten().size()) + 1;
+        QList<protocol::Kindzeile> matrix;
+        for (const QString& name : {u"Lea Zimmerman"_s, u"Ben Yilmaz"_s, u"Maximiliane Schwarzenberger"_s}) {
+            protocol::Kindzeile z;
+            z.kind = kind(name, 1);
+            z.kind.zahlen.aufgaben = 40;
+            z.profil.anzahl = QList<qint64>(arten, 0);
+            matrix << z;
+        }
+        matrix[0].profil.anzahl[arten - 1] = 30; // the last column: 7,5 per 10 tasks
+        matrix[1].kind.zahlen.aufgaben = 20;
+        matrix[1].profil.anzahl[0] = 1;
+        matrix[2].kind.zahlen.aufgaben = 400;
+        matrix[2].profil.anzahl[1] = 1; // "<0,1", never "0,0"
+        protocol::stufenSetzen(matrix);
+        const QString text = klassenuebersicht({kind(u"Lea Zimmerman"_s, 1)}, matrix);
+        QVERIFY(text.contains(u"Wer braucht was"_s));
+        QVERIFY2(text.contains(QRegularExpression(u"Lea Zimmerman \\(3b\\) +40( +0){11} +7,5"_s)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(u"Ben Yilmaz \\(3b\\) +20 +0,5( +0){11}\n"_s)),
+                 qPrintable(text));
+        QVERIFY(text.contains(u"<0,1"_s));
+        QVERIFY(!text.contains(u"0,0"_s));
+        for (const QString& zeile : protocol::stufenlegende())
+            QVERIFY2(text.contains(zeile), qPrintable(zeile));
+        QVERIFY(text.contains(u"Doppelt = Doppelte Mitlaute"_s));
+        QVERIFY(text.contains(u"Fehler je 10 Aufgaben"_s));
+        QVERIFY(!text.contains(u"Fehlerzeilen"_s));
     }
 };
 

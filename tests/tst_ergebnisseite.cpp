@@ -35,9 +35,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -519,13 +521,13 @@ private slots:
         QCOMPARE(spalte(woerter_->model(), 0), (QStringList{u"Haus"_s, u"Hund"_s}));
     }
 
-    // Sorted by value, not by text: 0,03 less than 0,50; times past an hour count their hours.
+    // Sorted by value, not by text; times past an hour count their hours.
     void sorting_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QStringList>("aufsteigend");
         QTest::newRow("Übungszeit") << 3 << QStringList{u"07:35"_s, u"09:00"_s, u"1:40:05"_s};
         QTest::newRow("Aufgaben") << 4 << QStringList{u"4"_s, u"12"_s, u"40"_s};
-        QTest::newRow("Fehler je Aufgabe") << 9 << QStringList{u"0,03"_s, u"0,25"_s, u"0,50"_s};
+        QTest::newRow("Fehler je 10 Aufgaben") << 9 << QStringList{u"0,3"_s, u"2,5"_s, u"5,0"_s};
     }
     void sorting() {
         QFETCH(int, spalte);
@@ -798,7 +800,7 @@ private slots:
         QVERIFY(zeilen.at(1).startsWith("Name;Klasse;Datum;"));
         QVERIFY(zeilen.at(2).startsWith("Lisa;3b;"));
         QVERIFY(zeilen.at(3).startsWith("Tom \xC5\x81ukasz;3b;"));
-        QVERIFY(zeilen.at(3).endsWith(";09:00;4;2;2;2;2;0,50;\r"));
+        QVERIFY(zeilen.at(3).endsWith(";09:00;4;2;2;2;2;5,0;\r"));
 
         dienste_->schreibenScheitert = true;
         dienste_->dateiwahlen.push_back(ui::Dateiwahl{ziel, u"klasse"_s});
@@ -864,7 +866,9 @@ private slots:
         QVERIFY2(text.contains(u"Verlauf"_s) && verlauf.indexOf(u"Fehlerprofil"_s) > 0, qPrintable(text));
         const QString tag = seite_->auswahl().constFirst()->datum.toString(u"dd.MM.yyyy"_s);
         QVERIFY(verlauf.left(verlauf.indexOf(u"Fehlerprofil"_s)).contains(tag));
-        QVERIFY(verlauf.left(verlauf.indexOf(u"Fehlerprofil"_s)).contains(u"0,50"_s));
+        QVERIFY(verlauf.left(verlauf.indexOf(u"Fehlerprofil"_s)).contains(u"5,0"_s));
+        QVERIFY(verlauf.contains(u"Fehler je 10 Aufgaben"_s));
+        QVERIFY(!text.contains(u"Fehlerzeilen"_s));
 
         // The class overview has no progress chart.
         tabelle_->clearSelection();
@@ -880,19 +884,53 @@ private slots:
         QCOMPARE(spalte(m, protocol::MatrixAufgaben), (QStringList{u"52"_s, u"4"_s}));
         QCOMPARE(spalte(m, artspalte(u"Umlaute"_s)), (QStringList{u"0,2"_s, u"0"_s}));
         QCOMPARE(spalte(m, artspalte(aehnlich)), (QStringList{u"0"_s, u"2,5"_s}));
-        QCOMPARE(m->headerData(artspalte(aehnlich), Qt::Horizontal).toString(), aehnlich);
+        // A short heading, the full name in its tooltip.
+        QCOMPARE(m->headerData(artspalte(aehnlich), Qt::Horizontal).toString(), u"d/t g/k\nb/p"_s);
+        QVERIFY(m->headerData(artspalte(aehnlich), Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(aehnlich));
 
-        // A cell with errors is shaded by its rate with a text colour to match; one without keeps
-        // the view's colours.
+        // A cell with errors is shaded by its step with a text colour to match; one without keeps
+        // the view's colours. A single error is no more than the class.
         const QModelIndex tom = m->index(1, artspalte(aehnlich));
-        QCOMPARE(tom.data(Qt::BackgroundRole).value<QColor>(), MatrixModell::hintergrund(0.5));
+        QCOMPARE(tom.data(Qt::UserRole).toInt(), int(protocol::StufeKlasse));
+        QCOMPARE(tom.data(Qt::BackgroundRole).value<QColor>(),
+                 MatrixModell::hintergrund(protocol::StufeKlasse));
         QVERIFY(tom.data(Qt::ForegroundRole).isValid());
         QVERIFY(!m->index(0, artspalte(aehnlich)).data(Qt::BackgroundRole).isValid());
-        QVERIFY(MatrixModell::hintergrund(0.25).lightness() > MatrixModell::hintergrund(1).lightness());
-        QCOMPARE(MatrixModell::schriftfarbe(1), QColor(Qt::white));
+        QCOMPARE(m->index(0, artspalte(aehnlich)).data(Qt::UserRole).toInt(), int(protocol::StufeKeine));
+        for (int stufe = 1; stufe < 3; ++stufe)
+            QVERIFY(MatrixModell::hintergrund(stufe).lightness() >
+                    MatrixModell::hintergrund(stufe + 1).lightness());
+        QCOMPARE(MatrixModell::schriftfarbe(protocol::StufeWeit), QColor(Qt::white));
         QCOMPARE(tom.data(Qt::ToolTipRole).toString(),
-                 u"Tom Łukasz, 3b – %1\n1 Fehler in 4 Aufgaben (2,5 je 10 Aufgaben)\nWörter: Hund"_s.arg(
-                     aehnlich));
+                 u"Tom Łukasz, 3b – %1\n1 Fehler in 4 Aufgaben (2,5 je 10 Aufgaben)\n"
+                 u"Fehler, aber nicht deutlich mehr als die Klasse\nWörter: Hund"_s.arg(aehnlich));
+    }
+
+    // At 1280×800 every category is in view, the steps are explained beside the matrix, no pane
+    // can be dragged away, and the teacher sets the size of a group.
+    void matrixInView() {
+        const auto* rahmen = seite_->findChild<QGroupBox*>(u"Matrixrahmen"_s);
+        QCOMPARE(rahmen->title(), u"Wer braucht was: Fehler je 10 Aufgaben"_s);
+        const QStringList legende = protocol::stufenlegende();
+        QCOMPARE(legende.size(), 4);
+        for (int stufe = 0; stufe < legende.size(); ++stufe)
+            QCOMPARE(seite_->findChild<QLabel*>(u"Legende%1"_s.arg(stufe))->text(), legende.at(stufe));
+
+        // The page without the main window's menu, tool bar and status bar.
+        seite_->resize(1280, 720);
+        seite_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(seite_.get()));
+        QCOMPARE(seite_->width(), 1280);
+        QCOMPARE(matrixTabelle()->horizontalScrollBar()->maximum(), 0);
+        for (const QSplitter* teilung : seite_->findChildren<QSplitter*>())
+            QVERIFY2(!teilung->childrenCollapsible(), qPrintable(teilung->objectName()));
+
+        auto* groesse = seite_->findChild<QSpinBox*>(u"Gruppengroesse"_s);
+        QCOMPARE(groesse->value(), protocol::standardGruppengroesse);
+        groesse->setValue(3);
+        QCOMPARE(seite_->dokument().gruppengroesse(), 3);
     }
 
     // The matrix follows the search and the selection of the table, as the profile does, and
@@ -912,9 +950,18 @@ private slots:
         QCOMPARE(spalte(matrix(), protocol::MatrixKind), (QStringList{u"Tom Łukasz"_s, u"Lisa"_s}));
     }
 
-    // A column chosen makes a group of the children with such errors; its exercise holds their own
-    // words of the category and words of the bank for their classes.
+    // A column chosen makes a group of the children clearly above the class; its exercise holds
+    // their own words of the category and words of the bank for their classes.
     void groupExercise() {
+        // Mia makes twice the errors of the class's Umlaute and Ähnliche Mitlaute.
+        protokolle::Werte mia;
+        mia.kind = u"Mia 3b"_s;
+        mia.aufgaben = 10, mia.fehlerfrei = 6, mia.mitFehler = 4, mia.fehler = 4;
+        mia.eintraege = {u"Hunt (Hund)"_s, u"Hunt (Hund)"_s, u"A (Äpfel)"_s, u"A (Äpfel)"_s};
+        QTemporaryDir mehr;
+        protokolle::ablegen(mehr.filePath(u"mia.txt"_s), protokolle::utf8(mia));
+        seite_->einlesen({mehr.filePath(u"mia.txt"_s)});
+        QVERIFY(gelesen(*seite_));
         seite_->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         QAction* gruppe = aktion(*seite_, u"Übung für diese Gruppe"_s);
         auto* text = seite_->findChild<QLabel*>(u"Gruppe"_s);
@@ -928,11 +975,12 @@ private slots:
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                           QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
         QVERIFY(gruppe->isEnabled());
-        QCOMPARE(text->text(), u"Gruppe „Umlaute“: Lisa"_s);
+        // Lisa's single slip in Umlaute is no need.
+        QCOMPARE(text->text(), u"Gruppe „Umlaute“: Mia (2 Fehler in 10 Aufgaben)"_s);
         matrixTabelle()->selectColumn(artspalte(u"Sonstige"_s));
-        QCOMPARE(text->text(), u"Gruppe „Sonstige“: Tom Łukasz und Lisa"_s);
+        QCOMPARE(text->text(), u"Kein gewähltes Kind liegt bei dieser Fehlerart deutlich über der Klasse."_s);
         // The click sorted by Umlaute, the most errors on top; a second click turns the order.
-        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Lisa"_s);
+        QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Mia"_s);
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                           QPoint(kopf->sectionViewportPosition(spalteUmlaute) + 4, kopf->height() / 2));
         QCOMPARE(matrix()->headerData(0, Qt::Vertical).toString(), u"Tom Łukasz"_s);
@@ -940,7 +988,7 @@ private slots:
         matrixTabelle()->selectionModel()->select(matrix()->index(0, artspalte(u"Umlaute"_s)),
                                                   QItemSelectionModel::ClearAndSelect);
         QVERIFY(!gruppe->isEnabled());
-        QCOMPARE(text->text(), u"Kein gewähltes Kind hat Fehler dieser Art."_s);
+        QCOMPARE(text->text(), u"Kein gewähltes Kind liegt bei dieser Fehlerart deutlich über der Klasse."_s);
 
         matrixTabelle()->selectColumn(artspalte(aehnlich));
         QSignalSpy liste(seite_.get(), &ErgebnisseSeite::uebungAusWoertern);
@@ -990,7 +1038,7 @@ private slots:
         QCOMPARE(!seite_->findChild<QGroupBox*>(u"Verlaufsrahmen"_s)->isHidden(), punkte >= 0);
         QCOMPARE(verlauf->punkte().size(), std::max(punkte, 0));
         if (punkte == 1)
-            QCOMPARE(verlauf->punkte().constFirst().fehlerJeAufgabe, 0.5);
+            QCOMPARE(verlauf->punkte().constFirst().fehlerJeZehn, 5.0);
     }
 
     // The class typed three ways, the name in two cases: one child, in the spelling used most.
@@ -1220,8 +1268,8 @@ private slots:
                  QDir::toNativeSeparators(ordner_->filePath(u"woche 3/einkauf.txt"_s)));
     }
 
-    // 22 children with 15 words each: the words stand in columns across the page, no word
-    // list is cut off, and the title names the class and the days.
+    // 22 children with 15 words each: the matrix and the words stand in columns across the page,
+    // no word list is cut off, and the title names the class and the days.
     void classOverviewFitsThePaper() {
         QTemporaryDir klasse;
         QStringList dateien;
@@ -1251,14 +1299,14 @@ private slots:
         seite_->alsPdfSpeichern();
         const QString text = pdfText(pdf);
         const QStringList seiten = text.split(u'\f', Qt::SkipEmptyParts);
-        QVERIFY2(seiten.size() <= 4, qPrintable(QString::number(seiten.size())));
+        QVERIFY2(seiten.size() <= 5, qPrintable(QString::number(seiten.size())));
         QVERIFY(seiten.at(0).startsWith(u"Klasse 2b, 24.02.–17.03.2025"_s));
         QVERIFY(!text.contains(u'…'));
         // Every word twice: beside its bar and in the columns.
         QCOMPARE(text.count(letztes), 2);
-        // Page 2 holds several columns of words side by side.
-        QVERIFY2(seiten.at(1).contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
-                 qPrintable(seiten.at(1)));
+        // A page holds several columns of words side by side.
+        QVERIFY2(text.contains(QRegularExpression(u"Wort +Fehler +Kinder +Wort +Fehler +Kinder"_s)),
+                 qPrintable(text));
     }
 
     // The child sheet is one page: when its words do not all fit, it says how many more there are.

@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(protocol::zelle(l, protocol::Uebungszeit), u"09:05"_s);
         QCOMPARE(protocol::zelle(l, protocol::Aufgaben), u"16"_s);
         QCOMPARE(protocol::zelle(l, protocol::Fehler), u"4"_s);
-        QCOMPARE(protocol::zelle(l, protocol::FehlerJeAufgabe), u"0,25"_s);
+        QCOMPARE(protocol::zelle(l, protocol::FehlerJeAufgabe), u"2,5"_s);
     }
 
     // The class is the trailing part that looks like one; the rest is the name.
@@ -1261,7 +1261,7 @@ private slots:
         QCOMPARE(protocol::zelle(kinder.at(0), protocol::Uebungszeit), u"38229313:53:20"_s);
         QCOMPARE(protocol::zelle(kinder.at(0), protocol::Aufgaben), u"2293690000"_s);
         QCOMPARE(protocol::zelle(kinder.at(0), protocol::Name), u"Lisa (70000 Übungen)"_s);
-        QCOMPARE(protocol::zelle(kinder.at(0), protocol::FehlerJeAufgabe), u"1,00"_s);
+        QCOMPARE(protocol::zelle(kinder.at(0), protocol::FehlerJeAufgabe), u"10,0"_s);
     }
 
     void duration_data() {
@@ -1317,10 +1317,10 @@ private slots:
                  QByteArray("\xEF\xBB\xBF"
                             "Name;Klasse;Datum;\xC3\x9C"
                             "bungszeit;Aufgaben;fehlerfrei;mit Fehler;Fehler;Zusatzanzeigen;Fehler je "
-                            "Aufgabe;Notizen\r\n"
-                            "\"Jana; \"\"JJ\"\"\";3b;01.12.2026 08:05;07:35;12;9;3;4;2;0,33;m\xC3\xBC"
+                            "10 Aufgaben;Notizen\r\n"
+                            "\"Jana; \"\"JJ\"\"\";3b;01.12.2026 08:05;07:35;12;9;3;4;2;3,3;m\xC3\xBC"
                             "de / Brille vergessen\r\n"
-                            "\xC3\x96mer;4a;02.12.2026 13:45;01:00;3;3;0;0;0;0,00;\r\n"));
+                            "\xC3\x96mer;4a;02.12.2026 13:45;01:00;3;3;0;0;0;0;\r\n"));
     }
 
     void json() {
@@ -1356,7 +1356,7 @@ private slots:
         QCOMPARE(k2.value(u"Sonstige"_s).toInt(), 1);
         const QJsonObject kind = o.value(u"children"_s).toArray().at(0).toObject();
         QCOMPARE(kind.keys(), (QStringList{u"categories"_s, u"child"_s, u"class"_s, u"errors"_s, u"hints"_s,
-                                           u"names"_s, u"practices"_s, u"tasks"_s}));
+                                           u"names"_s, u"practices"_s, u"steps"_s, u"tasks"_s}));
         QCOMPARE(kind.value(u"categories"_s).toObject(), k2);
         QCOMPARE(kind.value(u"practices"_s).toInt(), 1);
         QCOMPARE(o.value(u"words"_s).toArray().at(0).toObject().keys(),

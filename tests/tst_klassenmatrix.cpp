@@ -115,10 +115,11 @@ private slots:
         const QList<protocol::Kindzeile> m = matrix(*k);
         QCOMPARE(protocol::matrixtipp(m.at(0), spalteVon(doppelt)),
                  u"Lisa, 3b – Doppelte Mitlaute\n3 Fehler in 20 Aufgaben (1,5 je 10 Aufgaben)\n"
-                 u"Wörter: Sonne, Hütte"_s);
+                 u"Fehler, aber nicht deutlich mehr als die Klasse\nWörter: Sonne, Hütte"_s);
         QCOMPARE(protocol::matrixtipp(m.at(0), spalteVon(ie)), u"Lisa, 3b – ie\n0 Fehler in 20 Aufgaben"_s);
         QCOMPARE(protocol::matrixtipp(m.at(1), spalteVon(ie)),
-                 u"Tom, 3b – ie\n1 Fehler in 1 Aufgabe (10,0 je 10 Aufgaben)\nWörter: Spiel"_s);
+                 u"Tom, 3b – ie\n1 Fehler in 1 Aufgabe (10,0 je 10 Aufgaben)\n"
+                 u"Fehler, aber nicht deutlich mehr als die Klasse\nWörter: Spiel"_s);
         QCOMPARE(protocol::matrixtipp(m.at(0), protocol::MatrixKind), QString());
     }
 
@@ -150,48 +151,122 @@ private slots:
         QCOMPARE(namen, erwartet);
     }
 
-    void shading_data() {
-        QTest::addColumn<double>("jeZehn");
-        QTest::addColumn<double>("staerke");
-        QTest::newRow("no error") << 0.0 << 0.0;
-        QTest::newRow("half way") << protocol::vollJeZehn / 2 << 0.5;
-        QTest::newRow("full") << protocol::vollJeZehn << 1.0;
-        QTest::newRow("beyond full stays full") << protocol::vollJeZehn * 4 << 1.0;
+    // The class as each child's "errors/tasks" in one category; the steps as "0 1 2 3", "-" for none.
+    void steps_data() {
+        QTest::addColumn<QStringList>("kinder");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("rates 0 to 2 per 10 tasks: the top three clearly above")
+            << QStringList{u"0/20"_s, u"0/20"_s, u"0/20"_s, u"1/20"_s, u"1/20"_s,
+                           u"2/20"_s, u"2/20"_s, u"3/20"_s, u"4/20"_s, u"4/20"_s}
+            << u"0 0 0 1 1 1 1 2 2 2"_s;
+        QTest::newRow("far above a class that hardly errs")
+            << QStringList{u"0/20"_s, u"0/20"_s, u"0/20"_s, u"0/20"_s, u"0/20"_s,
+                           u"0/20"_s, u"0/20"_s, u"0/20"_s, u"1/20"_s, u"6/20"_s}
+            << u"0 0 0 0 0 0 0 0 1 3"_s;
+        QTest::newRow("ties: the same rate the same step, whatever the count")
+            << QStringList{u"2/10"_s, u"4/20"_s, u"0/10"_s, u"0/20"_s} << u"2 2 0 0"_s;
+        QTest::newRow("exactly half again the class is not clearly above")
+            << QStringList{u"3/20"_s, u"1/20"_s, u"2/20"_s} << u"1 1 1"_s;
+        QTest::newRow("exactly three times the class is far above")
+            << QStringList{u"6/20"_s, u"0/20"_s, u"0/20"_s} << u"3 0 0"_s;
+        QTest::newRow("a single slip is never above the class")
+            << QStringList{u"1/10"_s, u"0/10"_s, u"0/10"_s, u"0/10"_s} << u"1 0 0 0"_s;
+        QTest::newRow("a single child is its class") << QStringList{u"5/10"_s} << u"1"_s;
+        QTest::newRow("a child without a task has no step and does not count")
+            << QStringList{u"3/0"_s, u"2/10"_s, u"0/10"_s} << u"- 2 0"_s;
+        QTest::newRow("nobody errs") << QStringList{u"0/10"_s, u"0/5"_s} << u"0 0"_s;
     }
-    void shading() {
-        QFETCH(double, jeZehn);
-        QFETCH(double, staerke);
-        QCOMPARE(protocol::schattierung(jeZehn), staerke);
-        QCOMPARE(protocol::schattierung(std::nullopt), 0.0);
+    void steps() {
+        QFETCH(QStringList, kinder);
+        QFETCH(QString, erwartet);
+        const qsizetype art = protocol::fehlerartNachName(doppelt);
+        QList<protocol::Kindzeile> m;
+        for (const QString& k : std::as_const(kinder)) {
+            protocol::Kindzeile z;
+            z.kind.zahlen.aufgaben = k.section(u'/', 1).toInt();
+            z.profil.anzahl = QList<qint64>(static_cast<qsizetype>(protocol::fehlerarten().size()) + 1, 0);
+            z.profil.anzahl[art] = k.section(u'/', 0, 0).toInt();
+            m << z;
+        }
+        protocol::stufenSetzen(m);
+        QStringList stufen;
+        for (const protocol::Kindzeile& z : std::as_const(m))
+            stufen << (z.stufe(art) ? QString::number(*z.stufe(art)) : u"-"_s);
+        QCOMPARE(stufen.join(u' '), erwartet);
+    }
+
+    // One decimal, never "0,0" for a child who made an error.
+    void rateText_data() {
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<int>("aufgaben");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no error") << 0 << 220 << u"0"_s;
+        QTest::newRow("no task") << 0 << 0 << u"–"_s;
+        QTest::newRow("one error in 220 tasks") << 1 << 220 << u"<0,1"_s;
+        QTest::newRow("just enough for 0,1") << 1 << 200 << u"0,1"_s;
+        QTest::newRow("one in 20") << 1 << 20 << u"0,5"_s;
+        QTest::newRow("many") << 7 << 4 << u"17,5"_s;
+    }
+    void rateText() {
+        QFETCH(int, fehler);
+        QFETCH(int, aufgaben);
+        QFETCH(QString, text);
+        QCOMPARE(protocol::jeZehnText(fehler, aufgaben), text);
+    }
+
+    // The CSV of the matrix carries the same texts the screen shows.
+    void matrixCsv() {
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {u"Lisa 3b /220: Sone (Sonne)"_s, u"Tom 3b /0:"_s});
+        const QString csv = QString::fromUtf8(protocol::matrixCsv(matrix(*k)).mid(3));
+        const QStringList zeilen = csv.split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 3);
+        QVERIFY(zeilen.at(0).startsWith(u"Kind;Klasse;Aufgaben;Groß- und Kleinschreibung;"_s));
+        QVERIFY(zeilen.at(0).endsWith(u";nicht auswertbar"_s));
+        const QStringList lisa = zeilen.at(1).split(u';');
+        QCOMPARE(lisa.mid(0, 3), (QStringList{u"Lisa"_s, u"3b"_s, u"220"_s}));
+        QCOMPARE(lisa.at(spalteVon(doppelt)), u"<0,1"_s);
+        QCOMPARE(lisa.at(spalteVon(ie)), u"0"_s);
+        QCOMPARE(zeilen.at(2).split(u';').at(spalteVon(ie)), u"–"_s);
     }
 
     // The cells as "child:category"; the group as "category: names".
     void group_data() {
         QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<int>("hoechstens");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("a whole column: those with errors, most first")
-            << QStringList{u"Anna:"_s + doppelt, u"Zoe:"_s + doppelt, u"Ärne:"_s + doppelt,
-                           u"Tom:"_s + doppelt}
-            << doppelt + u": Anna und Ärne"_s;
-        QTest::newRow("a cell without errors makes no group")
-            << QStringList{u"Zoe:"_s + doppelt, u"Tom:"_s + ie} << u": "_s;
+        QTest::newRow("a whole column: only those clearly above the class, most first")
+            << QStringList{u"Anna:"_s + doppelt, u"Ben:"_s + doppelt,  u"Cem:"_s + doppelt,
+                           u"Dora:"_s + doppelt, u"Emil:"_s + doppelt, u"Tom:"_s + doppelt}
+            << 6 << doppelt + u": Anna, Cem und Ben"_s;
+        QTest::newRow("at most the size chosen, the greatest need first")
+            << QStringList{u"Anna:"_s + doppelt, u"Ben:"_s + doppelt, u"Cem:"_s + doppelt} << 2
+            << doppelt + u": Anna und Cem"_s;
+        QTest::newRow("equal rates: more errors first")
+            << QStringList{u"Ben:"_s + doppelt, u"Cem:"_s + doppelt} << 1 << doppelt + u": Cem"_s;
+        QTest::newRow("cells not above the class make no group")
+            << QStringList{u"Dora:"_s + doppelt, u"Emil:"_s + doppelt, u"Tom:"_s + ie} << 6 << u": "_s;
         QTest::newRow("two columns: the one with more errors in the group")
-            << QStringList{u"Anna:"_s + doppelt, u"Ärne:"_s + doppelt, u"Anna:"_s + ie, u"Ärne:"_s + ie}
-            << doppelt + u": Anna und Ärne"_s;
-        QTest::newRow("single cells: the children of those cells")
-            << QStringList{u"Ärne:"_s + ie, u"Anna:"_s + umlaute} << ie + u": Ärne"_s;
+            << QStringList{u"Anna:"_s + doppelt, u"Ben:"_s + doppelt, u"Anna:"_s + ie, u"Dora:"_s + ie} << 6
+            << doppelt + u": Anna, Ben und Dora"_s;
         QTest::newRow("a phenomenon before Sonstige with more errors")
-            << QStringList{u"Zoe:Sonstige"_s, u"Anna:"_s + doppelt} << doppelt + u": Zoe und Anna"_s;
-        QTest::newRow("Sonstige alone")
-            << QStringList{u"Zoe:Sonstige"_s, u"Anna:Sonstige"_s} << u"Sonstige: Zoe"_s;
-        QTest::newRow("most errors per task first, not by name")
-            << QStringList{u"Anna:"_s + ie, u"Ärne:"_s + ie} << ie + u": Ärne und Anna"_s;
+            << QStringList{u"Emil:Sonstige"_s, u"Dora:"_s + ie} << 6 << ie + u": Emil und Dora"_s;
+        QTest::newRow("Sonstige alone") << QStringList{u"Emil:Sonstige"_s} << 6 << u"Sonstige: Emil"_s;
     }
     void group() {
         QFETCH(QStringList, zellen);
+        QFETCH(int, hoechstens);
         QFETCH(QString, erwartet);
         QTemporaryDir ordner;
-        const auto k = klasse(ordner, vier);
+        // Doppelte Mitlaute per 10 tasks: Anna 4, Ben 2, Cem 2 (more errors), Dora and Emil 0,5 or
+        // less, Tom none; the class 11 in 100 tasks. Dora is far above in ie, Emil in Sonstige.
+        const auto k =
+            klasse(ordner, {u"Anna 2b /10: Sone (Sonne); Rate (Ratte); Hüte (Hütte); Sone (Sonne)"_s,
+                            u"Ben 2b /10: Sone (Sonne); Rate (Ratte)"_s,
+                            u"Cem 2b /20: Sone (Sonne); Rate (Ratte); Hüte (Hütte); Sone (Sonne)"_s,
+                            u"Dora 2b /20: Sone (Sonne); Spil (Spiel); Spil (Spiel); Bin (Biene)"_s,
+                            u"Emil 2b /20: Hx (Haus); Hx (Haus); Hx (Haus); Hx (Haus); Hx (Haus)"_s,
+                            u"Tom 2b /20:"_s});
         const QList<protocol::Kindzeile> m = matrix(*k);
         QList<protocol::Matrixzelle> gewaehlt;
         for (const QString& z : std::as_const(zellen)) {
@@ -202,10 +277,26 @@ private slots:
                     zeile = i;
             gewaehlt << protocol::Matrixzelle{zeile, protocol::fehlerartNachName(teile.at(1))};
         }
-        const protocol::Gruppe g = protocol::gruppe(m, gewaehlt);
+        const protocol::Gruppe g = protocol::gruppe(m, gewaehlt, hoechstens);
         QCOMPARE((g.art < 0 ? QString() : protocol::fehlerartName(g.art)) + u": "_s +
                      protocol::gruppennamen(m, g),
                  erwartet);
+    }
+
+    // The group line says why each child is in it, and when the limit left children out.
+    void groupLine() {
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {u"Anna 2b /20: Sone (Sonne); Rate (Ratte); Hüte (Hütte)"_s,
+                                       u"Ben 2b /10: Sone (Sonne); Rate (Ratte)"_s, u"Cem 2b /30:"_s,
+                                       u"Dora 2b /30:"_s});
+        const QList<protocol::Kindzeile> m = matrix(*k);
+        const qsizetype art = protocol::fehlerartNachName(doppelt);
+        const QList<protocol::Matrixzelle> spalte{{0, art}, {1, art}, {2, art}, {3, art}};
+        QCOMPARE(protocol::gruppenzeile(m, protocol::gruppe(m, spalte)),
+                 u"Ben (2 Fehler in 10 Aufgaben), Anna (3 Fehler in 20 Aufgaben)"_s);
+        QCOMPARE(protocol::gruppenzeile(m, protocol::gruppe(m, spalte, 1)),
+                 u"Ben (2 Fehler in 10 Aufgaben); 2 Kinder liegen deutlich über der Klasse, die Gruppe nimmt "
+                 u"höchstens 1"_s);
     }
 
     void levelForClasses_data() {
@@ -231,7 +322,7 @@ private slots:
         const auto k =
             klasse(ordner, {u"Anna 2b /10: Sone (Sonne); Hüte (Hütte); Sone (Sonne); Spil (Spiel)"_s,
                             u"Ben 2b /10: Hüte (Hütte); Rate (Ratte); Kafe (Kaffeemaschinenfilter)"_s,
-                            u"Zoe 2b /10:"_s});
+                            u"Max 2b /10:"_s, u"Zoe 2b /10:"_s});
         const QList<protocol::Kindzeile> m = matrix(*k);
         const qsizetype art = protocol::fehlerartNachName(doppelt);
         const protocol::Gruppe g = protocol::gruppe(m, {{0, art}, {1, art}, {2, art}});
@@ -272,7 +363,8 @@ private slots:
         QFETCH(QStringList, anfang);
         QFETCH(int, kontrast);
         QTemporaryDir ordner;
-        const auto k = klasse(ordner, {protokoll});
+        // A child without errors beside, so that the one with them is above its class.
+        const auto k = klasse(ordner, {protokoll, u"Ben 2b /10:"_s});
         const QList<protocol::Kindzeile> m = matrix(*k);
         const qsizetype art = protocol::fehlerartNachName(ie);
         const protocol::Gruppe g = protocol::gruppe(m, {{0, art}});
@@ -295,10 +387,26 @@ private slots:
         const auto k = klasse(ordner, {u"Lisa 3b /10: Sone (Sonne); Hüte (Hütte)"_s, u"Lisa 3b /0:"_s,
                                        u"Lisa 3b /20: Sone (Sonne)"_s, u"Tom 3b /4: Spil (Spiel)"_s});
         const QList<protocol::Kindzeile> m = matrix(*k);
-        QStringList punkte;
-        for (const protocol::Verlaufspunkt& p : protocol::verlauf(m.at(0).kind.laeufe))
-            punkte << u"%1 %2"_s.arg(p.datum.toString(u"dd.MM."_s)).arg(p.fehlerJeAufgabe);
-        QCOMPARE(punkte, (QStringList{u"02.03. 0.2"_s, u"04.03. 0.05"_s}));
+        const auto punkte = [&](qsizetype art) {
+            QStringList liste;
+            for (const protocol::Verlaufspunkt& p : protocol::verlauf(m.at(0).kind.laeufe, art))
+                liste << u"%1 %2"_s.arg(p.datum.toString(u"dd.MM."_s)).arg(p.fehlerJeZehn);
+            return liste;
+        };
+        QCOMPARE(punkte(-1), (QStringList{u"02.03. 2"_s, u"04.03. 0.5"_s}));
+        QCOMPARE(punkte(protocol::fehlerartNachName(umlaute)), (QStringList{u"02.03. 0"_s, u"04.03. 0"_s}));
+        QCOMPARE(punkte(protocol::fehlerartNachName(doppelt)), (QStringList{u"02.03. 2"_s, u"04.03. 0.5"_s}));
+    }
+
+    // A child's top categories, most errors first, ties in the reports' order.
+    void topCategories() {
+        QTemporaryDir ordner;
+        const auto k = klasse(ordner, {u"Lisa 3b /10: Spil (Spiel); Sone (Sonne); Hx (Haus); Spil (Spiel)"_s,
+                                       u"Lisa 3b /10: Hx (Haus); Hüte (Hütte); Ka (Käfig)"_s});
+        QStringList namen;
+        for (const qsizetype art : protocol::hauptarten(matrix(*k).at(0).kind.laeufe))
+            namen << protocol::fehlerartName(art);
+        QCOMPARE(namen, (QStringList{ie, doppelt, u"Sonstige"_s}));
     }
 };
 

@@ -948,11 +948,16 @@ private slots:
     }
     void groupExerciseAsksFirst() {
         QFETCH(Sichern, antwort);
+        // Lisa clearly above her class in ck und tz: a group of her.
         protokolle::Werte lisa;
-        lisa.fehler = 2;
-        lisa.eintraege = {u"Zuk (Zucker)"_s, u"Hunt (Hund)"_s};
+        lisa.fehler = 3;
+        lisa.eintraege = {u"Zuk (Zucker)"_s, u"Zuk (Zucker)"_s, u"Hunt (Hund)"_s};
+        protokolle::Werte tom;
+        tom.kind = u"Tom 3b"_s;
+        tom.mitFehler = 0, tom.fehlerfrei = 12;
         fenster->ergebnisse->einlesen(
-            {protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa))});
+            {protokolle::ablegen(pfad(u"lisa.txt"_s), protokolle::windows1252(lisa)),
+             protokolle::ablegen(pfad(u"tom.txt"_s), protokolle::windows1252(tom))});
         QVERIFY(gelesen(*fenster->ergebnisse));
         fenster->ergebnisse->wortschatzordner = QStringLiteral(MORVILO_WORTSCHATZ);
         tippen(u"Haus"_s);

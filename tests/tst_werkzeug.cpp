@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -396,7 +397,7 @@ private slots:
         QVERIFY(csv.waitForFinished(30000));
         const QByteArray bytes = csv.readAllStandardOutput();
         QVERIFY2(bytes.contains("\r\n\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";"), bytes.constData());
-        QVERIFY2(bytes.contains(";07:35;12;9;3;0;2;0,00;\r\n"), bytes.constData());
+        QVERIFY2(bytes.contains(";07:35;12;9;3;0;2;0;\r\n"), bytes.constData());
     }
 
     void encodeRefusesLine_data() {
@@ -573,6 +574,65 @@ private slots:
         const QByteArray bytes = csv.readAllStandardOutput();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBFName;Klasse;Datum;"));
         QVERIFY(bytes.contains("\r\nJonas Wei\xC3\x9F;2a;"));
+    }
+
+    // The class matrix as CSV, a row per child with each category's rate, and each child's steps
+    // against the class in the JSON: Jonas far above in Ähnliche Mitlaute, Mia with a single slip.
+    void reportMatrix() {
+        QTemporaryDir ordner;
+        protokolle::Werte jonas;
+        jonas.kind = QStringLiteral(u"Jonas Weiß 2 a");
+        jonas.fehler = 3;
+        jonas.eintraege = {QStringLiteral(u"Hunt (Hund)"), QStringLiteral(u"Hunt (Hund)"),
+                           QStringLiteral(u"Hx (Haus)")};
+        protokolle::ablegen(ordner.filePath(QStringLiteral("jonas.txt")), protokolle::windows1252(jonas));
+        protokolle::Werte mia;
+        mia.kind = QStringLiteral("Mia 2a");
+        mia.aufgaben = 250, mia.fehlerfrei = 249, mia.mitFehler = 1, mia.fehler = 1;
+        mia.eintraege = {QStringLiteral(u"Hx (Haus)")};
+        protokolle::ablegen(ordner.filePath(QStringLiteral("mia.txt")), protokolle::windows1252(mia));
+        protokolle::Werte ben;
+        ben.kind = QStringLiteral("Ben 2a");
+        // The program writes no protocol without a task; a teacher's editor may leave one.
+        ben.aufgaben = 1, ben.fehlerfrei = 1, ben.mitFehler = 0, ben.fehler = 0;
+        protokolle::ablegen(
+            ordner.filePath(QStringLiteral("ben.txt")),
+            protokolle::windows1252(ben).replace("Aufgabenanzahl: 1\r\n", "Aufgabenanzahl: 0\r\n"));
+
+        const Lauf csv = mvl(
+            {QStringLiteral("report"), ordner.path(), QStringLiteral("--csv"), QStringLiteral("--matrix")});
+        QCOMPARE(csv.status, 0);
+        const QStringList zeilen = csv.aus.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(zeilen.size() == 4, qPrintable(csv.aus));
+        QVERIFY(zeilen.at(0).contains(QStringLiteral(u"Kind;Klasse;Aufgaben;Groß- und Kleinschreibung;")));
+        const int aehnlich = 3 + static_cast<int>(protocol::fehlerartNachName(
+                                     QStringLiteral("Ähnliche Mitlaute (d/t, g/k, b/p)")));
+        const int sonstige = 3 + static_cast<int>(protocol::fehlerartNachName(QStringLiteral("Sonstige")));
+        QCOMPARE(zeilen.at(1).split(u';').at(0), QStringLiteral("Ben"));
+        QCOMPARE(zeilen.at(1).split(u';').at(aehnlich), QStringLiteral(u"–"));
+        const QStringList jonasZeile = zeilen.at(2).split(u';');
+        QCOMPARE(jonasZeile.mid(0, 3),
+                 (QStringList{QStringLiteral(u"Jonas Weiß"), QStringLiteral("2a"), QStringLiteral("12")}));
+        QCOMPARE(jonasZeile.at(aehnlich), QStringLiteral("1,7"));
+        QCOMPARE(zeilen.at(3).split(u';').at(sonstige), QStringLiteral("<0,1"));
+
+        const Lauf json = mvl({QStringLiteral("report"), ordner.path(), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        QMap<QString, QJsonObject> stufen;
+        for (const QJsonValue& kind :
+             QJsonDocument::fromJson(json.aus.toUtf8()).object().value(QStringLiteral("children")).toArray())
+            stufen.insert(kind[QStringLiteral("child")].toString(), kind[QStringLiteral("steps")].toObject());
+        QCOMPARE(stufen.value(QStringLiteral(u"Jonas Weiß"))
+                     .value(QStringLiteral("Ähnliche Mitlaute (d/t, g/k, b/p)")),
+                 QJsonValue(3));
+        QCOMPARE(stufen.value(QStringLiteral(u"Jonas Weiß")).value(QStringLiteral("Sonstige")),
+                 QJsonValue(1));
+        QCOMPARE(stufen.value(QStringLiteral("Mia")).value(QStringLiteral("Sonstige")), QJsonValue(1));
+        QCOMPARE(stufen.value(QStringLiteral("Mia")).value(QStringLiteral("ie")), QJsonValue(0));
+        QCOMPARE(stufen.value(QStringLiteral("Mia")).size(),
+                 static_cast<qsizetype>(protocol::fehlerarten().size()) + 1);
+        QCOMPARE(stufen.value(QStringLiteral("Ben")).value(QStringLiteral("ie")),
+                 QJsonValue(QJsonValue::Null));
     }
 
     // report reads the folder's class list and its merged names, and counts only the days asked for.
@@ -1170,6 +1230,12 @@ private slots:
             << QStringList{QStringLiteral("report"), QStringLiteral("."), QStringLiteral("--csv"),
                            QStringLiteral("--json")}
             << 2 << QStringLiteral("either --csv or --json");
+        QTest::newRow("report help names the matrix")
+            << QStringList{QStringLiteral("report"), QStringLiteral("--help")} << 0
+            << QStringLiteral("--matrix");
+        QTest::newRow("the matrix without CSV")
+            << QStringList{QStringLiteral("report"), QStringLiteral("."), QStringLiteral("--matrix")} << 2
+            << QStringLiteral("--matrix goes with --csv");
         QTest::newRow("words help") << QStringList{QStringLiteral("words"), QStringLiteral("--help")} << 0
                                     << QStringLiteral("\"f, v und w\"");
         QTest::newRow("words of an unknown category")

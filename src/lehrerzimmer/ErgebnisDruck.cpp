@@ -2,6 +2,7 @@
 
 #include "lehrerzimmer/ErgebnisDiagramm.h"
 #include "lehrerzimmer/Ergebnisdokument.h"
+#include "lehrerzimmer/MatrixModell.h"
 #include "lehrerzimmer/VerlaufDiagramm.h"
 
 #include <QDate>
@@ -390,14 +391,114 @@ void woerterSpalten(Seiten& seiten, const QList<protocol::Fehlerwort>& woerter) 
 }
 
 QString ueberschrift(const protocol::Profil& profil) {
-    return u"Fehlerprofil (%1 Fehlerzeilen)"_s.arg(profil.eintraege);
+    return u"Fehlerprofil (%1 Fehler)"_s.arg(profil.eintraege);
+}
+
+// The class matrix on one page width: the child, its tasks and every category under its short
+// heading, each cell in its step's colour as on screen; then the legend and the short headings.
+void matrixDrucken(Seiten& seiten, const QList<protocol::Kindzeile>& matrix) {
+    QPainter& p = seiten.painter();
+    p.save();
+    p.setFont(schrift(8));
+    const QFontMetricsF m(p.font(), p.device());
+    const qreal abstand = m.averageCharWidth();
+    const int erste = protocol::MatrixErsteArt;
+    const int spalten = protocol::matrixspaltenzahl();
+    qreal namen = m.horizontalAdvance(u"Kind"_s);
+    for (const protocol::Kindzeile& z : matrix)
+        namen = std::max(namen, m.horizontalAdvance(protocol::matrixtext(z, protocol::MatrixKind)) +
+                                    m.horizontalAdvance(u" (%1)"_s.arg(z.kind.klasse)));
+    namen = std::min(namen + abstand, seiten.breite() * 0.25);
+    const qreal aufgaben = m.horizontalAdvance(u"00000"_s) + abstand;
+    const qreal art = (seiten.breite() - namen - aufgaben) / (spalten - erste);
+    const auto links = [&](int spalte) {
+        if (spalte == protocol::MatrixKind)
+            return seiten.links();
+        if (spalte == protocol::MatrixAufgaben)
+            return seiten.links() + namen;
+        return seiten.links() + namen + aufgaben + art * (spalte - erste);
+    };
+    const auto breite = [&](int spalte) {
+        return spalte == protocol::MatrixKind ? namen : spalte == protocol::MatrixAufgaben ? aufgaben : art;
+    };
+    QList<int> gezeigt{protocol::MatrixKind, protocol::MatrixAufgaben};
+    for (int s = erste; s < spalten; ++s)
+        gezeigt << s;
+    // The short headings on their two lines, each wrapped further where the column is narrower.
+    const auto kopfzeilen = [&](int s) {
+        QStringList teile;
+        for (const QString& teil : protocol::matrixkurztitel(s, true).split(u'\n'))
+            teile << umbrechen(m, teil, breite(s) - abstand);
+        return teile;
+    };
+    qreal kopf = m.height();
+    for (const int s : std::as_const(gezeigt))
+        kopf = std::max(kopf, static_cast<qreal>(kopfzeilen(s).size()) * m.lineSpacing());
+    const qreal zeile = m.height() * 1.3;
+    const auto kopfZeichnen = [&] {
+        seiten.platz(kopf + zeile * 2);
+        for (const int s : std::as_const(gezeigt)) {
+            const QStringList teile = kopfzeilen(s);
+            qreal y = seiten.y() + kopf - static_cast<qreal>(teile.size()) * m.lineSpacing();
+            for (const QString& teil : teile) {
+                p.drawText(QRectF(links(s), y, breite(s) - abstand / 2, m.height()),
+                           (s == protocol::MatrixKind ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                           teil);
+                y += m.lineSpacing();
+            }
+        }
+        seiten.weiter(kopf + m.height() * 0.2);
+        p.drawLine(QPointF(seiten.links(), seiten.y()),
+                   QPointF(seiten.links() + seiten.breite(), seiten.y()));
+    };
+    kopfZeichnen();
+    for (const protocol::Kindzeile& z : matrix) {
+        if (seiten.platz(zeile))
+            kopfZeichnen();
+        for (const int s : std::as_const(gezeigt)) {
+            const QRectF feld(links(s), seiten.y(), breite(s), zeile);
+            const qsizetype a = protocol::artDerSpalte(s);
+            const int stufe = a >= 0 ? z.stufe(a).value_or(protocol::StufeKeine) : protocol::StufeKeine;
+            if (stufe > 0)
+                p.fillRect(feld.adjusted(0, 1, -1, -1), MatrixModell::hintergrund(stufe));
+            p.setPen(stufe > 0 ? MatrixModell::schriftfarbe(stufe) : QColor(Qt::black));
+            QString text = protocol::matrixtext(z, s);
+            if (s == protocol::MatrixKind && !z.kind.klasse.isEmpty())
+                text += u" (%1)"_s.arg(z.kind.klasse);
+            p.drawText(feld.adjusted(abstand / 4, 0, -abstand / 2, 0),
+                       (s == protocol::MatrixKind ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       m.elidedText(text, Qt::ElideRight, feld.width() - abstand));
+            p.setPen(Qt::black);
+        }
+        seiten.weiter(zeile);
+    }
+    seiten.weiter(zeile * 0.5);
+    // The legend: a cell of each step's colour and what it means.
+    const QStringList stufen = protocol::stufenlegende();
+    seiten.platz(zeile * (stufen.size() + 1));
+    for (int stufe = 0; stufe < stufen.size(); ++stufe) {
+        const QRectF muster(seiten.links(), seiten.y() + zeile * 0.15, m.height() * 1.6, zeile * 0.7);
+        if (stufe > 0)
+            p.fillRect(muster, MatrixModell::hintergrund(stufe));
+        p.drawRect(muster);
+        p.drawText(QRectF(muster.right() + abstand, seiten.y(), seiten.breite(), zeile),
+                   Qt::AlignLeft | Qt::AlignVCenter, stufen.at(stufe));
+        seiten.weiter(zeile);
+    }
+    QStringList kurz;
+    for (int s = erste; s < spalten; ++s)
+        if (protocol::matrixkurztitel(s) != protocol::matrixtitel(s))
+            kurz << u"%1 = %2"_s.arg(protocol::matrixkurztitel(s), protocol::matrixtitel(s));
+    absatz(seiten, seiten.links(), seiten.breite(),
+           u"Fehler je %1 Aufgaben. "_s.arg(protocol::matrixAufgaben) + kurz.join(u"; "_s));
+    p.restore();
 }
 
 } // namespace
 
 int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
                       const QList<protocol::Tabellenzeile>& zeilen, const protocol::Profil& profil,
-                      const QList<protocol::Fehlerwort>& woerter) {
+                      const QList<protocol::Fehlerwort>& woerter, const QList<protocol::Kindzeile>& matrix) {
     Seiten seiten(geraet);
     seiten.zeile(titel.isEmpty() ? u"Klassenübersicht"_s : titel, schrift(16, true), 0.1);
     seiten.zeile(u"Klassenübersicht, gedruckt am %1"_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s)),
@@ -411,6 +512,13 @@ int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
     for (const QStringList& z : std::as_const(zellenListe))
         tabelle.zeile(z);
     seiten.weiter(seiten.zeilenhoehe());
+
+    if (!matrix.isEmpty()) {
+        seiten.platz(seiten.zeilenhoehe() * 8);
+        seiten.zeile(u"Wer braucht was"_s, schrift(12, true));
+        matrixDrucken(seiten, matrix);
+        seiten.weiter(seiten.zeilenhoehe());
+    }
 
     seiten.platz(seiten.zeilenhoehe() * 4);
     seiten.zeile(ueberschrift(profil), schrift(12, true));
@@ -507,7 +615,7 @@ int ergebnisse(QPagedPaintDevice& geraet, const Ergebnisdokument& dokument,
         const QString titel = protocol::offen(dokument.zeitraum()) ? protocol::klassenUndZeitraum(alle)
                                                                    : dokument.ueberschrift();
         return klassenuebersicht(geraet, titel, zeilen, protocol::profil(alle),
-                                 protocol::fehlerwoerter(alle));
+                                 protocol::fehlerwoerter(alle), protocol::klassenmatrix(alle));
     }
     const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);
     const protocol::Tabellenzeile& kind = laeufe.constFirst();

@@ -12,11 +12,13 @@ class QPagedPaintDevice;
 namespace ergebnisdruck {
 
 // Under the title of classes and days, the table (continued with its header on further pages),
-// the error profile and the words in as many columns as the page is wide. Nothing is cut off:
+// the class matrix when given (on one page width, with the legend of its steps), the error
+// profile and the words in as many columns as the page is wide. Nothing is cut off:
 // a text too long for its column wraps.
 int klassenuebersicht(QPagedPaintDevice& geraet, const QString& titel,
                       const QList<protocol::Tabellenzeile>& zeilen, const protocol::Profil& profil,
-                      const QList<protocol::Fehlerwort>& woerter);
+                      const QList<protocol::Fehlerwort>& woerter,
+                      const QList<protocol::Kindzeile>& matrix = {});
 
 // One page for one child: its practices (the latest when not all fit) with their notes, the
 // line of its progress, its profile and the words to practise.

@@ -249,7 +249,15 @@ bool Ergebnisdokument::einKindGewaehlt() const {
 }
 
 protocol::Gruppe Ergebnisdokument::gruppe() const {
-    return protocol::gruppe(matrix_, zellen_);
+    return protocol::gruppe(matrix_, zellen_, gruppengroesse_);
+}
+
+void Ergebnisdokument::gruppengroesseSetzen(int groesse) {
+    groesse = std::clamp(groesse, 1, protocol::groessteGruppe);
+    if (groesse == gruppengroesse_)
+        return;
+    gruppengroesse_ = groesse;
+    emit geaendert();
 }
 
 protocol::Auswahl Ergebnisdokument::gezeigteLaeufe() const {
@@ -320,6 +328,9 @@ void Ergebnisdokument::auswahlBilden() {
     // Only children who have not practised chosen: no practice, rather than all.
     auswahl_ = hatAuswahl() ? gewaehlte : sichtbareLaeufe();
     matrix_ = protocol::klassenmatrix(auswahl_);
+    // Chosen children are compared with the class shown, not with each other.
+    if (!gewaehlte.isEmpty())
+        protocol::stufenSetzen(matrix_, protocol::klassenraten(sichtbareLaeufe()));
     // The children who have not practised stand in the matrix as in the table.
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
         if (z.laeufe.isEmpty() && sichtbar(z) && (!hatAuswahl() || gewaehlt(z)))

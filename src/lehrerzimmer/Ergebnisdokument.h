@@ -84,6 +84,9 @@ public:
     // The cells chosen in the matrix, by its rows, and the group they make.
     const QList<protocol::Matrixzelle>& gruppenzellen() const { return zellen_; }
     protocol::Gruppe gruppe() const;
+    // The most children a group takes.
+    int gruppengroesse() const { return gruppengroesse_; }
+    void gruppengroesseSetzen(int groesse);
 
     // The changes. A new search lets go of the rows chosen in the old one.
     void suchen(const QString& text);
@@ -152,6 +155,7 @@ private:
     QList<protocol::Kindzeile> matrix_;
     int auswahlnummer_ = 0;
     QList<protocol::Matrixzelle> zellen_;
+    int gruppengroesse_ = protocol::standardGruppengroesse;
     Protokolleinlesen* lesen_ = nullptr;
     Lesart lesart_ = Lesart::Hinzu;
     protocol::Zeitraum zeitraum_;

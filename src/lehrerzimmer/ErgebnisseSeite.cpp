@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -267,7 +269,13 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     matrixTabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
     matrixTabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     matrixTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The categories share the width, so that all are in view; a sort indicator would make a
+    // column sized to its content wider than its heading needs.
+    matrixTabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (const int s : {protocol::MatrixKlasse, protocol::MatrixAufgaben})
+        matrixTabelle_->horizontalHeader()->setSectionResizeMode(s, QHeaderView::ResizeToContents);
+    matrixTabelle_->horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance(u"10,0"_s) * 3 /
+                                                              2);
     matrixTabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The names stand in the row headers; the class column sorts by class, then name.
     matrixTabelle_->setColumnHidden(protocol::MatrixKind, true);
@@ -287,18 +295,60 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     gruppenText_->setWordWrap(true);
     auto* gruppenKnopf = new QToolButton(this);
     gruppenKnopf->setDefaultAction(erstellung_->gruppenAktion);
+    gruppengroesse_ = new QSpinBox(this);
+    gruppengroesse_->setObjectName(u"Gruppengroesse"_s);
+    gruppengroesse_->setRange(1, protocol::groessteGruppe);
+    gruppengroesse_->setValue(dokument_.gruppengroesse());
+    gruppengroesse_->setPrefix(u"höchstens "_s);
+    gruppengroesse_->setSuffix(u" Kinder"_s);
+    gruppengroesse_->setToolTip(
+        u"So viele Kinder nimmt eine Gruppe höchstens, die mit dem größten Bedarf zuerst"_s);
+    connect(gruppengroesse_, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!abgleich_)
+            dokument_.gruppengroesseSetzen(n);
+    });
     auto* gruppenZeile = new QHBoxLayout;
     gruppenZeile->addWidget(gruppenText_, 1);
+    gruppenZeile->addWidget(gruppengroesse_, 0, Qt::AlignTop);
     gruppenZeile->addWidget(gruppenKnopf, 0, Qt::AlignTop);
+    // The legend of the steps, each beside a cell's colour, two a line, wrapping where narrow.
+    auto* legende = new QGridLayout;
+    legende->setHorizontalSpacing(fontMetrics().averageCharWidth());
+    const QStringList stufen = protocol::stufenlegende();
+    for (int stufe = 0; stufe < stufen.size(); ++stufe) {
+        auto* feld = new QLabel(this);
+        feld->setFixedSize(fontMetrics().height(), fontMetrics().height());
+        feld->setAutoFillBackground(true);
+        feld->setFrameShape(QFrame::Box);
+        QPalette farben = feld->palette();
+        farben.setColor(QPalette::Window, stufe > 0 ? MatrixModell::hintergrund(stufe) : QColor(Qt::white));
+        feld->setPalette(farben);
+        auto* text = new QLabel(stufen.at(stufe), this);
+        text->setObjectName(u"Legende%1"_s.arg(stufe));
+        text->setWordWrap(true);
+        legende->addWidget(feld, stufe / 2, (stufe % 2) * 2);
+        legende->addWidget(text, stufe / 2, (stufe % 2) * 2 + 1);
+    }
+    legende->setColumnStretch(1, 1);
+    legende->setColumnStretch(3, 1);
     auto* matrixRahmen = matrixRahmen_ = new QGroupBox(matrixueberschrift(), this);
+    matrixRahmen->setObjectName(u"Matrixrahmen"_s);
     auto* matrixLayout = new QVBoxLayout(matrixRahmen);
     matrixLayout->addWidget(matrixTabelle_, 1);
+    matrixLayout->addLayout(legende);
     matrixLayout->addLayout(gruppenZeile);
 
     verlauf_ = new VerlaufDiagramm(this);
+    verlaufArt_ = new QComboBox(this);
+    verlaufArt_->setObjectName(u"Verlaufsart"_s);
+    verlaufArt_->setToolTip(
+        u"Alle Fehler zusammen, oder die Fehlerarten, in denen das Kind die meisten Fehler macht"_s);
+    connect(verlaufArt_, &QComboBox::activated, this, [this] { verlaufZeigen(); });
     verlaufRahmen_ = new QGroupBox(this);
     verlaufRahmen_->setObjectName(u"Verlaufsrahmen"_s);
-    (new QVBoxLayout(verlaufRahmen_))->addWidget(verlauf_);
+    auto* verlaufLayout = new QVBoxLayout(verlaufRahmen_);
+    verlaufLayout->addWidget(verlaufArt_, 0, Qt::AlignLeft);
+    verlaufLayout->addWidget(verlauf_);
     verlaufRahmen_->hide();
 
     nichtGelesen_ = new QListWidget(this);
@@ -324,8 +374,17 @@ ErgebnisseSeite::ErgebnisseSeite(Ergebnisdokument& dokument, QWidget* parent)
     mitte->setObjectName(u"teilungErgebnisse"_s);
     mitte->addWidget(links);
     mitte->addWidget(rechts);
-    mitte->setStretchFactor(0, 3);
+    // The matrix wants the width: every category in view at 1280 pixels.
+    mitte->setStretchFactor(0, 5);
     mitte->setStretchFactor(1, 2);
+    // No pane can be dragged to nothing: each keeps what it needs to be seen.
+    for (QSplitter* teilung : {rechts, links, mitte})
+        teilung->setChildrenCollapsible(false);
+    for (QWidget* teil : {static_cast<QWidget*>(tabelle_), static_cast<QWidget*>(nichtGelesenRahmen),
+                          static_cast<QWidget*>(woerterRahmen), static_cast<QWidget*>(verlaufRahmen_)})
+        teil->setMinimumHeight(fontMetrics().height() * 4);
+    matrixRahmen->setMinimumHeight(fontMetrics().height() * 10);
+    rechts->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
@@ -525,6 +584,7 @@ void ErgebnisseSeite::zeigen() {
         profilRahmen_->setTitle(u"Fehlerprofil: ganze Klasse"_s);
     matrixRahmen_->setTitle(mehrereKlassen ? matrixueberschrift() + u", "_s + protocol::klassenText(klassen)
                                            : matrixueberschrift());
+    gruppengroesse_->setValue(dokument_.gruppengroesse());
     const protocol::Gruppe g = dokument_.gruppe();
     QStringList gruppenklassen;
     for (const qsizetype zeile : g.kinder)
@@ -534,17 +594,17 @@ void ErgebnisseSeite::zeigen() {
         // Children of several classes: the exercise takes the words of the level most of them are at.
         gruppenText_->setText(u"Gruppe „%1“ aus %2: %3. Die Übung nimmt Wörter für Klasse %4."_s.arg(
             protocol::fehlerartName(g.art), protocol::klassenText(gruppenklassen),
-            protocol::gruppennamen(dokument_.matrix(), g),
+            protocol::gruppenzeile(dokument_.matrix(), g),
             protocol::stufenName(protocol::stufeFuerKlassen(gruppenklassen))));
     else if (g.art >= 0)
         gruppenText_->setText(u"Gruppe „%1“: %2"_s.arg(protocol::fehlerartName(g.art),
-                                                       protocol::gruppennamen(dokument_.matrix(), g)));
+                                                       protocol::gruppenzeile(dokument_.matrix(), g)));
     else if (std::ranges::any_of(dokument_.gruppenzellen(),
                                  [](const protocol::Matrixzelle& z) { return z.art >= 0; }))
-        gruppenText_->setText(u"Kein gewähltes Kind hat Fehler dieser Art."_s);
+        gruppenText_->setText(u"Kein gewähltes Kind liegt bei dieser Fehlerart deutlich über der Klasse."_s);
     else
-        gruppenText_->setText(
-            u"Eine Spalte oder einzelne Felder wählen: die Kinder mit Fehlern dieser Art bilden eine Gruppe."_s);
+        gruppenText_->setText(u"Eine Spalte oder einzelne Felder wählen: die Kinder deutlich über der Klasse "
+                              u"bilden eine Gruppe."_s);
     aktionenPruefen();
 }
 
@@ -566,9 +626,14 @@ void ErgebnisseSeite::auswahlZeigen() {
     matrix_->setzen(dokument_.matrix(), dokument_.stand());
     const bool einKind = dokument_.einKindGewaehlt();
     verlaufRahmen_->setVisible(einKind);
-    verlauf_->setzen(einKind ? protocol::verlauf(a) : QList<protocol::Verlaufspunkt>());
-    if (einKind)
+    verlaufArt_->clear();
+    verlaufArt_->addItem(u"Alle Fehler"_s, -1);
+    if (einKind) {
         verlaufRahmen_->setTitle(u"Verlauf: %1"_s.arg(a.constFirst()->name));
+        for (const qsizetype art : protocol::hauptarten(a))
+            verlaufArt_->addItem(protocol::fehlerartName(art), static_cast<int>(art));
+    }
+    verlaufZeigen();
     woerter_->removeRows(0, woerter_->rowCount());
     for (const protocol::Fehlerwort& w : protocol::fehlerwoerter(a)) {
         auto* fehler = new QStandardItem(QString::number(w.fehler));
@@ -577,6 +642,12 @@ void ErgebnisseSeite::auswahlZeigen() {
         kinder->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         woerter_->appendRow({new QStandardItem(w.wort), fehler, kinder});
     }
+}
+
+void ErgebnisseSeite::verlaufZeigen() {
+    const protocol::Auswahl& a = dokument_.auswahl();
+    verlauf_->setzen(dokument_.einKindGewaehlt() ? protocol::verlauf(a, verlaufArt_->currentData().toInt())
+                                                 : QList<protocol::Verlaufspunkt>());
 }
 
 void ErgebnisseSeite::zeilenGewaehlt() {

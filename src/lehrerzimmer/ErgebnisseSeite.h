@@ -25,6 +25,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -117,6 +118,8 @@ private:
     void zeigen();
     void zeilenZeigen();
     void auswahlZeigen();
+    // The child's progress in all errors or in the category chosen above the chart.
+    void verlaufZeigen();
     void zeilenGewaehlt();
     void zellenGewaehlt();
     void aktionenPruefen();
@@ -141,6 +144,8 @@ private:
     QTableView* matrixTabelle_;
     int matrixSortspalte_ = protocol::MatrixKlasse; // a category's first click sorts it downward
     QLabel* gruppenText_;
+    QSpinBox* gruppengroesse_;
+    QComboBox* verlaufArt_;
     QGroupBox* verlaufRahmen_;
     VerlaufDiagramm* verlauf_;
     QStandardItemModel* woerter_;

@@ -1,9 +1,17 @@
 #include "lehrerzimmer/MatrixModell.h"
 
+#include <algorithm>
+
 namespace {
 
-// From this shade on the text turns white.
-constexpr double weisseSchriftAb = 0.55;
+// How strongly each step is shaded: apart enough to be told at a glance, on screen and on grey paper.
+constexpr double staerken[] = {0.0, 0.18, 0.5, 1.0};
+// From this step on the text turns white.
+constexpr int weisseSchriftAb = protocol::StufeWeit;
+
+double staerke(int stufe) {
+    return staerken[std::clamp(stufe, 0, 3)];
+}
 
 int ueberblenden(int hell, int voll, double staerke) {
     return static_cast<int>(hell + (voll - hell) * staerke + 0.5);
@@ -15,14 +23,15 @@ QColor MatrixModell::vollfarbe() {
     return {178, 34, 34};
 }
 
-QColor MatrixModell::hintergrund(double staerke) {
+QColor MatrixModell::hintergrund(int stufe) {
     const QColor voll = vollfarbe();
-    return {ueberblenden(255, voll.red(), staerke), ueberblenden(255, voll.green(), staerke),
-            ueberblenden(255, voll.blue(), staerke)};
+    const double s = staerke(stufe);
+    return {ueberblenden(255, voll.red(), s), ueberblenden(255, voll.green(), s),
+            ueberblenden(255, voll.blue(), s)};
 }
 
-QColor MatrixModell::schriftfarbe(double staerke) {
-    return staerke >= weisseSchriftAb ? QColor(Qt::white) : QColor(Qt::black);
+QColor MatrixModell::schriftfarbe(int stufe) {
+    return stufe >= weisseSchriftAb ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void MatrixModell::setzen(QList<protocol::Kindzeile> zeilen, std::shared_ptr<const void> halt) {
@@ -47,16 +56,18 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
     const int spalte = index.column();
     const qsizetype art = protocol::artDerSpalte(spalte);
     // Unshaded cells keep the view's own colours, so a dark theme stays dark.
-    const double staerke = art >= 0 ? protocol::schattierung(z.jeZehn(art)) : 0.0;
+    const int stufe = art >= 0 ? z.stufe(art).value_or(protocol::StufeKeine) : protocol::StufeKeine;
     switch (role) {
     case Qt::DisplayRole:
         return protocol::matrixtext(z, spalte);
     case Qt::ToolTipRole:
         return art >= 0 ? QVariant(protocol::matrixtipp(z, spalte)) : QVariant();
     case Qt::BackgroundRole:
-        return staerke > 0 ? QVariant(hintergrund(staerke)) : QVariant();
+        return stufe > 0 ? QVariant(hintergrund(stufe)) : QVariant();
     case Qt::ForegroundRole:
-        return staerke > 0 ? QVariant(schriftfarbe(staerke)) : QVariant();
+        return stufe > 0 ? QVariant(schriftfarbe(stufe)) : QVariant();
+    case Qt::UserRole: // the step, for tests and the printout; empty without a task
+        return art >= 0 && z.stufe(art) ? QVariant(*z.stufe(art)) : QVariant();
     case Qt::TextAlignmentRole:
         return spalte <= protocol::MatrixKlasse ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -65,14 +76,16 @@ QVariant MatrixModell::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MatrixModell::headerData(int section, Qt::Orientation orientation, int role) const {
+    // Short headings keep every category in view; the full name is the tooltip's.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return protocol::matrixtitel(section);
+        return protocol::matrixkurztitel(section, true);
     // The child's name stays in sight when the teacher scrolls to the categories on the right.
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < zeilen_.size())
         return zeilen_.at(section).kind.name;
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && protocol::artDerSpalte(section) >= 0)
-        return QStringLiteral("Fehler je %1 Aufgaben; ein Klick sortiert danach und wählt die Kinder mit "
-                              "solchen Fehlern als Gruppe")
+        return QStringLiteral("%1: Fehler je %2 Aufgaben; ein Klick sortiert danach und bildet eine Gruppe "
+                              "der Kinder deutlich über der Klasse")
+            .arg(protocol::matrixtitel(section))
             .arg(protocol::matrixAufgaben);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

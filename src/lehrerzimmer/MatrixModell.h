@@ -8,7 +8,7 @@
 #include <memory>
 
 // The class matrix for the results page: one row per child, one column per category, each cell
-// shaded by how many errors of the kind the child makes per 10 tasks.
+// shaded by its step against the class (protocol::matrixstufe), the same step on paper.
 class MatrixModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,9 +16,9 @@ public:
 
     // The shade of a fully shaded cell; lighter ones are mixed with white.
     static QColor vollfarbe();
-    // The background of a cell shaded so strongly, and a text colour that stays readable on it.
-    static QColor hintergrund(double staerke);
-    static QColor schriftfarbe(double staerke);
+    // The background of a cell of a step (0 to 3), and a text colour that stays readable on it.
+    static QColor hintergrund(int stufe);
+    static QColor schriftfarbe(int stufe);
 
     // The rows point into the practices `halt` owns, which the model keeps while it shows them.
     void setzen(QList<protocol::Kindzeile> zeilen, std::shared_ptr<const void> halt);

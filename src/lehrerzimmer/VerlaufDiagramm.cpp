@@ -9,20 +9,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qreal zeilen = 7;           // the chart's height in lines of text
-constexpr double kleinsteSkala = 0.5; // errors per task: a good child's line stays low
+constexpr qreal zeilen = 7;         // the chart's height in lines of text
+constexpr double kleinsteSkala = 1; // errors per 10 tasks: a good child's line stays low
 
 QString zahl(double wert) {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    return deutsch.toString(wert, 'f', 2);
+    return deutsch.toString(wert, 'f', 1);
 }
 
-// The top of the scale: the largest value rounded up to a half.
+// The top of the scale: the largest value rounded up to a whole number.
 double skala(const QList<protocol::Verlaufspunkt>& punkte) {
     double groesste = kleinsteSkala;
     for (const protocol::Verlaufspunkt& p : punkte)
-        groesste = std::max(groesste, p.fehlerJeAufgabe);
-    return std::ceil(groesste * 2) / 2;
+        groesste = std::max(groesste, p.fehlerJeZehn);
+    return std::ceil(groesste);
 }
 
 } // namespace
@@ -41,7 +41,8 @@ void VerlaufDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck,
     const QRectF feld(links, rechteck.top() + zeile * 1.5,
                       rechteck.right() - links - metrik.averageCharWidth(), rechteck.height() - zeile * 3);
     painter.drawText(QRectF(rechteck.left(), rechteck.top(), rechteck.width(), zeile),
-                     Qt::AlignLeft | Qt::AlignVCenter, u"Fehler je Aufgabe"_s);
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     u"Fehler je %1 Aufgaben"_s.arg(protocol::matrixAufgaben));
     if (feld.width() <= 0 || feld.height() <= 0) {
         painter.restore();
         return;
@@ -71,7 +72,7 @@ void VerlaufDiagramm::zeichnen(QPainter& painter, const QRectF& rechteck,
                                  ? static_cast<qreal>(i) / static_cast<qreal>(punkte.size() - 1)
                                  : 0.5;
         orte << QPointF(feld.left() + rand + breite * anteil,
-                        feld.bottom() - feld.height() * p.fehlerJeAufgabe / oben);
+                        feld.bottom() - feld.height() * p.fehlerJeZehn / oben);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     QPen linie(farbe, std::max<qreal>(1, zeile / 8));
@@ -101,7 +102,7 @@ void VerlaufDiagramm::setzen(const QList<protocol::Verlaufspunkt>& punkte) {
     punkte_ = punkte;
     QStringList text;
     for (const protocol::Verlaufspunkt& p : punkte)
-        text << u"%1: %2"_s.arg(p.datum.toString(u"dd.MM.yyyy HH:mm"_s), zahl(p.fehlerJeAufgabe));
+        text << u"%1: %2"_s.arg(p.datum.toString(u"dd.MM.yyyy HH:mm"_s), zahl(p.fehlerJeZehn));
     setAccessibleDescription(text.join(u"; "_s));
     update();
 }

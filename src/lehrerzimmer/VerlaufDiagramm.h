@@ -6,7 +6,7 @@
 
 class QPainter;
 
-// A child's progress as a small line chart: errors per task at the dates of its practices,
+// A child's progress as a small line chart: errors per 10 tasks at the dates of its practices,
 // earlier ones left. Drawn with QPainter, so the screen and the child sheet share one drawing.
 class VerlaufDiagramm : public QWidget {
     Q_OBJECT

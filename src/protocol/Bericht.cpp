@@ -1,5 +1,6 @@
 #include "protocol/Bericht.h"
 
+#include "protocol/Klassenmatrix.h"
 #include "ui/Json.h"
 
 #include <QIODevice>
@@ -53,7 +54,8 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
     for (qsizetype i = 0; i < pr.anzahl.size(); ++i)
         json.zahl(fehlerartName(i), pr.anzahl.at(i));
     json.ende('}').anfang('[', u"children"_s);
-    for (const Tabellenzeile& kind : jeKind(auswahl)) {
+    for (const Kindzeile& zeile : klassenmatrix(auswahl)) {
+        const Tabellenzeile& kind = zeile.kind;
         QList<qint64> anzahl(static_cast<qsizetype>(fehlerarten().size()) + 1, 0);
         for (const Laufprotokoll* u : kind.laeufe)
             for (const Eintrag& e : u->eintraege)
@@ -68,6 +70,13 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
             .anfang('{', u"categories"_s);
         for (qsizetype i = 0; i < anzahl.size(); ++i)
             json.zahl(fehlerartName(i), anzahl.at(i));
+        // A child without a task has no step: null, as for a child of the list who did not practise.
+        json.ende('}').anfang('{', u"steps"_s);
+        for (qsizetype i = 0; i < anzahl.size(); ++i)
+            if (const std::optional<int> stufe = zeile.stufe(i))
+                json.zahl(fehlerartName(i), *stufe);
+            else
+                json.leer(fehlerartName(i));
         json.ende('}').anfang('[', u"names"_s);
         for (const QString& name : geschriebeneNamen(kind.laeufe))
             json.text({}, name);
@@ -84,6 +93,9 @@ bool berichtJson(QIODevice& ziel, const Klassenauswertung& auswertung,
             .anfang('{', u"categories"_s);
         for (qsizetype i = 0; i <= static_cast<qsizetype>(fehlerarten().size()); ++i)
             json.zahl(fehlerartName(i), 0);
+        json.ende('}').anfang('{', u"steps"_s);
+        for (qsizetype i = 0; i <= static_cast<qsizetype>(fehlerarten().size()); ++i)
+            json.leer(fehlerartName(i));
         json.ende('}').anfang('[', u"names"_s).ende(']').ende('}');
     }
     json.ende(']').anfang('[', u"words"_s);

@@ -1,5 +1,7 @@
 #include "protocol/Tabelle.h"
 
+#include "protocol/Klassenmatrix.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <functional>
@@ -79,7 +81,7 @@ QString klassenUndZeitraum(const Auswahl& auswahl) {
 QString spaltentitel(int spalte) {
     static const QStringList titel{
         u"Name"_s,       u"Klasse"_s,     u"Datum"_s,  u"Übungszeit"_s,     u"Aufgaben"_s,
-        u"fehlerfrei"_s, u"mit Fehler"_s, u"Fehler"_s, u"Zusatzanzeigen"_s, u"Fehler je Aufgabe"_s,
+        u"fehlerfrei"_s, u"mit Fehler"_s, u"Fehler"_s, u"Zusatzanzeigen"_s, u"Fehler je 10 Aufgaben"_s,
         u"Notizen"_s};
     return titel.value(spalte);
 }
@@ -111,7 +113,7 @@ QString zelle(const Tabellenzeile& z, int spalte) {
     case Zusatzanzeigen:
         return QString::number(z.zahlen.zusatzanzeigen);
     case FehlerJeAufgabe:
-        return deutsch.toString(z.fehlerJeAufgabe(), 'f', 2);
+        return jeZehnText(z.zahlen.fehler, z.zahlen.aufgaben);
     }
     return {};
 }

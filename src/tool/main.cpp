@@ -2,6 +2,7 @@
 #include "exercise/Uebungsdatei.h"
 #include "exercise/Wortliste.h"
 #include "protocol/Klassenauswertung.h"
+#include "protocol/Klassenmatrix.h"
 #include "protocol/Wortschatz.h"
 #include "ui/Ablage.h"
 #include "ui/Dateien.h"
@@ -383,7 +384,7 @@ int einlesen(protocol::Klassenauswertung& auswertung, const QStringList& orte, Q
     return ungelesen;
 }
 
-int bericht(const QStringList& orte, bool csv, bool json, const protocol::Zeitraum& zeitraum) {
+int bericht(const QStringList& orte, bool csv, bool matrix, bool json, const protocol::Zeitraum& zeitraum) {
     protocol::Klassenauswertung auswertung;
     const int ordnerUngelesen = einlesen(auswertung, orte, csv || json ? fehler() : aus());
     const int ende = auswertung.laeufe().isEmpty() ? Abgelehnt : Erfolg;
@@ -403,9 +404,10 @@ int bericht(const QStringList& orte, bool csv, bool json, const protocol::Zeitra
                                  << sicher(d.gleichWie) << Qt::endl;
     if (csv) {
         QFile stdoutDatei;
+        const protocol::Auswahl laeufe = protocol::imZeitraum(protocol::alle(auswertung.laeufe()), zeitraum);
         if (stdoutDatei.open(stdout, QIODevice::WriteOnly))
-            stdoutDatei.write(protocol::tabelleCsv(
-                protocol::jeLauf(protocol::imZeitraum(protocol::alle(auswertung.laeufe()), zeitraum))));
+            stdoutDatei.write(matrix ? protocol::matrixCsv(protocol::klassenmatrix(laeufe))
+                                     : protocol::tabelleCsv(protocol::jeLauf(laeufe)));
         return ende;
     }
     if (ordnerUngelesen > 0 || !auswertung.nichtGelesen().isEmpty() || !auswertung.doppelte().isEmpty())
@@ -605,7 +607,8 @@ const QString beschreibung =
                    "  encode WORDS.txt OUT.mvl   write an exercise file from a UTF-8 word list\n"
                    "  show FILE.mvl [--json]     list the tasks exactly as the program reads them\n"
                    "  report FOLDER|FILE... [--csv|--json] [--since YYYY-MM-DD] [--until YYYY-MM-DD]\n"
-                   "                             the table, error profile and words of the protocols\n"
+                   "                             the table, error profile and words of the protocols;\n"
+                   "                             --matrix with --csv: the class matrix, a row per child\n"
                    "  exercises FOLDER|FILE... OUTDIR [--length N]\n"
                    "                             each child's exercise on its weakest category, in a folder\n"
                    "                             per child\n"
@@ -651,6 +654,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Print the table as CSV for a spreadsheet (UTF-8, semicolons)."));
+    const QCommandLineOption matrix(
+        QStringLiteral("matrix"),
+        QStringLiteral("With --csv: the class matrix instead, a row per child with name, class, tasks and\n"
+                       "each category's errors per 10 tasks (\"<0,1\" below 0.05, a dash without a task)."));
     const QCommandLineOption seit(QStringLiteral("since"),
                                   QStringLiteral("Only practices saved on this day or later."),
                                   QStringLiteral("YYYY-MM-DD"));
@@ -718,6 +725,7 @@ int main(int argc, char* argv[]) {
                            "protocol was read."));
         parser.addOption(json);
         parser.addOption(csv);
+        parser.addOption(matrix);
         parser.addOption(seit);
         parser.addOption(bis);
     } else if (befehl == QLatin1String("exercises")) {
@@ -794,6 +802,8 @@ int main(int argc, char* argv[]) {
         meldung = QStringLiteral("report needs at least one folder or protocol file");
     else if (befehl == QLatin1String("report") && parser.isSet(csv) && parser.isSet(json))
         meldung = QStringLiteral("report takes either --csv or --json");
+    else if (befehl == QLatin1String("report") && parser.isSet(matrix) && !parser.isSet(csv))
+        meldung = QStringLiteral("--matrix goes with --csv");
     else if (befehl == QLatin1String("exercises") && argumente.size() < 3)
         meldung = QStringLiteral("exercises needs at least one folder or protocol file and an output folder");
     else if (befehl == QLatin1String("words") && argumente.size() != 1)
@@ -877,7 +887,8 @@ int main(int argc, char* argv[]) {
     else if (befehl == QLatin1String("say"))
         ende = sagen(argumente.mid(1), parser.value(wav));
     else if (befehl == QLatin1String("report"))
-        ende = bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(json), zeitraum);
+        ende =
+            bericht(argumente.mid(1), parser.isSet(csv), parser.isSet(matrix), parser.isSet(json), zeitraum);
     else
         ende = zeigen(argumente.at(1), parser.isSet(json));
     return ausgabeGeschrieben() ? ende : Abgelehnt;
