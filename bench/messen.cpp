@@ -637,13 +637,31 @@ void sortierenUndFiltern(std::vector<Zeile>& zeilen) {
     nackt.setSourceModel(&texte);
     nackt.setFilterKeyColumn(-1);
 
+    // A proxy sorts only the rows somebody asked for: each side asks for its first row, or it
+    // would sort nothing.
     const auto sortieren = [](QSortFilterProxyModel& proxy, int spalte) {
         return medianUs(
-            7, [&] { proxy.sort(-1); }, [&] { proxy.sort(spalte, Qt::AscendingOrder); });
+            7,
+            [&] {
+                proxy.sort(-1);
+                proxy.index(0, 0);
+            },
+            [&] {
+                proxy.sort(spalte, Qt::AscendingOrder);
+                proxy.index(0, 0);
+            });
     };
     const auto filtern = [](QSortFilterProxyModel& proxy) {
         return medianUs(
-            7, [&] { proxy.setFilterFixedString({}); }, [&] { proxy.setFilterFixedString(u"an"_s); });
+            7,
+            [&] {
+                proxy.setFilterFixedString({});
+                proxy.index(0, 0);
+            },
+            [&] {
+                proxy.setFilterFixedString(u"an"_s);
+                proxy.index(0, 0);
+            });
     };
     const double boden = sortieren(nackt, protocol::Name);
     const double tabelleSortiert = sortieren(tabellenFilter, protocol::Name);
@@ -680,7 +698,15 @@ void schulmatrix(const QStringList& dateien, const protocol::Klassenauswertung& 
     QSortFilterProxyModel nackt;
     nackt.setSourceModel(&texte);
     const double boden = medianUs(
-        7, [&] { nackt.sort(-1); }, [&] { nackt.sort(0, Qt::AscendingOrder); });
+        7,
+        [&] {
+            nackt.sort(-1);
+            nackt.index(0, 0);
+        },
+        [&] {
+            nackt.sort(0, Qt::AscendingOrder);
+            nackt.index(0, 0);
+        });
     const int spalte =
         protocol::MatrixErsteArt + static_cast<int>(protocol::fehlerartNachName(QStringLiteral("Sonstige")));
     MatrixModell modell;
@@ -691,6 +717,7 @@ void schulmatrix(const QStringList& dateien, const protocol::Klassenauswertung& 
         [&] {
             modell.setzen(protocol::klassenmatrix(alle), nullptr);
             sortierung.sort(spalte, Qt::DescendingOrder);
+            sortierung.index(0, 0);
         });
     if (modell.rowCount() != schulkinder)
         qFatal("%d rows in the matrix of %d children", modell.rowCount(), schulkinder);

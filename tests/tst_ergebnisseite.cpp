@@ -1570,8 +1570,11 @@ private slots:
         QTemporaryDir zweiB, dreiA;
         QVERIFY(!protokolle::ablegen(dreiA.filePath(protocol::klassenlistenname), "Ida;3a\nOle;3a\n"_ba)
                      .isEmpty());
-        QVERIFY(ablegenAm(zweiB.path(), u"lisa.txt"_s, u"Lisa 2b"_s, QDate(2026, 12, 8), 1, 1));
-        QVERIFY(ablegenAm(dreiA.path(), u"ida.txt"_s, u"Ida 3a"_s, QDate(2026, 12, 9), 2, 1));
+        // Lisa and Ida each clearly above two classmates without errors.
+        QVERIFY(ablegenAm(zweiB.path(), u"lisa.txt"_s, u"Lisa 2b"_s, QDate(2026, 12, 8), 1, 2));
+        QVERIFY(ablegenAm(zweiB.path(), u"tom.txt"_s, u"Tom 2b"_s, QDate(2026, 12, 10), 1));
+        QVERIFY(ablegenAm(dreiA.path(), u"ida.txt"_s, u"Ida 3a"_s, QDate(2026, 12, 9), 2, 2));
+        QVERIFY(ablegenAm(dreiA.path(), u"max.txt"_s, u"Max 3a"_s, QDate(2026, 12, 10), 1));
         QVERIFY(oeffnen({zweiB.path()}));
         QCOMPARE(ueberschrift(), u"Klasse 2b"_s);
         auto* filter = seite_->findChild<QComboBox*>(u"Klassenfilter"_s);
@@ -1581,7 +1584,8 @@ private slots:
         QVERIFY(gelesen(*seite_));
 
         QCOMPARE(zeilen(),
-                 (QStringList{u"Ida|3a|09.12.2026"_s, u"Lisa|2b|08.12.2026"_s, u"Ole|3a|noch nicht"_s}));
+                 (QStringList{u"Ida|3a|09.12.2026"_s, u"Lisa|2b|08.12.2026"_s, u"Max|3a|10.12.2026"_s,
+                              u"Ole|3a|noch nicht"_s, u"Tom|2b|10.12.2026"_s}));
         QCOMPARE(ueberschrift(), u"Klassen 2b und 3a"_s);
         QCOMPARE(profiltitel(), u"Fehlerprofil: Klassen 2b und 3a"_s);
         QVERIFY(
@@ -1593,10 +1597,11 @@ private slots:
         QCOMPARE(angeboten, (QStringList{u"alle Klassen"_s, u"2b"_s, u"3a"_s}));
 
         filter->setCurrentIndex(2);
-        QCOMPARE(zeilen(), (QStringList{u"Ida|3a|09.12.2026"_s, u"Ole|3a|noch nicht"_s}));
+        QCOMPARE(zeilen(),
+                 (QStringList{u"Ida|3a|09.12.2026"_s, u"Max|3a|10.12.2026"_s, u"Ole|3a|noch nicht"_s}));
         QCOMPARE(ueberschrift(), u"Klasse 3a"_s);
         QCOMPARE(profiltitel(), u"Fehlerprofil: ganze Klasse"_s);
-        QCOMPARE(matrix()->rowCount(), 2);
+        QCOMPARE(matrix()->rowCount(), 3);
 
         // A group of children of both classes says so, and which level its words are for.
         filter->setCurrentIndex(0);

@@ -334,7 +334,7 @@ void Ergebnisdokument::auswahlBilden() {
     // The children who have not practised stand in the matrix as in the table.
     for (const protocol::Tabellenzeile& z : std::as_const(zeilen_))
         if (z.laeufe.isEmpty() && sichtbar(z) && (!hatAuswahl() || gewaehlt(z)))
-            matrix_ << protocol::Kindzeile{z, {}};
+            matrix_ << protocol::Kindzeile{z, {}, {}};
     zellen_.clear();
     ++auswahlnummer_;
 }

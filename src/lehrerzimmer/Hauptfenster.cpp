@@ -189,8 +189,10 @@ Hauptfenster::Hauptfenster(QWidget* parent)
         else
             uebungen->editor->redo();
     });
-    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canUndoChanged, this, &Hauptfenster::aktionenPruefen);
-    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canRedoChanged, this, &Hauptfenster::aktionenPruefen);
+    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canUndoChanged, this,
+            &Hauptfenster::aktionenPruefen);
+    connect(&ergebnisdokument->rueckgaengig(), &QUndoStack::canRedoChanged, this,
+            &Hauptfenster::aktionenPruefen);
     connect(dokument->text(), &QTextDocument::undoAvailable, this, &Hauptfenster::aktionenPruefen);
     connect(dokument->text(), &QTextDocument::redoAvailable, this, &Hauptfenster::aktionenPruefen);
     connect(ergebnisdokument, &Ergebnisdokument::geaendert, this, &Hauptfenster::aktionenPruefen);
@@ -221,6 +223,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
 // The editor shows the document's text, so the pages go before the document does; as children
 // they would follow it.
 Hauptfenster::~Hauptfenster() {
+    // The results' undo history is cleared as its document goes, after this window's end.
+    disconnect(&ergebnisdokument->rueckgaengig(), nullptr, this, nullptr);
     delete seiten;
 }
 
@@ -247,9 +251,9 @@ void Hauptfenster::aktExportieren_Triggered() {
 }
 
 // The word list's actions act on the page "Übungen" only: on "Ergebnisse" the list is out of
-// sight, and Ctrl+Z there takes back a merge of names, never a word the teacher cannot see. Neu and Öffnen show
-// the list they bring. Exportieren, Als PDF speichern and Drucken act on the page shown, when it
-// has something to give.
+// sight, and Ctrl+Z there takes back a merge of names, never a word the teacher cannot see. Neu and Öffnen
+// show the list they bring. Exportieren, Als PDF speichern and Drucken act on the page shown, when it has
+// something to give.
 void Hauptfenster::aktionenPruefen() {
     const bool liste = seiten->currentWidget() == uebungen;
     for (QAction* a : {aktSpeichern, aktSpeichernUnter})

@@ -62,17 +62,9 @@ void Klassenlistendokument::melden(const QString& text) {
 bool Klassenlistendokument::sichernFragen() {
     if (!geaendert())
         return true;
-    switch (ui::dienste().aenderungenSichern(
-        fenster_, u"Die Klassenliste wurde geändert.\nMöchten Sie die Änderungen speichern?"_s,
-        fenstertitel)) {
-    case ui::Fensterdienste::Sichern::Speichern:
-        return speichern();
-    case ui::Fensterdienste::Sichern::Verwerfen:
-        return true;
-    case ui::Fensterdienste::Sichern::Abbrechen:
-        break;
-    }
-    return false;
+    return ui::aenderungenAbwenden(
+        fenster_, u"Die Klassenliste wurde geändert.\nMöchten Sie die Änderungen speichern?"_s, fenstertitel,
+        [this] { return speichern(); });
 }
 
 void Klassenlistendokument::klassenordnerOeffnen() {

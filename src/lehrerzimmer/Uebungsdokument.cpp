@@ -116,15 +116,7 @@ bool Uebungsdokument::sichernFragen() {
         return true;
     const QString text =
         QStringLiteral("Die Übung „%1“ wurde geändert.\nMöchten Sie die Änderungen speichern?").arg(name_);
-    switch (ui::dienste().aenderungenSichern(fenster_, text, programmname)) {
-    case ui::Fensterdienste::Sichern::Speichern:
-        return speichern();
-    case ui::Fensterdienste::Sichern::Verwerfen:
-        return true;
-    case ui::Fensterdienste::Sichern::Abbrechen:
-        break;
-    }
-    return false;
+    return ui::aenderungenAbwenden(fenster_, text, programmname, [this] { return speichern(); });
 }
 
 void Uebungsdokument::neu() {

@@ -17,4 +17,17 @@ void setzeDienste(Fensterdienste* d) {
     aktuelle = d;
 }
 
+bool aenderungenAbwenden(QWidget* besitzer, const QString& text, const QString& titel,
+                         const std::function<bool()>& speichern) {
+    switch (dienste().aenderungenSichern(besitzer, text, titel)) {
+    case Fensterdienste::Sichern::Speichern:
+        return speichern();
+    case Fensterdienste::Sichern::Verwerfen:
+        return true;
+    case Fensterdienste::Sichern::Abbrechen:
+        break;
+    }
+    return false;
+}
+
 } // namespace ui

@@ -117,4 +117,9 @@ public:
 Fensterdienste& dienste();
 void setzeDienste(Fensterdienste* dienste);
 
+// The question before a document's unsaved changes would be lost: true when they were saved
+// (speichern() succeeded) or may be discarded, false when the teacher cancelled.
+bool aenderungenAbwenden(QWidget* besitzer, const QString& text, const QString& titel,
+                         const std::function<bool()>& speichern);
+
 } // namespace ui
