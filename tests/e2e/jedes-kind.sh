@@ -35,6 +35,8 @@ mkdir -p "$klasse/montag" "$uebungen"
 protokoll "$klasse/lisa.txt" "Lisa 3b" "Sone (Sonne)" "Sone (Sonne)" "Brudd (Bruder)" "Spil (Spiel)"
 protokoll "$klasse/montag/lisa.txt" "Lisa 3 b" "Tele (Teller)"
 protokoll "$klasse/montag/tom.txt" "Tom 3b" "Hunt (Hund)" "Zuk (Zucker)" "Zuk (Zucker)"
+# Zoe's one slip is elsewhere, so that Lisa stands clearly above her class in doubled consonants.
+protokoll "$klasse/zoe.txt" "Zoe 3b" "Hunt (Hund)"
 # The teacher's own class folders, as "Einstellungen …" writes them.
 mkdir -p "$arbeit/home/.config/Morvilo"
 printf '[General]\nProtokollordner=%s\nUebungsordner=%s\n' "$klasse" "$uebungen" \
@@ -50,11 +52,11 @@ sleep 1
 bild gelesen
 
 # Without a window manager the main window is active again only after a click (here on the
-# empty part of the table). The last entry of the menu: Übungen für jedes Kind erstellen….
+# empty part of the table). Übungen für jedes Kind erstellen… by its letter, j.
 xdotool mousemove --window "$haupt" 300 400 click 1 sleep 0.2
 xdotool key alt+e
 sleep 0.3
-xdotool key Up Return
+xdotool key j
 anzahl=$(titelfenster '^Übungen für jedes Kind erstellen$')
 bild anzahl
 xdotool key ctrl+a
@@ -81,11 +83,11 @@ weg "$bericht" "the report"
 # Where the help says: a folder per child in the class exercise folder, a file named by the day.
 heute="Meine Wörter $(date +%d.%m).mvl"
 dateien="$(cd "$uebungen" && find . -type f | sort)"
-[ "$dateien" = "./Lisa 3b/$heute"$'\n'"./Tom 3b/$heute" ] ||
+[ "$dateien" = "./Lisa 3b/$heute"$'\n'"./Tom 3b/$heute"$'\n'"./Zoe 3b/$heute" ] ||
     scheitern "the exercises written are"$'\n'"$dateien"
 # Lisa: the doubled consonants she left out, most errors first, then "Bruder", which she wrote
-# with one too many, then the bank. Tom: ck. Five words each, none twice.
-for kind in "Lisa:Sonne Teller Bruder" "Tom:Zucker"; do
+# with one too many, then the bank. Tom: ck. Zoe: d/t. Five words each, none twice.
+for kind in "Lisa:Sonne Teller Bruder" "Tom:Zucker" "Zoe:Hund"; do
     name="${kind%%:*}"
     gelesen="$("$werkzeug" show "$uebungen/$name 3b/$heute" | tail -n +2)"
     [ "$(echo "$gelesen" | wc -l)" = 5 ] || scheitern "$name's exercise has not five words: $gelesen"
@@ -94,14 +96,15 @@ for kind in "Lisa:Sonne Teller Bruder" "Tom:Zucker"; do
     [ "$anfang" = "${kind#*:} " ] || scheitern "$name's exercise begins: $anfang"
 done
 
-# A group: a click on Lisa's name in the class matrix chooses her row; the group works on her
-# weakest category, "Doppelte Mitlaute".
-xdotool mousemove --window "$haupt" 38 368 click 1
+# A group: a click on Lisa's name in the class matrix (its first row) chooses her row; the group
+# works on the category where she stands clearly above the class, "Doppelte Mitlaute".
+xdotool mousemove --window "$haupt" 38 397 click 1
 sleep 0.5
 bild gruppe
 xdotool key alt+e
 sleep 0.3
-xdotool key Up Return
+# Übung für diese Gruppe by its letter, u.
+xdotool key u
 laenge=$(titelfenster '^Übung für diese Gruppe$')
 xdotool key ctrl+a
 xdotool type --delay 20 "4"
