@@ -614,8 +614,8 @@ int ergebnisse(QPagedPaintDevice& geraet, const Ergebnisdokument& dokument,
         // A period chosen is named as chosen, not by the days practised in it.
         const QString titel = protocol::offen(dokument.zeitraum()) ? protocol::klassenUndZeitraum(alle)
                                                                    : dokument.ueberschrift();
-        return klassenuebersicht(geraet, titel, zeilen, protocol::profil(alle),
-                                 protocol::fehlerwoerter(alle), protocol::klassenmatrix(alle));
+        return klassenuebersicht(geraet, titel, zeilen, protocol::profil(alle), protocol::fehlerwoerter(alle),
+                                 protocol::klassenmatrix(alle));
     }
     const QList<protocol::Tabellenzeile> laeufe = protocol::jeLauf(a);
     const protocol::Tabellenzeile& kind = laeufe.constFirst();
