@@ -57,12 +57,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUndoStack>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <QUndoStack>
 #include <memory>
 #include <optional>
 
