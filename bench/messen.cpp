@@ -513,6 +513,8 @@ QStringList schuljahrProtokolle(const QString& ordner) {
         w.kind =
             QStringLiteral("Kind%1 %2%3").arg(kind).arg(1 + kind / 150).arg(QChar(u'a' + (kind / 25) % 6));
         w.aufgaben = 20, w.fehlerfrei = 10, w.mitFehler = 10, w.fehler = 10;
+        // Each of a child's practices took its own time: the same protocol twice counts once.
+        w.zeit = QStringLiteral("%1:00").arg(1 + i / schulkinder, 2, 10, QLatin1Char('0'));
         for (int e = 0; e < 10; ++e) {
             const QString wort = QString::fromUtf8(woerter[(kind + e * (1 + i % 3)) % wortzahl]);
             w.eintraege << wort.left(1) + u'x' + QStringLiteral(" (") + wort + u')';
